@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The one record of an analysis. The main window owns the only instance; every
+// action reads and writes it in place. Field names follow the pupil-facing
+// vocabulary of the program (LineCount, ClassCount, ...), not Qt's style.
+struct AnalysisState {
+    // Entry 0 is the header line, entries 1 .. LineCount - 1 the value lines.
+    static constexpr int kDataLineSlots = 201;
+    static constexpr int kMaxStoredLines = 200;
+    static constexpr int kFrequencySlots = 2001;
+    // Counting resets only this many entries of Frequencies on every run.
+    static constexpr int kResetFrequencies = 201;
+    static constexpr int kMaxClassCount = 40;
+
+    std::array<QString, kDataLineSlots> DataLines;
+    int LineCount = 0;
+    std::int16_t DataLoaded = 0;
+    double MaxValue = 0;
+
+    double FirstValue = 0;
+    double ClassWidth = 0;
+    // A whole number held as a double: it may be zero, negative, infinite or
+    // NaN when the pupil's choices are odd, and must never be cast blindly.
+    double ClassCount = 0;
+    std::array<int, kFrequencySlots> Frequencies{};
+    int TotalCount = 0;
+
+    double BarWidth = 0;
+    double UnitHeight = 0;
+
+    QString VariableName;
+    QString VariableUnit;
+    QString FrequencyLabel;
+    QString FrequencyUnit;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The modal message box the actions answer the pupil with: a text, a title and
+// an OK button, no icon. Show() returns once the pupil has closed the box.
+// Lines of the text are joined by CR, as the messages are written.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void Show(const QString& text, const QString& title) = 0;
+
+protected:
+    MessageBox() = default;
+    MessageBox(const MessageBox&) = default;
+    MessageBox& operator=(const MessageBox&) = default;
+};

@@ -1,0 +1,19 @@
+# Compile settings shared by every target the project owns.
+
+option(DOSUBUNPU_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+function(dosubunpu_configure_target target)
+    target_compile_features(${target} PRIVATE cxx_std_20)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_FOREACH
+        QT_NO_CAST_FROM_BYTEARRAY
+        QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+endfunction()
+
+if(DOSUBUNPU_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+// The few file operations the data file needs, behind a seam so that tests can
+// make them fail in ways a real disk (or a root user) will not.
+class FileSystem {
+public:
+    enum class CreateResult { Created, AlreadyExists, Failed };
+
+    virtual ~FileSystem() = default;
+
+    // True for anything at the path, a folder included: a folder named 1.txt
+    // is reported as unreadable rather than as missing.
+    virtual bool FileExists(const QString& path) const = 0;
+    // An open, readable device, or nullptr when the file cannot be opened.
+    virtual std::unique_ptr<QIODevice> OpenForReading(const QString& path) const = 0;
+    // Creates an empty file; never truncates or replaces one that exists.
+    virtual CreateResult CreateEmptyFile(const QString& path) = 0;
+
+protected:
+    FileSystem() = default;
+    FileSystem(const FileSystem&) = default;
+    FileSystem& operator=(const FileSystem&) = default;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+struct AnalysisState;
+
+// The four labels a header line names: the observed quantity and its unit,
+// and the frequency column's heading and its unit.
+struct HeaderLabels {
+    QString VariableName;
+    QString VariableUnit;
+    QString FrequencyLabel;
+    QString FrequencyUnit;
+
+    friend bool operator==(const HeaderLabels&, const HeaderLabels&) = default;
+};
+
+HeaderLabels SplitHeaderLine(QStringView line);
+
+// Splits DataLines[0] into the four label fields of the state.
+void SplitHeaderLabels(AnalysisState& state);

@@ -1,0 +1,8 @@
+#pragma once
+
+struct AnalysisState;
+class SurfaceOperations;
+
+// Draws the frequency table on the table surface; with ClassCount 0 only its
+// empty frame. Splits the header line into the four labels on the way.
+void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& surface);

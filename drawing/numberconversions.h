@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How FormatNumber writes a number. The comments give the pattern texts the
+// program's documentation uses for them.
+enum class NumberPattern {
+    TwoDecimals, // "0.00": fixed, two decimals, halves away from zero
+    OneDecimal,  // "0.0": fixed, one decimal, halves away from zero
+    Width3,      // "@@@": general form, right-aligned in three characters, never cut
+    Width2,      // "@@": general form, right-aligned in two characters, never cut
+};
+
+// Reads the longest leading number of the text after removing every space, tab
+// and line feed; 0 when there is none. Independent of the locale.
+double TextToNumber(QStringView text);
+
+// Writes the value rounded to 15 significant digits in the given pattern.
+// Independent of the locale.
+QString FormatNumber(double value, NumberPattern pattern);

@@ -1,0 +1,1 @@
+#include "surfaceimage.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "messagebox.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Remembers every message instead of showing it. An optional hook runs while
+// the "box is open", so a test can check what the action has or has not done
+// before the pupil closes it.
+class RecordingMessageBox final : public MessageBox {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        friend bool operator==(const Message&, const Message&) = default;
+    };
+
+    void Show(const QString& text, const QString& title) override
+    {
+        messages.append({text, title});
+        if (whileOpen)
+            whileOpen();
+    }
+
+    QList<Message> messages;
+    std::function<void()> whileOpen;
+};
