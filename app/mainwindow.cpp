@@ -1,1 +1,201 @@
 #include "mainwindow.h"
+
+#include "applicationicon.h"
+#include "datafileaccess.h"
+#include "datafileeditor.h"
+#include "datafileloader.h"
+#include "desktopopener.h"
+#include "drawingsurface.h"
+#include "frequencyactions.h"
+#include "frequencytabledrawing.h"
+#include "hintswindow.h"
+#include "histogramdrawing.h"
+#include "japanesefont.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QColor kWindowGreen{0x00, 0x80, 0x00};
+constexpr QColor kSurfaceYellow{0xFF, 0xFF, 0x80};
+
+struct LabelSpec {
+    QString name;
+    QString caption;
+    QRect geometry;
+    QColor background;
+    QColor text;
+    double points;
+    bool bold;
+};
+
+struct ButtonSpec {
+    QString name;
+    QString caption;
+    QRect geometry;
+    QColor face;
+    double points;
+};
+
+void setNames(QWidget* widget, const QString& name, const QString& accessibleName)
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+}
+
+QLabel* addLabel(QWidget* window, const LabelSpec& spec)
+{
+    auto* label = new QLabel(spec.caption, window);
+    setNames(label, spec.name, spec.caption);
+    label->setGeometry(spec.geometry);
+    label->setFont(JapaneseGothicFont(spec.points, spec.bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, spec.background);
+    palette.setColor(QPalette::WindowText, spec.text);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* addButton(QWidget* window, const ButtonSpec& spec)
+{
+    auto* button = new QPushButton(spec.caption, window);
+    setNames(button, spec.name, spec.caption);
+    button->setGeometry(spec.geometry);
+    button->setFont(JapaneseGothicFont(spec.points));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, spec.face);
+    button->setPalette(palette);
+    // Outside a dialog Qt ignores Enter on a focused button unless it is
+    // auto-default; there is no dialog here, so no button becomes the default.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLineEdit* addTextBox(QWidget* window, const QString& name, const QString& accessibleName,
+                      const QRect& geometry)
+{
+    auto* box = new QLineEdit(window);
+    setNames(box, name, accessibleName);
+    box->setGeometry(geometry);
+    box->setFont(JapaneseGothicFont(14.25));
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , quit_([] { QCoreApplication::quit(); })
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"資料の整理と活用  by Tavimor"_s);
+    setWindowIcon(ApplicationIcon());
+    setFont(JapaneseGothicFont(9));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowGreen);
+    setPalette(palette);
+    // A top-level's geometry is its client area; the frame is the desktop's.
+    setGeometry(8, 30, 1000, 700);
+
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor brightGreen(0x00, 0xFF, 0x00);
+    addLabel(this, {u"Label1"_s, u"度数分布"_s, {8, 8, 192, 48}, brightGreen, QColor(0x00, 0x00, 0xFF),
+                    36, false});
+    auto* command4 = addButton(
+        this, {u"Command4"_s, u"【度数分布表】作成"_s, {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12});
+    auto* command5 = addButton(this, {u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41},
+                                      QColor(0x80, 0xFF, 0x80), 12});
+    auto* command2 =
+        addButton(this, {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
+
+    picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
+    setNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
+    picture1_->move(144, 64);
+    picture2_ = new DrawingSurface(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF), 15.75, this);
+    setNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
+    picture2_->move(480, 64);
+
+    addLabel(this, {u"Label2"_s, u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, white, 12, true});
+    auto* command1 = addButton(
+        this, {u"Command1"_s, u"資料〔 1.txt 〕"_s, {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12});
+    addLabel(this, {u"Label4"_s, u"最初の値"_s, {24, 280, 68, 16}, kWindowGreen, white, 12, true});
+    text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
+    addLabel(this, {u"Label6"_s, u"階級の幅"_s, {24, 352, 68, 16}, kWindowGreen, white, 12, true});
+    text2_ = addTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
+    addLabel(this, {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, brightGreen, 12, true});
+    addLabel(this, {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, brightGreen, 12, true});
+    auto* command6 = addButton(
+        this, {u"Command6"_s, u"資料〔 1.txt 〕"_s, {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12});
+    auto* command3 =
+        addButton(this, {u"Command3"_s, u"作成のヒント"_s, {56, 640, 73, 25}, kSurfaceYellow, 9});
+    // The two buttons share a caption; their labels tell them apart.
+    command1->setAccessibleDescription(u"資料の読込"_s);
+    command6->setAccessibleDescription(u"資料の表示 作成・修正"_s);
+
+    QWidget* const tabOrder[] = {picture1_, command1, command2, command4, command5,
+                                 picture2_, text1_,   text2_,   command6, command3};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    connect(command1, &QPushButton::clicked, this, [this] {
+        LoadDataFile(state_, {services_.programFolder, services_.fileSystem, services_.messageBox});
+    });
+    connect(command6, &QPushButton::clicked, this, [this] {
+        EditDataFile({services_.programFolder, services_.fileSystem, services_.messageBox},
+                     services_.desktopOpener);
+    });
+    connect(command4, &QPushButton::clicked, this, [this] {
+        MakeFrequencyTable(state_, text1_->text(), text2_->text(),
+                           {services_.messageBox, *picture1_, *picture2_});
+    });
+    connect(command5, &QPushButton::clicked, this, [this] {
+        MakeHistogram(state_, text1_->text(), text2_->text(),
+                      {services_.messageBox, *picture1_, *picture2_});
+    });
+    connect(command3, &QPushButton::clicked, this, &MainWindow::ShowHints);
+    connect(command2, &QPushButton::clicked, this, &MainWindow::QuitApplication);
+
+    // Start-up: both pictures are drawn before the window is first shown and
+    // stay visible because the surfaces keep their image.
+    state_.DataLoaded = 0;
+    state_.ClassCount = 0;
+    DrawFrequencyTable(state_, *picture1_);
+    DrawHistogram(state_, *picture2_);
+    picture1_->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    // The hints window has no owner; one still open when the run ends goes too.
+    delete hints_.data();
+}
+
+void MainWindow::ShowHints()
+{
+    if (!hints_)
+        hints_ = new HintsWindow;
+    hints_->show();
+    hints_->raise();
+    hints_->activateWindow();
+}
+
+void MainWindow::QuitApplication()
+{
+    if (hints_)
+        hints_->close();
+    close();
+    quit_();
+}

@@ -1,1 +1,20 @@
 #include "modalmessagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ModalMessageBox::Show(const QString& text, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowTitle(title);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    // The messages join their lines with CR alone, which a Qt label does not
+    // break at.
+    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}

@@ -1,1 +1,10 @@
 #pragma once
+
+#include "messagebox.h"
+
+// The real message box: application-modal over the active window, with the
+// text, the title and an OK button, and no icon.
+class ModalMessageBox final : public MessageBox {
+public:
+    void Show(const QString& text, const QString& title) override;
+};

@@ -1,0 +1,98 @@
+#include "localfilesystem.h"
+#include "mainwindow.h"
+#include "recordingdesktopopener.h"
+#include "recordingmessagebox.h"
+#include "tempprogramfolder.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Focus and keys need a real, mapped and active window.
+class TestMainWindowKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void focusStartsOnTheTableSurfaceAndTabVisitsInOrder();
+    void keysPressOnlyTheFocusedButton_data();
+    void keysPressOnlyTheFocusedButton();
+
+private:
+    TempProgramFolder* folder_ = nullptr;
+    LocalFileSystem fileSystem_;
+    RecordingMessageBox messageBox_;
+    RecordingDesktopOpener opener_;
+    MainWindow* window_ = nullptr;
+};
+
+void TestMainWindowKeyboard::init()
+{
+    folder_ = new TempProgramFolder;
+    messageBox_.messages.clear();
+    opener_.calls.clear();
+    window_ = new MainWindow({folder_->path(), fileSystem_, messageBox_, opener_});
+    window_->setQuitAction([] {});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void TestMainWindowKeyboard::cleanup()
+{
+    delete window_;
+    delete folder_;
+}
+
+void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder()
+{
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
+    const QStringList order = {u"Command1"_s, u"Command2"_s, u"Command4"_s, u"Command5"_s,
+                               u"Picture2"_s, u"Text1"_s,    u"Text2"_s,    u"Command6"_s,
+                               u"Command3"_s, u"Picture1"_s};
+    for (const QString& expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+}
+
+void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("asksToLoad");
+
+    // The table button answers with its message when pressed before a load.
+    QTest::newRow("Enter on the table button") << u"Command4"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on the table button") << u"Command4"_s << int(Qt::Key_Enter) << true;
+    QTest::newRow("space on the table button") << u"Command4"_s << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape on the table button") << u"Command4"_s << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter in the first value box") << u"Text1"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on the table surface") << u"Picture1"_s << int(Qt::Key_Return) << false;
+}
+
+void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(bool, asksToLoad);
+
+    auto* target = window_->findChild<QWidget*>(focused);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(messageBox_.messages.size(), asksToLoad ? 1 : 0);
+    QVERIFY(opener_.calls.isEmpty());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestMainWindowKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindowkeyboard.moc"
