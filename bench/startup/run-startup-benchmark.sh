@@ -7,4 +7,4 @@ runs="${2:-30}"
 export QT_QPA_PLATFORM=xcb
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     "$build/bench/startup/startuptimer" "$runs" \
-    "$build/bench/startup/emptywindow" "$build/app/dosubunpu"
+    "$build/bench/startup/emptywindow" "$build/dosubunpu"
