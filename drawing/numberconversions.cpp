@@ -1,1 +1,326 @@
 #include "numberconversions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// |value| as d0.d1...d14 x 10^exponent, rounded to 15 significant digits.
+// Drawing every number at this precision hides binary noise such as
+// 0.1 + 0.2 = 0.30000000000000004.
+struct RoundedDecimal {
+    std::array<char, kSignificantDigits> digits{};
+    int exponent = 0;
+};
+
+RoundedDecimal RoundToSignificantDigits(double magnitude) {
+    // to_chars never consults the locale, unlike printf and QString::number.
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    // The text reads "d.dddddddddddddde+XX".
+    RoundedDecimal rounded;
+    rounded.digits[0] = text[0];
+    for (int i = 1; i < kSignificantDigits; ++i)
+        rounded.digits[i] = text[i + 1];
+    const char* exponentText = text.data() + kSignificantDigits + 2;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, written.ptr, rounded.exponent);
+    return rounded;
+}
+
+// Large enough for the largest double written with two decimals (309 integer
+// digits) and for every general form.
+using TextBuffer = std::array<char, 340>;
+
+class TextBuilder {
+public:
+    void Append(char c) { m_buffer[m_size++] = c; }
+    void Append(const char* first, const char* last) {
+        while (first != last)
+            Append(*first++);
+    }
+    void AppendRepeated(char c, int count) {
+        for (int i = 0; i < count; ++i)
+            Append(c);
+    }
+
+    QString ToPaddedString(int width) const {
+        const int padding = width > m_size ? width - m_size : 0;
+        QString result(padding + m_size, u' ');
+        QChar* out = result.data() + padding;
+        for (int i = 0; i < m_size; ++i)
+            out[i] = QLatin1Char(m_buffer[i]);
+        return result;
+    }
+
+private:
+    TextBuffer m_buffer{};
+    int m_size = 0;
+};
+
+QString FormatFixed(double value, int decimals) {
+    const RoundedDecimal rounded = RoundToSignificantDigits(std::fabs(value));
+
+    // scaled holds |value| x 10^decimals as a whole number, rounded with
+    // halves away from zero on the 15-digit decimal, not on the binary value:
+    // 2.345 is stored just below 2.345 but is written 2.35.
+    TextBuffer scaled{};
+    int scaledSize = 0;
+    const int keptDigits = rounded.exponent + decimals + 1;
+    if (keptDigits <= 0) {
+        const bool roundsUp = keptDigits == 0 && rounded.digits[0] >= '5';
+        scaled[scaledSize++] = roundsUp ? '1' : '0';
+    } else if (keptDigits >= kSignificantDigits) {
+        for (char digit : rounded.digits)
+            scaled[scaledSize++] = digit;
+        while (scaledSize < keptDigits)
+            scaled[scaledSize++] = '0';
+    } else {
+        // One spare place in front for a carry out of the leading digit.
+        scaled[scaledSize++] = '0';
+        for (int i = 0; i < keptDigits; ++i)
+            scaled[scaledSize++] = rounded.digits[i];
+        if (rounded.digits[keptDigits] >= '5') {
+            int i = scaledSize - 1;
+            while (scaled[i] == '9')
+                scaled[i--] = '0';
+            ++scaled[i];
+        }
+    }
+
+    // Skip leading zeros but keep at least one integer digit.
+    int first = 0;
+    while (first < scaledSize - decimals - 1 && scaled[first] == '0')
+        ++first;
+    bool isZero = true;
+    for (int i = first; i < scaledSize; ++i)
+        isZero = isZero && scaled[i] == '0';
+
+    TextBuilder text;
+    // A value that rounds to zero is shown as a plain zero, never as -0.00.
+    if (std::signbit(value) && !isZero)
+        text.Append('-');
+    const int integerDigits = scaledSize - first - decimals;
+    if (integerDigits <= 0) {
+        text.Append('0');
+        text.Append('.');
+        text.AppendRepeated('0', -integerDigits);
+        text.Append(scaled.data() + first, scaled.data() + scaledSize);
+    } else {
+        text.Append(scaled.data() + first, scaled.data() + first + integerDigits);
+        text.Append('.');
+        text.Append(scaled.data() + first + integerDigits, scaled.data() + scaledSize);
+    }
+    return text.ToPaddedString(0);
+}
+
+// The shortest form at 15 significant digits, as C's %.15G writes it: fixed
+// for decimal exponents -4 to 14, otherwise 1.5E-05 or 1E+15.
+QString FormatGeneral(double value, int width) {
+    TextBuilder text;
+    if (value == 0) {
+        // Also for -0.0: a zero has no sign worth showing.
+        text.Append('0');
+        return text.ToPaddedString(width);
+    }
+
+    const RoundedDecimal rounded = RoundToSignificantDigits(std::fabs(value));
+    const char* digits = rounded.digits.data();
+    int digitCount = kSignificantDigits;
+    while (digits[digitCount - 1] == '0')
+        --digitCount;
+
+    if (std::signbit(value))
+        text.Append('-');
+    const int exponent = rounded.exponent;
+    if (exponent >= -4 && exponent < kSignificantDigits) {
+        if (exponent >= 0) {
+            text.Append(digits, digits + exponent + 1);
+            if (digitCount > exponent + 1) {
+                text.Append('.');
+                text.Append(digits + exponent + 1, digits + digitCount);
+            }
+        } else {
+            text.Append('0');
+            text.Append('.');
+            text.AppendRepeated('0', -exponent - 1);
+            text.Append(digits, digits + digitCount);
+        }
+    } else {
+        text.Append(digits[0]);
+        if (digitCount > 1) {
+            text.Append('.');
+            text.Append(digits + 1, digits + digitCount);
+        }
+        text.Append('E');
+        text.Append(exponent < 0 ? '-' : '+');
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            text.Append('0');
+        std::array<char, 8> exponentText{};
+        const auto written = std::to_chars(exponentText.data(),
+                                           exponentText.data() + exponentText.size(), magnitude);
+        text.Append(exponentText.data(), written.ptr);
+    }
+    return text.ToPaddedString(width);
+}
+
+QString FormatNonFinite(double value, int width) {
+    // Infinities come from texts such as 1e400; they are named, never
+    // converted to a whole number.
+    QString form = std::isnan(value) ? u"NaN"_s : value > 0 ? u"∞"_s : u"-∞"_s;
+    if (form.size() < width)
+        form.prepend(QString(width - form.size(), u' '));
+    return form;
+}
+
+// Walks a text while passing over the blanks that are read as absent: spaces,
+// tabs and line feeds. No copy of the text is made, so a line of megabytes
+// costs only the characters that belong to its number.
+class BlankSkippingReader {
+public:
+    explicit BlankSkippingReader(QStringView text)
+        : m_position(text.data())
+        , m_end(text.data() + text.size()) {}
+
+    // The next character that is not a blank, or 0 at the end.
+    char16_t Peek() {
+        while (m_position != m_end && IsBlank(m_position->unicode()))
+            ++m_position;
+        return m_position == m_end ? u'\0' : m_position->unicode();
+    }
+    void Advance() { ++m_position; }
+
+private:
+    static bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+    const QChar* m_position;
+    const QChar* m_end;
+};
+
+// Only ASCII digits are numerals here; full-width and other scripts' digits end
+// the number like any letter.
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// 767 significant digits always decide the nearest double; digits beyond the
+// kept ones only matter through whether any of them is non-zero.
+constexpr int kKeptDigits = 780;
+// A written exponent saturates here, far beyond the double range and beyond
+// any text length, so no digit string can overflow it.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
+// Any number 0.d x 10^e with e beyond these is infinite or zero in a double.
+constexpr std::int64_t kOverflowExponent = 310;
+constexpr std::int64_t kUnderflowExponent = -330;
+
+} // namespace
+
+double TextToNumber(QStringView text) {
+    BlankSkippingReader reader(text);
+
+    bool negative = false;
+    if (const char16_t c = reader.Peek(); c == u'+' || c == u'-') {
+        negative = c == u'-';
+        reader.Advance();
+    }
+
+    // The digits are kept from the first non-zero one, and the number is read
+    // as 0.<digits> x 10^decimalExponent.
+    std::array<char, kKeptDigits + 1 + 16> buffer{};
+    int keptCount = 0;
+    bool droppedNonZero = false;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    std::int64_t decimalExponent = 0;
+    for (;;) {
+        const char16_t c = reader.Peek();
+        if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else if (IsDigit(c)) {
+            anyDigit = true;
+            if (keptCount > 0 || c != u'0') {
+                if (keptCount < kKeptDigits)
+                    buffer[keptCount++] = char(c);
+                else
+                    droppedNonZero = droppedNonZero || c != u'0';
+                if (!seenPoint)
+                    ++decimalExponent;
+            } else if (seenPoint) {
+                --decimalExponent;
+            }
+        } else {
+            break;
+        }
+        reader.Advance();
+    }
+    if (!anyDigit)
+        return 0;
+
+    if (const char16_t c = reader.Peek(); c == u'e' || c == u'E') {
+        reader.Advance();
+        bool exponentNegative = false;
+        if (const char16_t s = reader.Peek(); s == u'+' || s == u'-') {
+            exponentNegative = s == u'-';
+            reader.Advance();
+        }
+        // Without a digit the E is not part of the number: 1e+ reads as 1.
+        std::int64_t exponent = 0;
+        for (char16_t d = reader.Peek(); IsDigit(d); d = reader.Peek()) {
+            if (exponent < kExponentLimit)
+                exponent = exponent * 10 + (d - u'0');
+            reader.Advance();
+        }
+        decimalExponent += exponentNegative ? -exponent : exponent;
+    }
+
+    const double zero = negative ? -0.0 : 0.0;
+    const double infinity = (negative ? -1 : 1) * std::numeric_limits<double>::infinity();
+    if (keptCount == 0 || decimalExponent < kUnderflowExponent)
+        return zero;
+    if (decimalExponent > kOverflowExponent)
+        return infinity;
+
+    // A 1 after the kept digits stands for the non-zero digits dropped after
+    // them: it moves the number off a halfway point just as they did.
+    int digitCount = keptCount;
+    if (droppedNonZero)
+        buffer[digitCount++] = '1';
+    buffer[digitCount] = 'e';
+    const auto exponentWritten =
+        std::to_chars(buffer.data() + digitCount + 1, buffer.data() + buffer.size(),
+                      decimalExponent - digitCount);
+    // from_chars is locale-independent and gives the nearest double.
+    double magnitude = 0;
+    const auto parsed = std::from_chars(buffer.data(), exponentWritten.ptr, magnitude);
+    if (parsed.ec == std::errc::result_out_of_range)
+        return decimalExponent > 0 ? infinity : zero;
+    return negative ? -magnitude : magnitude;
+}
+
+QString FormatNumber(double value, NumberPattern pattern) {
+    const int width = pattern == NumberPattern::Width3   ? 3
+                      : pattern == NumberPattern::Width2 ? 2
+                                                         : 0;
+    if (!std::isfinite(value))
+        return FormatNonFinite(value, width);
+    switch (pattern) {
+    case NumberPattern::TwoDecimals:
+        return FormatFixed(value, 2);
+    case NumberPattern::OneDecimal:
+        return FormatFixed(value, 1);
+    case NumberPattern::Width3:
+    case NumberPattern::Width2:
+        break;
+    }
+    return FormatGeneral(value, width);
+}

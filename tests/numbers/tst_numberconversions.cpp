@@ -1,0 +1,261 @@
+#include "numberconversions.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <QLocale>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The shortest text that reads back as exactly this double, so a comparison
+// tells 0 from -0 and neighbouring doubles apart where QCOMPARE's fuzzy
+// comparison would not.
+QString Exactly(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, written.ptr - text);
+}
+
+} // namespace
+
+class TestNumberConversions : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every test runs once per locale: what a pupil's desktop sets must not
+    // change a single character.
+    void initTestCase_data();
+    void init();
+    void cleanup();
+
+    void formatNumber_data();
+    void formatNumber();
+    void textToNumber_data();
+    void textToNumber();
+};
+
+void TestNumberConversions::initTestCase_data() {
+    QTest::addColumn<QLocale>("qtLocale");
+    QTest::addColumn<QByteArray>("cLocale");
+
+    QTest::newRow("C") << QLocale::c() << "C"_ba;
+    QTest::newRow("Qt German") << QLocale(QLocale::German, QLocale::Germany) << "C"_ba;
+    QTest::newRow("C library German")
+        << QLocale(QLocale::German, QLocale::Germany) << "de_DE.UTF-8"_ba;
+}
+
+void TestNumberConversions::init() {
+    QFETCH_GLOBAL(QLocale, qtLocale);
+    QFETCH_GLOBAL(QByteArray, cLocale);
+    QLocale::setDefault(qtLocale);
+    if (!std::setlocale(LC_ALL, cLocale.constData()))
+        QSKIP(qPrintable(
+            u"the C library locale %1 is not installed"_s.arg(QString::fromLatin1(cLocale))));
+    QVERIFY2(cLocale == "C" || *std::localeconv()->decimal_point == ',',
+             "the German C library locale should use a decimal comma");
+}
+
+void TestNumberConversions::cleanup() {
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestNumberConversions::formatNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<NumberPattern>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    const auto two = NumberPattern::TwoDecimals;
+    const auto one = NumberPattern::OneDecimal;
+    const auto width3 = NumberPattern::Width3;
+    const auto width2 = NumberPattern::Width2;
+
+    // Fixed decimals: halves go away from zero, on the 15-digit decimal.
+    QTest::newRow("0.125, half up, not to even") << 0.125 << two << u"0.13"_s;
+    QTest::newRow("-0.125, half away from zero") << -0.125 << two << u"-0.13"_s;
+    QTest::newRow("2.345, stored below the half") << 2.345 << two << u"2.35"_s;
+    QTest::newRow("1.005, stored below the half") << 1.005 << two << u"1.01"_s;
+    QTest::newRow("0.05 to one decimal") << 0.05 << one << u"0.1"_s;
+    QTest::newRow("0.25 to one decimal") << 0.25 << one << u"0.3"_s;
+    QTest::newRow("0.24 to one decimal") << 0.24 << one << u"0.2"_s;
+    QTest::newRow("-2.5 one decimal") << -2.5 << one << u"-2.5"_s;
+    QTest::newRow("0 two decimals") << 0.0 << two << u"0.00"_s;
+    QTest::newRow("7 one decimal") << 7.0 << one << u"7.0"_s;
+    QTest::newRow("2 two decimals") << 2.0 << two << u"2.00"_s;
+    QTest::newRow("0.5 two decimals") << 0.5 << two << u"0.50"_s;
+    QTest::newRow("0.995, carry into the integer") << 0.995 << two << u"1.00"_s;
+    QTest::newRow("9.95, carry adds a digit") << 9.95 << one << u"10.0"_s;
+    QTest::newRow("99.999, carry through all nines") << 99.999 << two << u"100.00"_s;
+    QTest::newRow("0.005, half of the last place") << 0.005 << two << u"0.01"_s;
+    QTest::newRow("0.0049, below half of the last place") << 0.0049 << two << u"0.00"_s;
+    QTest::newRow("0.0005, far below the last place") << 0.0005 << two << u"0.00"_s;
+    QTest::newRow("0.07 keeps its leading zero") << 0.07 << two << u"0.07"_s;
+    QTest::newRow("-0.001 rounds to a plain zero") << -0.001 << two << u"0.00"_s;
+    QTest::newRow("-0.04 rounds to a plain zero") << -0.04 << one << u"0.0"_s;
+    QTest::newRow("-0.05 rounds away to -0.1") << -0.05 << one << u"-0.1"_s;
+    QTest::newRow("-0.0 two decimals") << -0.0 << two << u"0.00"_s;
+    QTest::newRow("no thousands separators") << 1234567.891 << two << u"1234567.89"_s;
+    QTest::newRow("15 digits before the decimals")
+        << 123456789012345.67 << one << u"123456789012346.0"_s;
+    QTest::newRow("1e20 written out") << 1e20 << two << u"100000000000000000000.00"_s;
+    QTest::newRow("largest double written out")
+        << std::numeric_limits<double>::max() << one
+        << u"179769313486232"_s + QString(294, u'0') + u".0"_s;
+
+    // General form, right-aligned, never cut.
+    QTest::newRow("3 in three") << 3.0 << width3 << u"  3"_s;
+    QTest::newRow("12 in three") << 12.0 << width3 << u" 12"_s;
+    QTest::newRow("5 in two") << 5.0 << width2 << u" 5"_s;
+    QTest::newRow("40 in two") << 40.0 << width2 << u"40"_s;
+    QTest::newRow("200 in three") << 200.0 << width3 << u"200"_s;
+    QTest::newRow("4.5 in three") << 4.5 << width3 << u"4.5"_s;
+    QTest::newRow("0.25 in three, not cut") << 0.25 << width3 << u"0.25"_s;
+    QTest::newRow("12.5 in three, not cut") << 12.5 << width3 << u"12.5"_s;
+    QTest::newRow("100 in two, not cut") << 100.0 << width2 << u"100"_s;
+    QTest::newRow("2.5 in two") << 2.5 << width2 << u"2.5"_s;
+    QTest::newRow("-1.5 in three") << -1.5 << width3 << u"-1.5"_s;
+    QTest::newRow("-2 in three") << -2.0 << width3 << u" -2"_s;
+    QTest::newRow("0 in two") << 0.0 << width2 << u" 0"_s;
+    QTest::newRow("-0.0 in two, no sign") << -0.0 << width2 << u" 0"_s;
+    QTest::newRow("0.1 + 0.2 at 15 digits") << 0.1 + 0.2 << width3 << u"0.3"_s;
+    QTest::newRow("1/3 at 15 digits") << 1.0 / 3 << width3 << u"0.333333333333333"_s;
+    QTest::newRow("2/3 rounds its last digit") << 2.0 / 3 << width3 << u"0.666666666666667"_s;
+    QTest::newRow("7.000000000000001 at 15 digits") << 7.000000000000001 << width3 << u"  7"_s;
+    QTest::newRow("100.5 no trailing zeros") << 100.5 << width3 << u"100.5"_s;
+    QTest::newRow("1234567 no thousands separators") << 1234567.0 << width3 << u"1234567"_s;
+    QTest::newRow("0.0001 still fixed") << 0.0001 << width3 << u"0.0001"_s;
+    QTest::newRow("0.000015 in exponent form") << 0.000015 << width3 << u"1.5E-05"_s;
+    QTest::newRow("15 digits still fixed") << 999999999999999.0 << width3 << u"999999999999999"_s;
+    QTest::newRow("1e15 in exponent form") << 1e15 << width3 << u"1E+15"_s;
+    QTest::newRow("rounding up to 1e15 gives exponent form")
+        << 999999999999999.9 << width3 << u"1E+15"_s;
+    QTest::newRow("long mantissa in exponent form")
+        << 123456789012345678.0 << width2 << u"1.23456789012346E+17"_s;
+    QTest::newRow("-1e100") << -1e100 << width3 << u"-1E+100"_s;
+    QTest::newRow("1e-300") << 1e-300 << width2 << u"1E-300"_s;
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << width3 << u"4.94065645841247E-324"_s;
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << width3 << u"1.79769313486232E+308"_s;
+
+    // Values that are not numbers of the analysis are named in every pattern.
+    QTest::newRow("+inf two decimals") << kInfinity << two << u"∞"_s;
+    QTest::newRow("-inf one decimal") << -kInfinity << one << u"-∞"_s;
+    QTest::newRow("NaN two decimals") << std::nan("") << two << u"NaN"_s;
+    QTest::newRow("+inf in three") << kInfinity << width3 << u"  ∞"_s;
+    QTest::newRow("-inf in three") << -kInfinity << width3 << u" -∞"_s;
+    QTest::newRow("+inf in two") << kInfinity << width2 << u" ∞"_s;
+    QTest::newRow("-inf in two") << -kInfinity << width2 << u"-∞"_s;
+    QTest::newRow("NaN in two, not cut") << std::nan("") << width2 << u"NaN"_s;
+}
+
+void TestNumberConversions::formatNumber() {
+    QFETCH(double, value);
+    QFETCH(NumberPattern, pattern);
+    QFETCH(QString, expected);
+
+    QCOMPARE(FormatNumber(value, pattern), expected);
+}
+
+void TestNumberConversions::textToNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("3.9") << u"3.9"_s << 3.9;
+    QTest::newRow("spaces around -2.5") << u" -2.5 "_s << -2.5;
+    QTest::newRow("space between digits") << u"1 2"_s << 12.0;
+    QTest::newRow("tab and line feed between digits") << u"\t1\n2\t.\n5\n"_s << 12.5;
+    QTest::newRow("space between sign and digits") << u" - 5"_s << -5.0;
+    QTest::newRow("space inside the exponent") << u"1 e - 2"_s << 0.01;
+    QTest::newRow("unit after the number") << u"1.5cm"_s << 1.5;
+    QTest::newRow("decimal comma ends the number") << u"12,5"_s << 12.0;
+    QTest::newRow("second full stop ends the number") << u"1.2.3"_s << 1.2;
+    QTest::newRow("leading full stop") << u".5"_s << 0.5;
+    QTest::newRow("trailing full stop") << u"5."_s << 5.0;
+    QTest::newRow("plus sign") << u"+3"_s << 3.0;
+    QTest::newRow("sign alone") << u"-"_s << 0.0;
+    QTest::newRow("full stop alone") << u"."_s << 0.0;
+    QTest::newRow("sign and full stop") << u"-."_s << 0.0;
+    QTest::newRow("two signs") << u"--5"_s << 0.0;
+    QTest::newRow("plus then minus") << u"+-5"_s << 0.0;
+    QTest::newRow("minus after the digits ends the number") << u"5-3"_s << 5.0;
+    QTest::newRow("leading and trailing zeros") << u"000123.4500"_s << 123.45;
+    QTest::newRow("zero with decimals") << u"0.000"_s << 0.0;
+    QTest::newRow("negative zero keeps its sign") << u"-0"_s << -0.0;
+    QTest::newRow("1e2") << u"1e2"_s << 100.0;
+    QTest::newRow("1E-2") << u"1E-2"_s << 0.01;
+    QTest::newRow("2.5e+1") << u"2.5e+1"_s << 25.0;
+    QTest::newRow("exponent after leading full stop") << u".5e1"_s << 5.0;
+    QTest::newRow("exponent after trailing full stop") << u"5.e1"_s << 50.0;
+    QTest::newRow("e without digits is not read") << u"1e"_s << 1.0;
+    QTest::newRow("e and sign without digits is not read") << u"1e+"_s << 1.0;
+    QTest::newRow("e and sign then a letter") << u"1e-x"_s << 1.0;
+    QTest::newRow("exponent without mantissa") << u"e5"_s << 0.0;
+    QTest::newRow("exponent after a lone full stop") << u".e5"_s << 0.0;
+    QTest::newRow("letters") << u"abc"_s << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("carriage return is not a blank") << u"1\r2"_s << 1.0;
+    QTest::newRow("full-width space is not a blank") << u"1　2"_s << 1.0;
+    QTest::newRow("no-break space is not a blank") << u"1\u00A02"_s << 1.0;
+    QTest::newRow("full-width digits are not numerals") << u"３.９"_s << 0.0;
+    QTest::newRow("full-width digit ends the number") << u"1２"_s << 1.0;
+    QTest::newRow("Arabic-Indic digits are not numerals") << u"٣"_s << 0.0;
+    QTest::newRow("hexadecimal prefix is not read") << u"0x10"_s << 0.0;
+
+    // Beyond the double range: infinities and zeros of the number's sign.
+    QTest::newRow("1e400") << u"1e400"_s << kInfinity;
+    QTest::newRow("-1e400") << u"-1e400"_s << -kInfinity;
+    QTest::newRow("1e309 just above the range") << u"1e309"_s << kInfinity;
+    QTest::newRow("largest double")
+        << u"1.7976931348623157e308"_s << std::numeric_limits<double>::max();
+    QTest::newRow("1e-400") << u"1e-400"_s << 0.0;
+    QTest::newRow("-1e-400") << u"-1e-400"_s << -0.0;
+    QTest::newRow("below half the smallest subnormal") << u"2e-324"_s << 0.0;
+    QTest::newRow("rounds up to the smallest subnormal")
+        << u"3e-324"_s << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("exponent of many digits") << u"1e99999999999999999999999999999"_s << kInfinity;
+    QTest::newRow("negative exponent of many digits")
+        << u"1e-99999999999999999999999999999"_s << 0.0;
+    QTest::newRow("zero with an exponent of many digits")
+        << u"0e99999999999999999999999999999"_s << 0.0;
+    QTest::newRow("many digits brought back by the exponent")
+        << u"1"_s + QString(500, u'0') + u"e-500"_s << 1.0;
+    QTest::newRow("many fraction zeros brought back by the exponent")
+        << u"0."_s + QString(500, u'0') + u"1e501"_s << 1.0;
+    QTest::newRow("1e308 written out") << u"1"_s + QString(308, u'0') << 1e308;
+    QTest::newRow("400 nines") << QString(400, u'9') << kInfinity;
+    QTest::newRow("1e-301 written out") << u"0."_s + QString(300, u'0') + u"1"_s << 1e-301;
+
+    // The nearest double also for long digit strings: 1 + 2^-53 lies halfway
+    // between 1 and the next double; only digits far on decide the side.
+    const QString halfway = u"1.00000000000000011102230246251565404236316680908203125"_s;
+    QTest::newRow("exactly halfway rounds to even") << halfway << 1.0;
+    QTest::newRow("halfway then zeros rounds to even") << halfway + QString(1000, u'0') << 1.0;
+    QTest::newRow("halfway then a distant non-zero digit rounds up")
+        << halfway + QString(1000, u'0') + u"1"_s << std::nextafter(1.0, 2.0);
+    QTest::newRow("below halfway by a distant digit")
+        << u"1.000000000000000111022302462515654042363166809082031249"_s + QString(1000, u'9')
+        << 1.0;
+
+    // Megabyte lines: the number is read and the rest ignored.
+    QTest::newRow("number then a megabyte of junk") << u"5"_s + QString(1 << 20, u'x') << 5.0;
+    QTest::newRow("megabyte of digits") << u"1"_s + QString(1 << 20, u'0') << kInfinity;
+    QTest::newRow("megabyte of fraction zeros") << u"0."_s + QString(1 << 20, u'0') + u"1"_s << 0.0;
+    QTest::newRow("megabyte of blanks before the number") << QString(1 << 20, u' ') + u"7"_s << 7.0;
+}
+
+void TestNumberConversions::textToNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    QCOMPARE(Exactly(TextToNumber(text)), Exactly(expected));
+}
+
+QTEST_APPLESS_MAIN(TestNumberConversions)
+#include "tst_numberconversions.moc"
