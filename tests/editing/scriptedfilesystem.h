@@ -1,0 +1,27 @@
+#pragma once
+
+#include "filesystem.h"
+
+#include <QStringList>
+
+// A file system whose answers are set by the test: a root user can write
+// anywhere, so a failing creation can only be staged.
+class ScriptedFileSystem final : public FileSystem {
+public:
+    bool FileExists(const QString& path) const override {
+        askedExists.append(path);
+        return exists;
+    }
+
+    std::unique_ptr<QIODevice> OpenForReading(const QString&) const override { return nullptr; }
+
+    CreateResult CreateEmptyFile(const QString& path) override {
+        created.append(path);
+        return createResult;
+    }
+
+    bool exists = false;
+    CreateResult createResult = CreateResult::Created;
+    mutable QStringList askedExists;
+    QStringList created;
+};

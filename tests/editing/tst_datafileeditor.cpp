@@ -1,0 +1,219 @@
+#include "datafileaccess.h"
+#include "datafileeditor.h"
+#include "datafilemessages.h"
+#include "localfilesystem.h"
+#include "recordingmessagebox.h"
+#include "recordingopener.h"
+#include "scriptedfilesystem.h"
+#include "tempprogramfolder.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(FileSystem::CreateResult)
+
+namespace {
+
+// A modification time well in the past, so that any rewrite shows.
+QDateTime OldTime() {
+    return QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+}
+
+bool SetModificationTime(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DataFileEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileIsCreatedEmptyBeforeItIsOpened();
+    void existingFileIsOpenedUntouched_data();
+    void existingFileIsOpenedUntouched();
+    void secondClickCreatesNothingAndOpensAgain();
+    void creationOutcomes_data();
+    void creationOutcomes();
+    void existingFileIsNeverCreated();
+    void openerThatCannotStartIsReported();
+    void pathsFollowTheFolderText_data();
+    void pathsFollowTheFolderText();
+};
+
+void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
+    TempProgramFolder folder;
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+    qint64 sizeWhenOpened = -1;
+    opener.whileOpening = [&] {
+        const QFileInfo info(folder.dataFilePath());
+        sizeWhenOpened = info.isFile() ? info.size() : -1;
+    };
+
+    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+
+    QCOMPARE(sizeWhenOpened, 0);
+    QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
+    QCOMPARE(QFileInfo(folder.dataFilePath()).size(), 0);
+    const QList<RecordingOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
+    QCOMPARE(opener.calls, expected);
+    QVERIFY(messageBox.messages.isEmpty());
+}
+
+void DataFileEditorTest::existingFileIsOpenedUntouched_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("header and values")
+        << QByteArray("\x94N(\x81\x8E) 1901(\x89\xF1)\r\n3.9\r\n6.8\r\n");
+    QTest::newRow("already empty") << QByteArray();
+    QTest::newRow("no line end at the end") << QByteArray("x(a) y(b)\r\n1");
+}
+
+void DataFileEditorTest::existingFileIsOpenedUntouched() {
+    QFETCH(QByteArray, bytes);
+    TempProgramFolder folder;
+    QVERIFY(folder.writeDataFile(bytes));
+    QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+
+    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+
+    QCOMPARE(ReadAll(folder.dataFilePath()), bytes);
+    QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
+    const QList<RecordingOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
+    QCOMPARE(opener.calls, expected);
+    QVERIFY(messageBox.messages.isEmpty());
+}
+
+void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
+    TempProgramFolder folder;
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+    const DataFileAccess access{folder.path(), fileSystem, messageBox};
+
+    EditDataFile(access, opener);
+    // The pupil saves a line in the editor before clicking again.
+    QVERIFY(folder.writeDataFile("x(a) y(b)\r\n"));
+    QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
+    EditDataFile(access, opener);
+
+    QCOMPARE(ReadAll(folder.dataFilePath()), QByteArray("x(a) y(b)\r\n"));
+    QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
+    const RecordingOpener::Call call{folder.dataFilePath(), folder.path()};
+    const QList<RecordingOpener::Call> expected{call, call};
+    QCOMPARE(opener.calls, expected);
+    QVERIFY(messageBox.messages.isEmpty());
+}
+
+void DataFileEditorTest::creationOutcomes_data() {
+    QTest::addColumn<FileSystem::CreateResult>("result");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("created") << FileSystem::CreateResult::Created << true << QStringList();
+    // Someone else's file appeared in between: it is the pupil's, open it.
+    QTest::newRow("appeared in between")
+        << FileSystem::CreateResult::AlreadyExists << true << QStringList();
+    QTest::newRow("cannot be created") << FileSystem::CreateResult::Failed << false
+                                       << QStringList{DataFileMessages::kCannotCreate};
+}
+
+void DataFileEditorTest::creationOutcomes() {
+    QFETCH(FileSystem::CreateResult, result);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, messages);
+    ScriptedFileSystem fileSystem;
+    fileSystem.exists = false;
+    fileSystem.createResult = result;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+
+    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
+
+    QCOMPARE(fileSystem.created, QStringList{u"/school/dosubunpu/1.txt"_s});
+    QCOMPARE(opener.calls.size(), opened ? 1 : 0);
+    QStringList shown;
+    for (const RecordingMessageBox::Message& message : std::as_const(messageBox.messages)) {
+        QCOMPARE(message.title, DataFileMessages::kNoticeTitle);
+        shown.append(message.text);
+    }
+    QCOMPARE(shown, messages);
+}
+
+void DataFileEditorTest::existingFileIsNeverCreated() {
+    ScriptedFileSystem fileSystem;
+    fileSystem.exists = true;
+    fileSystem.createResult = FileSystem::CreateResult::Failed;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+
+    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
+
+    QVERIFY(fileSystem.created.isEmpty());
+    QCOMPARE(opener.calls.size(), 1);
+    QVERIFY(messageBox.messages.isEmpty());
+}
+
+void DataFileEditorTest::openerThatCannotStartIsReported() {
+    TempProgramFolder folder;
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+    opener.canStart = false;
+
+    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+
+    const QList<RecordingMessageBox::Message> expected{
+        {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
+    QCOMPARE(messageBox.messages, expected);
+    // The new file stays, ready for the next try or for another editor.
+    QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
+    QCOMPARE(opener.calls.size(), 1);
+}
+
+void DataFileEditorTest::pathsFollowTheFolderText_data() {
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("filePath");
+
+    QTest::newRow("ordinary folder")
+        << u"/home/pupil/dosubunpu"_s << u"/home/pupil/dosubunpu/1.txt"_s;
+    QTest::newRow("root folder doubles the separator") << u"/"_s << u"//1.txt"_s;
+    QTest::newRow("folder ending in a separator")
+        << u"/home/pupil/dosubunpu/"_s << u"/home/pupil/dosubunpu//1.txt"_s;
+    QTest::newRow("folder with spaces and Japanese")
+        << u"/home/pupil/度数 分布"_s << u"/home/pupil/度数 分布/1.txt"_s;
+}
+
+void DataFileEditorTest::pathsFollowTheFolderText() {
+    QFETCH(QString, programFolder);
+    QFETCH(QString, filePath);
+    ScriptedFileSystem fileSystem;
+    fileSystem.exists = true;
+    RecordingMessageBox messageBox;
+    RecordingOpener opener;
+
+    EditDataFile({programFolder, fileSystem, messageBox}, opener);
+
+    QCOMPARE(fileSystem.askedExists, QStringList{filePath});
+    const QList<RecordingOpener::Call> expected{{filePath, programFolder}};
+    QCOMPARE(opener.calls, expected);
+}
+
+QTEST_GUILESS_MAIN(DataFileEditorTest)
+#include "tst_datafileeditor.moc"
