@@ -1,1 +1,36 @@
 #pragma once
+
+struct AnalysisState;
+
+// How the loaded values are split into classes of equal width.
+//
+// Class k runs from ClassLowerBound(k) (included) to ClassLowerBound(k + 1)
+// (excluded), so the upper bound of one class is the very same number as the
+// lower bound of the next and a value can never fall between two classes.
+// Bounds are taken at the 15 significant digits the drawings write numbers
+// with, so that a value the pupil sees on a bound is counted in the class that
+// starts there: 0 + 3 × 0.1 is 0.30000000000000004 in binary, but the bound
+// the table shows, and compares with, is 0.3.
+
+// The value rounded to 15 significant decimal digits; infinities and NaN are
+// returned as they are.
+double RoundToShownPrecision(double value);
+
+// FirstValue + classIndex × ClassWidth as a bound of the table: the sum is
+// taken of the two numbers as the pupil reads them (15 significant digits) and
+// rounded to 15 significant digits. Class 0 starts at the first value itself,
+// whatever the width, even an infinite one.
+double ClassLowerBound(double firstValue, double classWidth, int classIndex);
+
+// floor((maxValue - firstValue) / classWidth) + 1, with the difference taken
+// of the numbers as shown and the quotient rounded to 15 significant digits
+// before the floor, so that a maximum lying on a bound opens its own class.
+// Any double can come out: zero, negative, huge, infinite or NaN.
+double ClassCountFor(double maxValue, double firstValue, double classWidth);
+
+// Adds every value line (1 to LineCount - 1) to the Frequencies entry of its
+// class and to TotalCount, for the state's FirstValue, ClassWidth and
+// ClassCount. Counts nothing unless ClassCount lies between 1 and 40; a value
+// below the first class or at or above the last upper bound is counted
+// nowhere. The counts are not reset here.
+void CountValuesIntoClasses(AnalysisState& state);

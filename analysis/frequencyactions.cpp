@@ -1,1 +1,68 @@
 #include "frequencyactions.h"
+
+#include "analysisstate.h"
+#include "classcounting.h"
+#include "frequencytabledrawing.h"
+#include "histogramdrawing.h"
+#include "messagebox.h"
+#include "numberconversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The histogram's horizontal axis holds ClassCount + 2 bar widths.
+constexpr double kHistogramAxisLength = 435;
+
+// The box is modal: the pupil closes it before the table and the histogram
+// are emptied.
+void RefuseRun(AnalysisState& state, const QString& text, const FrequencyActionContext& context) {
+    context.messageBox.Show(text, u"お願い"_s);
+    state.ClassCount = 0;
+    DrawFrequencyTable(state, context.tableSurface);
+    DrawHistogram(state, context.histogramSurface);
+}
+
+} // namespace
+
+void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
+                        const QString& classWidthText, const FrequencyActionContext& context) {
+    // Reset before anything is tested, so that a refused run leaves no counts.
+    std::fill_n(state.Frequencies.begin(), AnalysisState::kResetFrequencies, 0);
+    state.TotalCount = 0;
+
+    if (state.DataLoaded != 1) {
+        RefuseRun(state, u"資料を読み込みましょう。"_s, context);
+        return;
+    }
+
+    state.FirstValue = TextToNumber(firstValueText);
+    state.ClassWidth = TextToNumber(classWidthText);
+    // A zero width leaves the old count; the refusal below resets it anyway.
+    if (state.ClassWidth != 0)
+        state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
+
+    // A NaN count is not refused (NaN > 40 is false); it counts nothing.
+    if (state.ClassCount > AnalysisState::kMaxClassCount || state.ClassWidth == 0) {
+        RefuseRun(state, u"階級の幅を大きくしましょう。"_s, context);
+        return;
+    }
+
+    CountValuesIntoClasses(state);
+    DrawFrequencyTable(state, context.tableSurface);
+}
+
+void MakeHistogram(AnalysisState& state, const QString& firstValueText,
+                   const QString& classWidthText, const FrequencyActionContext& context) {
+    MakeFrequencyTable(state, firstValueText, classWidthText, context);
+    if (state.ClassCount == 0)
+        return;
+    // A count of -2 leaves no room for any bar: a width of 0 draws the axes,
+    // the titles and the horizontal grid only, as a negative width does.
+    const double barSlots = state.ClassCount + 2;
+    state.BarWidth = barSlots == 0 ? 0 : std::floor(kHistogramAxisLength / barSlots);
+    DrawHistogram(state, context.histogramSurface);
+}
