@@ -5,6 +5,7 @@
 #include "tempprogramfolder.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,6 +38,11 @@ void TestMainWindowKeyboard::init()
     window_ = new MainWindow({folder_->path(), fileSystem_, messageBox_, opener_});
     window_->setQuitAction([] {});
     window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // Xvfb runs no window manager to hand out the focus, and its keyboard
+    // focus follows the pointer.
+    QCursor::setPos(window_->geometry().center());
+    window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
