@@ -1,1 +1,205 @@
 #include "datafileloader.h"
+
+#include "analysisstate.h"
+#include "datafileaccess.h"
+#include "datafilemessages.h"
+#include "datafilepath.h"
+#include "filesystem.h"
+#include "messagebox.h"
+#include "numberconversions.h"
+#include "textdecoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <QByteArray>
+
+namespace {
+
+constexpr qint64 kChunkSize = 64 * 1024;
+// No header or value means anything at this length; the cap keeps a file
+// without line ends from filling the memory.
+constexpr qsizetype kMaxLineBytes = 1024 * 1024;
+constexpr int kMaxStoredLines = AnalysisState::kMaxStoredLines;
+
+// Splits the file's bytes into lines as they arrive and stores them as the
+// load action stores them: every line read goes to entry `count`, and only a
+// non-empty one moves on to the next entry. CR, CR LF and LF end a line; none
+// of them can occur inside a CP932 or UTF-8 character, so bytes are split
+// before they are decoded.
+class LineStore {
+public:
+    // Returns false once nothing more of the file can change the outcome.
+    bool Feed(const char* data, qsizetype size) {
+        const char* position = data;
+        const char* const end = data + size;
+        if (full_)
+            return LookAhead(position, end);
+        if (afterCr_ && position < end && *position == '\n')
+            ++position;
+        afterCr_ = false;
+
+        const char* nextCr = Find('\r', position, end);
+        const char* nextLf = Find('\n', position, end);
+        while (position < end) {
+            if (nextCr < position)
+                nextCr = Find('\r', position, end);
+            if (nextLf < position)
+                nextLf = Find('\n', position, end);
+            const char* const stop = std::min(nextCr, nextLf);
+            Append(position, stop);
+            if (stop == end)
+                return true;
+            position = stop + 1;
+            if (*stop == '\r' && position < end && *position == '\n')
+                ++position;
+            else if (*stop == '\r' && position == end)
+                afterCr_ = true;
+            EndLine();
+            if (full_)
+                return LookAhead(position, end);
+        }
+        return true;
+    }
+
+    // At the end of the file: a last line without a terminator still counts,
+    // but nothing after a final terminator is a line.
+    void Finish() {
+        if (!full_ && !current_.isEmpty())
+            EndLine();
+    }
+
+    int count() const { return count_; }
+    bool emptyLineAtCount() const { return emptyLineAtCount_; }
+    bool moreLinesUnread() const { return moreLinesUnread_; }
+    const QByteArray& line(int index) const { return lines_[index]; }
+    bool wasCut(int index) const { return cut_[index]; }
+
+private:
+    static const char* Find(char wanted, const char* from, const char* end) {
+        const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    }
+
+    void Append(const char* begin, const char* end) {
+        const qsizetype length = end - begin;
+        const qsizetype room = kMaxLineBytes - current_.size();
+        if (length > room)
+            currentCut_ = true;
+        if (room > 0 && length > 0)
+            current_.append(begin, std::min(length, room));
+    }
+
+    void EndLine() {
+        lines_[count_] = std::move(current_);
+        cut_[count_] = currentCut_;
+        current_ = QByteArray();
+        currentCut_ = false;
+        emptyLineAtCount_ = lines_[count_].isEmpty();
+        if (!emptyLineAtCount_)
+            ++count_;
+        full_ = count_ == kMaxStoredLines;
+    }
+
+    // Reads on only as far as it takes to know whether a further non-empty
+    // line exists: any byte but a line end begins one.
+    bool LookAhead(const char* position, const char* end) {
+        for (; position < end; ++position) {
+            if (*position != '\r' && *position != '\n') {
+                moreLinesUnread_ = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::array<QByteArray, kMaxStoredLines> lines_;
+    std::array<bool, kMaxStoredLines> cut_{};
+    int count_ = 0;
+    bool emptyLineAtCount_ = false;
+    bool full_ = false;
+    bool moreLinesUnread_ = false;
+    QByteArray current_;
+    bool currentCut_ = false;
+    bool afterCr_ = false;
+};
+
+// False when the device fails before its end.
+bool ReadLines(QIODevice& device, LineStore& store) {
+    QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(buffer.data(), kChunkSize);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (!store.Feed(buffer.constData(), got))
+            return true;
+    }
+    store.Finish();
+    return true;
+}
+
+// UTF-8 when every stored byte is UTF-8 or the file says so with its BOM;
+// otherwise the file was most likely saved on Japanese Windows.
+TextEncoding ChooseEncoding(const LineStore& store) {
+    if (store.count() > 0 && StartsWithUtf8Bom(store.line(0)))
+        return TextEncoding::Utf8;
+    for (int i = 0; i < store.count(); ++i) {
+        if (!IsValidUtf8(store.line(i), store.wasCut(i)))
+            return TextEncoding::Cp932;
+    }
+    return TextEncoding::Utf8;
+}
+
+// The header never takes part, and with no value line there is no maximum to
+// inherit from an earlier file's lines.
+double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
+                    int lineCount) {
+    if (lineCount < 2)
+        return 0;
+    double largest = TextToNumber(lines[1]);
+    for (int i = 2; i < lineCount; ++i) {
+        const double value = TextToNumber(lines[i]);
+        if (largest < value)
+            largest = value;
+    }
+    return largest;
+}
+
+} // namespace
+
+void LoadDataFile(AnalysisState& state, const DataFileAccess& access) {
+    const QString path = DataFilePath(access.programFolder);
+    if (!access.fileSystem.FileExists(path)) {
+        access.messageBox.Show(DataFileMessages::kMissing, DataFileMessages::kNoticeTitle);
+        return;
+    }
+
+    LineStore store;
+    {
+        const std::unique_ptr<QIODevice> device = access.fileSystem.OpenForReading(path);
+        if (!device || !ReadLines(*device, store)) {
+            access.messageBox.Show(DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle);
+            return;
+        }
+    }
+
+    // Entries beyond those read keep what an earlier load left in them.
+    std::array<QString, AnalysisState::kDataLineSlots> lines = state.DataLines;
+    const TextEncoding encoding = ChooseEncoding(store);
+    for (int i = 0; i < store.count(); ++i)
+        lines[i] = DecodeText(store.line(i), encoding);
+    if (store.emptyLineAtCount())
+        lines[store.count()] = QString();
+
+    const int lineCount = store.count();
+    state.MaxValue = LargestValue(lines, lineCount);
+    state.DataLines = std::move(lines);
+    state.LineCount = lineCount;
+    if (lineCount >= 1)
+        state.DataLoaded = 1;
+
+    if (store.moreLinesUnread())
+        access.messageBox.Show(DataFileMessages::kTooManyValues, DataFileMessages::kNoticeTitle);
+}

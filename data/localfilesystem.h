@@ -1,1 +1,11 @@
 #pragma once
+
+#include "filesystem.h"
+
+// The real disk, through QFile and QFileInfo.
+class LocalFileSystem final : public FileSystem {
+public:
+    bool FileExists(const QString& path) const override;
+    std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override;
+    CreateResult CreateEmptyFile(const QString& path) override;
+};

@@ -1,0 +1,404 @@
+#include "analysisstate.h"
+#include "datafileaccess.h"
+#include "datafileloader.h"
+#include "datafilemessages.h"
+#include "datafilepath.h"
+#include "fakefilesystem.h"
+#include "localfilesystem.h"
+#include "recordingmessagebox.h"
+#include "tempprogramfolder.h"
+
+#include <optional>
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Where the bytes of 1.txt come from in a row.
+enum class Source {
+    Disk,
+    NoFile,
+    FolderNamed1txt,
+    CannotOpen,
+    FailsHalfWay,
+    RemovedAfterExistenceTest,
+};
+Q_DECLARE_METATYPE(Source)
+
+namespace {
+
+constexpr qsizetype kMiB = 1024 * 1024;
+
+// Every field holds a value of its own, so that a load that writes the wrong
+// entry or field, or clears one, shows.
+AnalysisState StateWithMarkers(std::int16_t dataLoaded) {
+    AnalysisState state;
+    for (int i = 0; i < AnalysisState::kDataLineSlots; ++i)
+        state.DataLines[i] = u"old %1"_s.arg(i);
+    state.LineCount = 77;
+    state.DataLoaded = dataLoaded;
+    state.MaxValue = 12345;
+    state.FirstValue = 1.5;
+    state.ClassWidth = 0.5;
+    state.ClassCount = 7;
+    state.Frequencies[3] = 9;
+    state.TotalCount = 9;
+    state.BarWidth = 40;
+    state.UnitHeight = 20;
+    state.VariableName = u"気温"_s;
+    state.VariableUnit = u"℃"_s;
+    state.FrequencyLabel = u"年"_s;
+    state.FrequencyUnit = u"回"_s;
+    return state;
+}
+
+void VerifyOtherFieldsUntouched(const AnalysisState& state) {
+    const AnalysisState markers = StateWithMarkers(0);
+    QCOMPARE(state.FirstValue, markers.FirstValue);
+    QCOMPARE(state.ClassWidth, markers.ClassWidth);
+    QCOMPARE(state.ClassCount, markers.ClassCount);
+    QVERIFY(state.Frequencies == markers.Frequencies);
+    QCOMPARE(state.TotalCount, markers.TotalCount);
+    QCOMPARE(state.BarWidth, markers.BarWidth);
+    QCOMPARE(state.UnitHeight, markers.UnitHeight);
+    QCOMPARE(state.VariableName, markers.VariableName);
+    QCOMPARE(state.VariableUnit, markers.VariableUnit);
+    QCOMPARE(state.FrequencyLabel, markers.FrequencyLabel);
+    QCOMPARE(state.FrequencyUnit, markers.FrequencyUnit);
+}
+
+QByteArray CrLfLines(const QList<QByteArray>& lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// A header "H" and the values 1, 2, ... valueCount.
+QByteArray CountingFile(int valueCount) {
+    QList<QByteArray> lines{"H"_ba};
+    for (int value = 1; value <= valueCount; ++value)
+        lines.append(QByteArray::number(value));
+    return CrLfLines(lines);
+}
+
+QStringList CountingLines(int valueCount) {
+    QStringList lines{u"H"_s};
+    for (int value = 1; value <= valueCount; ++value)
+        lines.append(QString::number(value));
+    return lines;
+}
+
+// 年ごとの１２月の気温(℃) 1901年～1950年(回)
+const QString kHeader = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
+QByteArray HeaderInCp932() {
+    return QByteArray::fromHex("944e82b282c682cc825082518c8e82cc8b4389b728818e292031393031944e81"
+                               "6031393530944e2889f129");
+}
+
+} // namespace
+
+class DataFileLoaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildsThePath_data();
+    void buildsThePath();
+    void loads_data();
+    void loads();
+    void loadsTheExampleFile();
+};
+
+void DataFileLoaderTest::buildsThePath_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("folder") << u"/home/pupil/dosubunpu"_s << u"/home/pupil/dosubunpu/1.txt"_s;
+    QTest::newRow("root folder gives two separators") << u"/"_s << u"//1.txt"_s;
+    QTest::newRow("trailing separator kept") << u"/media/usb/"_s << u"/media/usb//1.txt"_s;
+    QTest::newRow("japanese folder name")
+        << u"/home/生徒/度数 分布"_s << u"/home/生徒/度数 分布/1.txt"_s;
+    QTest::newRow("dots are not resolved") << u"/opt/./app/.."_s << u"/opt/./app/../1.txt"_s;
+}
+
+void DataFileLoaderTest::buildsThePath() {
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(DataFilePath(folder), path);
+}
+
+void DataFileLoaderTest::loads_data() {
+    QTest::addColumn<QByteArray>("earlier"); // loaded first when not null
+    QTest::addColumn<qint16>("dataLoadedBefore");
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<QByteArray>("bytes");
+    // The first entries of DataLines; the others must be as before the load.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<qint16>("dataLoaded");
+    QTest::addColumn<double>("maxValue");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray none;
+    const QByteArray tenLines = CountingFile(9);
+    const qint16 no = 0;
+    const qint16 yes = 1;
+    const Source disk = Source::Disk;
+
+    // Line ends. A final terminator ends the last line; it does not start an
+    // empty one, so entry LineCount keeps its old text.
+    QTest::newRow("CR LF") << none << no << disk << "H(cm)\r\n3.9\r\n6.8\r\n3.2\r\n"_ba
+                           << QStringList{u"H(cm)"_s, u"3.9"_s, u"6.8"_s, u"3.2"_s} << 4 << yes
+                           << 6.8 << QString();
+    QTest::newRow("CR alone, no final terminator")
+        << none << no << disk << "H\r1\r2"_ba << QStringList{u"H"_s, u"1"_s, u"2"_s} << 3 << yes
+        << 2.0 << QString();
+    QTest::newRow("LF alone") << none << no << disk << "H\n1\n2\n"_ba
+                              << QStringList{u"H"_s, u"1"_s, u"2"_s} << 3 << yes << 2.0
+                              << QString();
+    QTest::newRow("mixed, LF CR is two line ends")
+        << none << no << disk << "H\r\n1\r2\n3\n\r4"_ba
+        << QStringList{u"H"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s} << 5 << yes << 4.0 << QString();
+
+    // Empty and blank lines.
+    QTest::newRow("empty lines before, between and after")
+        << none << no << disk << "\r\n\r\nH\r\n\r\n5\n\r\r\n7\r\n\r\n"_ba
+        << QStringList{u"H"_s, u"5"_s, u"7"_s, QString()} << 3 << yes << 7.0 << QString();
+    QTest::newRow("blank value line is stored and reads as 0")
+        << none << no << disk << "H\r\n-3\r\n \t\r\n-5\r\n"_ba
+        << QStringList{u"H"_s, u"-3"_s, u" \t"_s, u"-5"_s} << 4 << yes << 0.0 << QString();
+    QTest::newRow("blank header") << none << no << disk << "  \r\n4\r\n"_ba
+                                  << QStringList{u"  "_s, u"4"_s} << 2 << yes << 4.0 << QString();
+    QTest::newRow("nothing is trimmed")
+        << none << no << disk << " H \r\n 2.5cm \r\n"_ba << QStringList{u" H "_s, u" 2.5cm "_s} << 2
+        << yes << 2.5 << QString();
+
+    // Roles of the lines.
+    QTest::newRow("value first becomes the header")
+        << none << no << disk << "9.9\r\n1\r\n2\r\n"_ba << QStringList{u"9.9"_s, u"1"_s, u"2"_s}
+        << 3 << yes << 2.0 << QString();
+    QTest::newRow("header only, earlier value ignored")
+        << "H\r\n8.5\r\n"_ba << no << disk << "G\r\n"_ba << QStringList{u"G"_s} << 1 << yes << 0.0
+        << QString();
+    QTest::newRow("all values negative")
+        << none << no << disk << "H\r\n-3.5\r\n-1.25\r\n-7\r\n"_ba
+        << QStringList{u"H"_s, u"-3.5"_s, u"-1.25"_s, u"-7"_s} << 4 << yes << -1.25 << QString();
+    QTest::newRow("equal largest values")
+        << none << no << disk << "H\r\n2\r\n5\r\n5\r\n"_ba
+        << QStringList{u"H"_s, u"2"_s, u"5"_s, u"5"_s} << 4 << yes << 5.0 << QString();
+
+    // The 200-line limit.
+    QTest::newRow("250 lines: 200 stored, the rest unread")
+        << none << no << disk << CountingFile(249) << CountingLines(199) << 200 << yes << 199.0
+        << DataFileMessages::kTooManyValues;
+    QTest::newRow("exactly 200 lines then empty lines")
+        << none << no << disk << CountingFile(199) + "\r\n\n\r"_ba << CountingLines(199) << 200
+        << yes << 199.0 << QString();
+    QTest::newRow("201 lines") << none << no << disk << CountingFile(200) << CountingLines(199)
+                               << 200 << yes << 199.0 << DataFileMessages::kTooManyValues;
+    QTest::newRow("201st line after empty lines")
+        << none << no << disk << CountingFile(199) + "\n\r\r\n "_ba << CountingLines(199) << 200
+        << yes << 199.0 << DataFileMessages::kTooManyValues;
+
+    // Encodings.
+    QTest::newRow("CP932 header") << none << no << disk << HeaderInCp932() + "\r\n3.9\r\n"_ba
+                                  << QStringList{kHeader, u"3.9"_s} << 2 << yes << 3.9 << QString();
+    QTest::newRow("UTF-8 header") << none << no << disk << kHeader.toUtf8() + "\n3.9\n"_ba
+                                  << QStringList{kHeader, u"3.9"_s} << 2 << yes << 3.9 << QString();
+    QTest::newRow("CP932 wave dash and backslash")
+        << none << no << disk << "C:\\\x81\x60\r\n1\r\n"_ba << QStringList{u"C:\\～"_s, u"1"_s} << 2
+        << yes << 1.0 << QString();
+    QTest::newRow("UTF-8 BOM kept in the header")
+        << none << no << disk << "\xEF\xBB\xBFH\r\n1\r\n"_ba << QStringList{u"\uFEFFH"_s, u"1"_s}
+        << 2 << yes << 1.0 << QString();
+    QTest::newRow("BOM keeps UTF-8 despite an invalid byte")
+        << none << no << disk << "\xEF\xBB\xBF気温\r\n2\xFF\r\n"_ba
+        << QStringList{u"\uFEFF気温"_s, u"2\uFFFD"_s} << 2 << yes << 2.0 << QString();
+    // あ in UTF-8 is E3 81 82: in CP932 a pair and a lead byte at the line's end.
+    QTest::newRow("one CP932 line makes the whole load CP932")
+        << none << no << disk << "\xE3\x81\x82\r\n5\x88\x9F\r\n"_ba
+        << QStringList{u"縺\uFFFD"_s, u"5亜"_s} << 2 << yes << 5.0 << QString();
+    QTest::newRow("invalid and truncated CP932, lead byte at the very end")
+        << none << no << disk
+        << "\x94\x4E\x82"
+           "1\r\n4.5\x85\x40\r\n\xFF"
+           "6\r\n3\x82"_ba
+        << QStringList{u"年\uFFFD1"_s, u"4.5\uFFFD@"_s, u"\uFFFD6"_s, u"3\uFFFD"_s} << 4 << yes
+        << 4.5 << QString();
+
+    // Later loads over earlier ones.
+    QTest::newRow("5 lines after 10")
+        << tenLines << no << disk << "G\r\n5\r\n4\r\n3\r\n2\r\n"_ba
+        << QStringList{u"G"_s, u"5"_s, u"4"_s, u"3"_s, u"2"_s} << 5 << yes << 5.0 << QString();
+    QTest::newRow("empty file after a good load")
+        << tenLines << no << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << QString();
+    QTest::newRow("empty lines only after a good load")
+        << tenLines << no << disk << "\r\n\r\n"_ba << QStringList{QString()} << 0 << yes << 0.0
+        << QString();
+    QTest::newRow("empty file on a fresh start")
+        << none << no << disk << ""_ba << QStringList{} << 0 << no << 0.0 << QString();
+    QTest::newRow("empty file keeps the loaded flag")
+        << none << yes << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << QString();
+
+    // Files that are not there or cannot be read change nothing.
+    QTest::newRow("missing file") << none << no << Source::NoFile << none << QStringList{} << 77
+                                  << no << 12345.0 << DataFileMessages::kMissing;
+    QTest::newRow("missing file after a good load")
+        << tenLines << no << Source::NoFile << none << QStringList{} << 10 << yes << 9.0
+        << DataFileMessages::kMissing;
+    QTest::newRow("folder named 1.txt")
+        << tenLines << no << Source::FolderNamed1txt << none << QStringList{} << 10 << yes << 9.0
+        << DataFileMessages::kUnreadable;
+    QTest::newRow("exists but cannot be opened")
+        << tenLines << no << Source::CannotOpen << none << QStringList{} << 10 << yes << 9.0
+        << DataFileMessages::kUnreadable;
+    QTest::newRow("read fails half way")
+        << tenLines << no << Source::FailsHalfWay << CountingFile(30) << QStringList{} << 10 << yes
+        << 9.0 << DataFileMessages::kUnreadable;
+    QTest::newRow("read fails on a fresh start")
+        << none << no << Source::FailsHalfWay << CountingFile(30) << QStringList{} << 77 << no
+        << 12345.0 << DataFileMessages::kUnreadable;
+    QTest::newRow("removed between the test and the opening")
+        << tenLines << no << Source::RemovedAfterExistenceTest << "G\r\n5\r\n"_ba << QStringList{}
+        << 10 << yes << 9.0 << DataFileMessages::kUnreadable;
+
+    // Overlong lines are cut to 1 MiB and the rest of them skipped.
+    QTest::newRow("20 MB without line ends")
+        << none << no << disk << QByteArray(20 * kMiB, 'x') << QStringList{QString(kMiB, u'x')} << 1
+        << yes << 0.0 << QString();
+    QTest::newRow("overlong header, then a value")
+        << none << no << disk << QByteArray(3 * kMiB, 'y') + "\r\n7\r\n"_ba
+        << QStringList{QString(kMiB, u'y'), u"7"_s} << 2 << yes << 7.0 << QString();
+    // 1 MiB is not a whole number of three-byte characters.
+    QTest::newRow("overlong UTF-8 line cut inside a character stays UTF-8")
+        << none << no << disk << u"気"_s.repeated(kMiB).toUtf8() + "\n7"_ba
+        << QStringList{u"気"_s.repeated(kMiB / 3) + u"\uFFFD"_s, u"7"_s} << 2 << yes << 7.0
+        << QString();
+}
+
+void DataFileLoaderTest::loads() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(qint16, dataLoadedBefore);
+    QFETCH(Source, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(int, lineCount);
+    QFETCH(qint16, dataLoaded);
+    QFETCH(double, maxValue);
+    QFETCH(QString, message);
+
+    // Bytes on disk are also read back in small pieces, so that line ends
+    // fall across read boundaries.
+    std::optional<FakeFileSystem::Behaviour> fake;
+    switch (source) {
+    case Source::CannotOpen:
+        fake = FakeFileSystem::Behaviour::CannotOpen;
+        break;
+    case Source::FailsHalfWay:
+        fake = FakeFileSystem::Behaviour::FailsHalfWay;
+        break;
+    case Source::RemovedAfterExistenceTest:
+        fake = FakeFileSystem::Behaviour::RemovedAfterExistenceTest;
+        break;
+    default:
+        break;
+    }
+    const int passes = source == Source::Disk ? 2 : 1;
+
+    for (int pass = 0; pass < passes; ++pass) {
+        const TempProgramFolder folder;
+        LocalFileSystem disk;
+        RecordingMessageBox messages;
+        AnalysisState state = StateWithMarkers(dataLoadedBefore);
+        if (!earlier.isNull()) {
+            QVERIFY(folder.writeDataFile(earlier));
+            LoadDataFile(state, {folder.path(), disk, messages});
+            QVERIFY(messages.messages.isEmpty());
+        }
+
+        QFile::remove(folder.dataFilePath());
+        if (source == Source::Disk || source == Source::RemovedAfterExistenceTest)
+            QVERIFY(folder.writeDataFile(bytes));
+        if (source == Source::FolderNamed1txt)
+            QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+        if (pass == 1)
+            fake = FakeFileSystem::Behaviour::ServesInPieces;
+        FakeFileSystem fakeFileSystem(fake.value_or(FakeFileSystem::Behaviour::CannotOpen), bytes);
+        FileSystem& fileSystem = fake ? static_cast<FileSystem&>(fakeFileSystem) : disk;
+
+        const AnalysisState before = state;
+        // The message comes once the load is over: what the pupil's answer
+        // returns to must be the final state.
+        std::optional<AnalysisState> whileShown;
+        messages.whileOpen = [&] {
+            whileShown = state;
+        };
+
+        LoadDataFile(state, {folder.path(), fileSystem, messages});
+
+        const char* const way = pass == 0 ? "read in chunks" : "read in pieces";
+        for (int i = 0; i < AnalysisState::kDataLineSlots; ++i) {
+            const QString& expected = i < lines.size() ? lines[i] : before.DataLines[i];
+            QVERIFY2(
+                state.DataLines[i] == expected,
+                qPrintable(u"%1: entry %2 is \"%3\" (%4 characters), not \"%5\" (%6)"_s.arg(way)
+                               .arg(i)
+                               .arg(state.DataLines[i].left(40))
+                               .arg(state.DataLines[i].size())
+                               .arg(expected.left(40))
+                               .arg(expected.size())));
+        }
+        QCOMPARE(state.LineCount, lineCount);
+        QCOMPARE(state.DataLoaded, dataLoaded);
+        QCOMPARE(state.MaxValue, maxValue);
+        VerifyOtherFieldsUntouched(state);
+        if (QTest::currentTestFailed())
+            return;
+
+        if (message.isEmpty()) {
+            QVERIFY(messages.messages.isEmpty());
+        } else {
+            const QList<RecordingMessageBox::Message> expected{
+                {message, DataFileMessages::kNoticeTitle}};
+            QCOMPARE(messages.messages, expected);
+            QVERIFY(whileShown);
+            QVERIFY(whileShown->DataLines == state.DataLines);
+            QCOMPARE(whileShown->LineCount, state.LineCount);
+            QCOMPARE(whileShown->MaxValue, state.MaxValue);
+        }
+    }
+}
+
+void DataFileLoaderTest::loadsTheExampleFile() {
+    QFile example(QStringLiteral(DOSUBUNPU_EXAMPLES_DIR "/1.txt"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const TempProgramFolder folder;
+    QVERIFY(folder.writeDataFile(example.readAll()));
+
+    LocalFileSystem disk;
+    RecordingMessageBox messages;
+    AnalysisState state;
+    LoadDataFile(state, {folder.path(), disk, messages});
+
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(state.DataLines[0], kHeader);
+    QCOMPARE(state.LineCount, 51);
+    QCOMPARE(state.DataLoaded, 1);
+    const QStringList firstValues{u"3.9"_s, u"6.8"_s, u"3.2"_s, u"4.4"_s, u"5.9"_s, u"4.8"_s,
+                                  u"2.7"_s, u"3.5"_s, u"3.3"_s, u"3.1"_s, u"3.9"_s, u"3.8"_s,
+                                  u"4.2"_s, u"4.6"_s, u"4.6"_s, u"5.9"_s};
+    for (int i = 0; i < firstValues.size(); ++i)
+        QCOMPARE(state.DataLines[i + 1], firstValues[i]);
+    QVERIFY(state.MaxValue > 7.0 && state.MaxValue < 7.5);
+    int atMaximum = 0;
+    for (int i = 1; i < state.LineCount; ++i) {
+        QVERIFY(state.DataLines[i].size() == 3 && state.DataLines[i][1] == u'.');
+        QVERIFY(state.DataLines[i] >= u"2.0"_s);
+        if (state.DataLines[i] >= u"7.0"_s)
+            ++atMaximum;
+    }
+    QCOMPARE(atMaximum, 1);
+}
+
+QTEST_GUILESS_MAIN(DataFileLoaderTest)
+#include "tst_datafileloader.moc"
