@@ -120,10 +120,12 @@ Decimal RoundedToShownDigits(Decimal decimal) {
 // The double nearest to the decimal; beyond the double range, an infinity or
 // a zero of the decimal's sign.
 double NearestDouble(Decimal decimal) {
-    std::array<char, 48> text{};
-    char* end = std::to_chars(text.data(), text.data() + text.size(), decimal.mantissa).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, text.data() + text.size(), decimal.exponent).ptr;
+    // Room for 20 characters of mantissa, the 'e' and an exponent of up to 11.
+    std::array<char, 32> text{};
+    char* const last = text.data() + text.size();
+    char* const mantissaEnd = std::to_chars(text.data(), last - 12, decimal.mantissa).ptr;
+    *mantissaEnd = 'e';
+    char* const end = std::to_chars(mantissaEnd + 1, last, decimal.exponent).ptr;
     double value = 0;
     const auto read = std::from_chars(text.data(), end, value);
     if (read.ec == std::errc::result_out_of_range) {

@@ -1,0 +1,86 @@
+#include "analysisstate.h"
+#include "classcounting.h"
+#include "frequencyactions.h"
+#include "messagebox.h"
+#include "surfaceimage.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CountingMessageBox final : public MessageBox {
+public:
+    void Show(const QString&, const QString&) override { ++shown; }
+    int shown = 0;
+};
+
+// A full file: the header and 199 values spread over 0 to 39.9, so that the
+// first value 0 and the width 1 give 40 classes, all of them filled.
+AnalysisState FullLoad() {
+    AnalysisState state;
+    state.DataLines[0] = u"１２月の気温(℃) 年数(回)"_s;
+    for (int i = 1; i < AnalysisState::kMaxStoredLines; ++i)
+        state.DataLines[i] = QString::number((i * 37 % 400) / 10.0, 'f', 1);
+    state.LineCount = AnalysisState::kMaxStoredLines;
+    state.DataLoaded = 1;
+    state.MaxValue = 39.9;
+    return state;
+}
+
+// Counting and both drawings on the window's real image-backed surfaces,
+// down to finished images.
+void BM_MakeHistogram40Classes(benchmark::State& benchmarkState) {
+    const QColor background(0xFF, 0xFF, 0x80);
+    SurfaceImage table(QSize(325, 621), background, Qt::black, 18);
+    SurfaceImage histogram(QSize(501, 621), background, QColor(0x80, 0xFF, 0xFF), 15.75);
+    CountingMessageBox messageBox;
+    const FrequencyActionContext context{messageBox, table, histogram};
+    AnalysisState state = FullLoad();
+    const QString firstValue = u"0"_s;
+    const QString classWidth = u"1"_s;
+
+    for (auto _ : benchmarkState) {
+        MakeHistogram(state, firstValue, classWidth, context);
+        benchmark::DoNotOptimize(table.image().constBits());
+        benchmark::DoNotOptimize(histogram.image().constBits());
+    }
+
+    if (messageBox.shown != 0 || state.ClassCount != AnalysisState::kMaxClassCount ||
+        state.TotalCount != AnalysisState::kMaxStoredLines - 1)
+        benchmarkState.SkipWithError("the run did not count 199 values into 40 classes");
+}
+BENCHMARK(BM_MakeHistogram40Classes)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+
+// The counting alone, to tell its share from the drawings'.
+void BM_CountValues40Classes(benchmark::State& benchmarkState) {
+    AnalysisState state = FullLoad();
+    state.FirstValue = 0;
+    state.ClassWidth = 1;
+    state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
+    for (auto _ : benchmarkState) {
+        state.Frequencies.fill(0);
+        state.TotalCount = 0;
+        CountValuesIntoClasses(state);
+        benchmark::DoNotOptimize(state.TotalCount);
+    }
+    if (state.TotalCount != AnalysisState::kMaxStoredLines - 1)
+        benchmarkState.SkipWithError("the run did not count 199 values");
+}
+BENCHMARK(BM_CountValues40Classes)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
