@@ -1,0 +1,131 @@
+#include "drawingsurface.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kBackground(0xFF, 0xFF, 0x80);
+const QColor kLine(0x03, 0x00, 0x00);
+
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QImage Rgb(const QImage& image) {
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    converted.setDevicePixelRatio(1);
+    return converted;
+}
+
+} // namespace
+
+class DrawingSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outerSizeAddsTheBorder();
+    void borderLooksSunken();
+    void paintingCopiesTheRetainedImage();
+    void drawingRepaintsTheWidget();
+    void tabFocusShowsNothing();
+};
+
+void DrawingSurfaceTest::outerSizeAddsTheBorder() {
+    DrawingSurface surface(QSize(325, 621), kBackground, Qt::black, 18);
+    QCOMPARE(surface.size(), QSize(329, 625));
+    QCOMPARE(surface.minimumSize(), QSize(329, 625));
+    QCOMPARE(surface.maximumSize(), QSize(329, 625));
+    QCOMPARE(surface.contentsRect(), QRect(2, 2, 325, 621));
+    QCOMPARE(surface.image().size(), QSize(325, 621) * surface.devicePixelRatioF());
+}
+
+void DrawingSurfaceTest::borderLooksSunken() {
+    DrawingSurface surface(QSize(501, 621), kBackground, QColor(0x80, 0xFF, 0xFF), 15.75);
+    const QImage shot = Rgb(surface.grab().toImage());
+    QCOMPARE(shot.size(), QSize(505, 625));
+
+    for (const int d : {0, 1}) {
+        const QColor left = shot.pixelColor(d, 300);
+        const QColor top = shot.pixelColor(250, d);
+        const QColor right = shot.pixelColor(504 - d, 300);
+        const QColor bottom = shot.pixelColor(250, 624 - d);
+        for (const QColor& c : {left, top, right, bottom})
+            QVERIFY(c != kBackground);
+        // Shadow on the top and left, light on the bottom and right.
+        QVERIFY2(left.lightness() < right.lightness(), qPrintable(left.name() + right.name()));
+        QVERIFY2(top.lightness() < bottom.lightness(), qPrintable(top.name() + bottom.name()));
+    }
+    QCOMPARE(shot.pixelColor(2, 300), kBackground);
+    QCOMPARE(shot.pixelColor(502, 300), kBackground);
+}
+
+void DrawingSurfaceTest::paintingCopiesTheRetainedImage() {
+    DrawingSurface surface(QSize(325, 621), kBackground, Qt::black, 18);
+    surface.Clear();
+    surface.DrawLine(10, 10, 310, 0, kLine);
+    surface.SetForeColor(QColor(0xFF, 0x80, 0x00));
+    surface.FillBox(60, 580, 20, -100);
+    surface.SetFontSize(18);
+    surface.SetTextPosition(30, 85.5);
+    surface.DrawText(u"2.0 ～ 2.5"_s);
+    const QImage drawn = Rgb(surface.image());
+
+    // Every repaint shows the same picture; no drawing call runs again.
+    for (int round = 0; round < 2; ++round) {
+        const QImage shot = Rgb(surface.grab().toImage()).copy(surface.contentsRect());
+        QCOMPARE(shot, drawn);
+    }
+    QCOMPARE(Rgb(surface.image()), drawn);
+    QCOMPARE(drawn.pixelColor(10, 10), kLine);
+    QCOMPARE(drawn.pixelColor(70, 500), QColor(0xFF, 0x80, 0x00));
+}
+
+void DrawingSurfaceTest::drawingRepaintsTheWidget() {
+    DrawingSurface surface(QSize(100, 100), kBackground, Qt::black, 18);
+    PaintCounter counter;
+    surface.installEventFilter(&counter);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    const int before = counter.paints;
+
+    surface.FillBox(10, 10, 20, 20);
+    QTRY_VERIFY(counter.paints > before);
+}
+
+void DrawingSurfaceTest::tabFocusShowsNothing() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* surface = new DrawingSurface(QSize(100, 100), kBackground, Qt::black, 18, &window);
+    layout->addWidget(edit);
+    layout->addWidget(surface);
+    surface->DrawLine(0, 50, 99, 0, kLine);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    const QImage unfocused = Rgb(surface->grab().toImage());
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTRY_VERIFY(surface->hasFocus());
+    QCOMPARE(Rgb(surface->grab().toImage()), unfocused);
+}
+
+QTEST_MAIN(DrawingSurfaceTest)
+#include "tst_drawingsurface.moc"

@@ -1,0 +1,262 @@
+#include "analysisstate.h"
+#include "frequencytabledrawing.h"
+#include "recordingsurface.h"
+
+#include <limits>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHintsHeader = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
+
+// The fixed frame every drawing starts with, also the whole start-up picture.
+QStringList FrameLog() {
+    return {
+        u"Clear"_s,
+        u"DrawLine 10 11 310 0 #030000"_s,
+        u"DrawLine 10 10 310 0 #030000"_s,
+        u"DrawLine 10 61 310 0 #030000"_s,
+        u"DrawLine 10 60 310 0 #030000"_s,
+        u"DrawLine 10 580 310 0 #030000"_s,
+        u"DrawLine 10 581 310 0 #030000"_s,
+        u"DrawLine 10 610 310 0 #030000"_s,
+        u"DrawLine 10 611 310 0 #030000"_s,
+        u"DrawLine 170 10 0 600 #030000"_s,
+        u"SetFontSize 18"_s,
+        u"SetTextPosition 50 583"_s,
+        u"DrawText 合 計"_s,
+        u"SetFontSize 10"_s,
+        u"SetTextPosition 50 63"_s,
+        u"DrawText 以上"_s,
+        u"SetTextPosition 120 63"_s,
+        u"DrawText 未満"_s,
+    };
+}
+
+QStringList HintsHeadingsLog() {
+    return {
+        u"SetFontSize 12"_s,
+        u"SetTextPosition 15 20"_s,
+        u"DrawText 年ごとの１２月の気温"_s,
+        u"SetTextPosition 105 40"_s,
+        u"DrawText (℃)"_s,
+        u"SetTextPosition 180 20"_s,
+        u"DrawText 1901年～1950年"_s,
+        u"SetTextPosition 275 40"_s,
+        u"DrawText (回)"_s,
+    };
+}
+
+AnalysisState TableState(double firstValue, double classWidth, double classCount) {
+    AnalysisState state;
+    state.DataLines[0] = kHintsHeader;
+    state.LineCount = 51;
+    state.DataLoaded = 1;
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    state.ClassCount = classCount;
+    return state;
+}
+
+// The class texts (x 30) in the order drawn.
+QList<RecordingSurface::PlacedText> ClassTexts(const RecordingSurface& surface) {
+    QList<RecordingSurface::PlacedText> found;
+    for (const auto& placed : surface.texts)
+        if (placed.position.x() == 30)
+            found.append(placed);
+    return found;
+}
+
+// Row separators: level lines inside the class area, between the frame lines.
+QList<double> SeparatorYs(const RecordingSurface& surface) {
+    QList<double> ys;
+    for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine))
+        if (line.dy == 0 && line.y > 61 && line.y < 580)
+            ys.append(line.y);
+    return ys;
+}
+
+} // namespace
+
+class FrequencyTableDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpDrawsTheFrameOnly();
+    void hintsExampleDrawsEveryCallInOrder();
+    void rowGeometry_data();
+    void rowGeometry();
+    void boundPattern_data();
+    void boundPattern();
+    void infiniteWidthStartsAtTheFirstValue();
+    void unusableClassCountDrawsNoRows_data();
+    void unusableClassCountDrawsNoRows();
+};
+
+void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
+    AnalysisState state = TableState(2, 0.5, 0);
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    QCOMPARE(surface.log(), FrameLog());
+    // The header is split only for a table with classes.
+    QVERIFY(state.VariableName.isEmpty());
+    QVERIFY(state.FrequencyUnit.isEmpty());
+}
+
+void FrequencyTableDrawingTest::hintsExampleDrawsEveryCallInOrder() {
+    AnalysisState state = TableState(2, 0.5, 11);
+    const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
+    std::copy(std::begin(counts), std::end(counts), state.Frequencies.begin());
+    state.Frequencies[11] = 99; // beyond the last class: never shown
+    state.TotalCount = 50;
+
+    struct Row {
+        QString y;
+        QString bounds;
+        QString count;
+    };
+    // RowHeight 45: texts lowered by 13.5 in each row, separators at 75 + 45 i.
+    const Row rows[] = {
+        {u"85.5"_s, u"2.0 ～ 2.5"_s, u"  1"_s},  {u"130.5"_s, u"2.5 ～ 3.0"_s, u"  2"_s},
+        {u"175.5"_s, u"3.0 ～ 3.5"_s, u"  5"_s}, {u"220.5"_s, u"3.5 ～ 4.0"_s, u"  8"_s},
+        {u"265.5"_s, u"4.0 ～ 4.5"_s, u" 10"_s}, {u"310.5"_s, u"4.5 ～ 5.0"_s, u"  9"_s},
+        {u"355.5"_s, u"5.0 ～ 5.5"_s, u"  7"_s}, {u"400.5"_s, u"5.5 ～ 6.0"_s, u"  4"_s},
+        {u"445.5"_s, u"6.0 ～ 6.5"_s, u"  2"_s}, {u"490.5"_s, u"6.5 ～ 7.0"_s, u"  1"_s},
+        {u"535.5"_s, u"7.0 ～ 7.5"_s, u"  1"_s},
+    };
+    const QString separators[] = {u""_s,    u"120"_s, u"165"_s, u"210"_s, u"255"_s, u"300"_s,
+                                  u"345"_s, u"390"_s, u"435"_s, u"480"_s, u"525"_s};
+
+    QStringList expected = FrameLog() + HintsHeadingsLog();
+    expected << u"SetFontSize 18"_s;
+    for (int i = 0; i < 11; ++i) {
+        expected << u"SetTextPosition 30 "_s + rows[i].y << u"DrawText "_s + rows[i].bounds
+                 << u"SetTextPosition 230 "_s + rows[i].y << u"DrawText "_s + rows[i].count;
+        if (i != 0)
+            expected << u"DrawLine 10 "_s + separators[i] + u" 310 0 #030000"_s;
+    }
+    expected << u"SetTextPosition 230 582"_s << u"DrawText  50"_s;
+
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+    QCOMPARE(surface.log(), expected);
+
+    // The labels stay in the state for the histogram.
+    QCOMPARE(state.VariableName, u"年ごとの１２月の気温"_s);
+    QCOMPARE(state.VariableUnit, u"(℃)"_s);
+    QCOMPARE(state.FrequencyLabel, u"1901年～1950年"_s);
+    QCOMPARE(state.FrequencyUnit, u"(回)"_s);
+}
+
+void FrequencyTableDrawingTest::rowGeometry_data() {
+    QTest::addColumn<int>("classCount");
+    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<double>("firstTextY");
+
+    QTest::newRow("1 class fills the area, text centred at 315.5") << 1 << 505.0 << 315.5;
+    QTest::newRow("5 classes, rows of 101") << 5 << 101.0 << 113.5;
+    QTest::newRow("10 classes, rows of 50") << 10 << 50.0 << 88.0;
+    QTest::newRow("11 classes, rows of 45") << 11 << 45.0 << 85.5;
+    QTest::newRow("26 classes, last rows lowered by half a pixel") << 26 << 19.0 << 72.5;
+    QTest::newRow("27 classes, rows as high as the text") << 27 << 18.0 << 72.0;
+    QTest::newRow("40 classes, rows lower than the text") << 40 << 12.0 << 72.0;
+}
+
+void FrequencyTableDrawingTest::rowGeometry() {
+    QFETCH(int, classCount);
+    QFETCH(double, rowHeight);
+    QFETCH(double, firstTextY);
+
+    AnalysisState state = TableState(0, 1, classCount);
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const auto classTexts = ClassTexts(surface);
+    QCOMPARE(classTexts.size(), classCount);
+    QList<double> expectedSeparators;
+    for (int i = 0; i < classCount; ++i) {
+        QCOMPARE(classTexts[i].position.y(), firstTextY + i * rowHeight);
+        QCOMPARE(classTexts[i].points, 18.0);
+        if (i != 0)
+            expectedSeparators.append(75 + i * rowHeight);
+    }
+    QCOMPARE(SeparatorYs(surface), expectedSeparators);
+    // Every count sits level with its class text.
+    int counts = 0;
+    for (const auto& placed : surface.texts)
+        if (placed.position.x() == 230 && placed.position.y() < 580)
+            QCOMPARE(placed.position.y(), firstTextY + counts++ * rowHeight);
+    QCOMPARE(counts, classCount);
+}
+
+void FrequencyTableDrawingTest::boundPattern_data() {
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("width 0.25: two decimals")
+        << 1.0 << 0.25 << QStringList{u"1.00 ～ 1.25"_s, u"1.25 ～ 1.50"_s};
+    QTest::newRow("width 0.125: two decimals, halves rounded away from zero")
+        << 0.0 << 0.125 << QStringList{u"0.00 ～ 0.13"_s, u"0.13 ～ 0.25"_s, u"0.25 ～ 0.38"_s};
+    QTest::newRow("width 0.5: one decimal")
+        << 2.0 << 0.5 << QStringList{u"2.0 ～ 2.5"_s, u"2.5 ～ 3.0"_s};
+    QTest::newRow("whole width keeps the first value's decimals")
+        << 2.5 << 5.0 << QStringList{u"2.5 ～ 7.5"_s, u"7.5 ～ 12.5"_s};
+    QTest::newRow("whole width: right-aligned in three characters")
+        << 0.0 << 2.0 << QStringList{u"  0 ～   2"_s, u"  2 ～   4"_s};
+    QTest::newRow("negative first value, width 1.5")
+        << -3.0 << 1.5 << QStringList{u"-3.0 ～ -1.5"_s, u"-1.5 ～ 0.0"_s};
+}
+
+void FrequencyTableDrawingTest::boundPattern() {
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(QStringList, rows);
+
+    AnalysisState state = TableState(firstValue, classWidth, rows.size());
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    QStringList drawn;
+    for (const auto& placed : ClassTexts(surface))
+        drawn.append(placed.text);
+    QCOMPARE(drawn, rows);
+}
+
+void FrequencyTableDrawingTest::infiniteWidthStartsAtTheFirstValue() {
+    AnalysisState state = TableState(2, std::numeric_limits<double>::infinity(), 1);
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const auto classTexts = ClassTexts(surface);
+    QCOMPARE(classTexts.size(), 1);
+    QVERIFY2(classTexts[0].text.startsWith(u"  2 ～ "_s), qPrintable(classTexts[0].text));
+}
+
+void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows_data() {
+    QTest::addColumn<double>("classCount");
+
+    QTest::newRow("-1: first value just above the maximum") << -1.0;
+    QTest::newRow("-2") << -2.0;
+    QTest::newRow("-3: negative width") << -3.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows() {
+    QFETCH(double, classCount);
+
+    AnalysisState state = TableState(2, 0.5, classCount);
+    state.Frequencies[0] = 7;
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const QStringList total = {u"SetFontSize 18"_s, u"SetTextPosition 230 582"_s,
+                               u"DrawText   0"_s};
+    QCOMPARE(surface.log(), FrameLog() + HintsHeadingsLog() + total);
+}
+
+QTEST_GUILESS_MAIN(FrequencyTableDrawingTest)
+#include "tst_frequencytabledrawing.moc"
