@@ -120,12 +120,14 @@ Decimal RoundedToShownDigits(Decimal decimal) {
 // The double nearest to the decimal; beyond the double range, an infinity or
 // a zero of the decimal's sign.
 double NearestDouble(Decimal decimal) {
-    // Room for 20 characters of mantissa, the 'e' and an exponent of up to 11.
-    std::array<char, 32> text{};
-    char* const last = text.data() + text.size();
-    char* const mantissaEnd = std::to_chars(text.data(), last - 12, decimal.mantissa).ptr;
-    *mantissaEnd = 'e';
-    char* const end = std::to_chars(mantissaEnd + 1, last, decimal.exponent).ptr;
+    // An int64 mantissa takes at most 20 characters, an int exponent 11.
+    std::array<char, 40> text{};
+    char* const mantissaEnd =
+        std::to_chars(text.data(), text.data() + 21, decimal.mantissa).ptr;
+    std::array<char, 16> exponent{'e'};
+    char* const exponentEnd =
+        std::to_chars(exponent.data() + 1, exponent.data() + exponent.size(), decimal.exponent).ptr;
+    char* const end = std::copy(exponent.data(), exponentEnd, mantissaEnd);
     double value = 0;
     const auto read = std::from_chars(text.data(), end, value);
     if (read.ec == std::errc::result_out_of_range) {

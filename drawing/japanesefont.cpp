@@ -1,13 +1,31 @@
 #include "japanesefont.h"
 
+#include <QFontDatabase>
+
 using namespace Qt::StringLiterals;
 
 QStringList JapaneseGothicFamilies()
 {
     // Debian's fontconfig aliases none of these names to another, so the
     // fallback order has to be the program's own.
-    return {u"MS PGothic"_s,   u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s,      u"IPA Pゴシック"_s,
-            u"VL PGothic"_s,   u"Noto Sans CJK JP"_s, u"Noto Sans JP"_s};
+    static constexpr QStringView kPreferred[] = {
+        u"MS PGothic",  u"ＭＳ Ｐゴシック",  u"IPAPGothic",   u"IPA Pゴシック",
+        u"VL PGothic",  u"Noto Sans CJK JP", u"Noto Sans JP",
+    };
+    // Only names that are installed: for every missing one, Qt asks
+    // fontconfig for a sorted list of substitutes, which costs more than
+    // starting an empty window.
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QStringView family : kPreferred) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families.append(family.toString());
+    }
+    if (families.isEmpty()) {
+        for (const QStringView family : kPreferred)
+            families.append(family.toString());
+    }
+    return families;
 }
 
 QFont JapaneseGothicFont(double points, bool bold)

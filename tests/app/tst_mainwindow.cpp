@@ -1,4 +1,5 @@
 #include "hintswindow.h"
+#include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "recordingdesktopopener.h"
@@ -175,7 +176,7 @@ void TestMainWindow::controls()
     if (points > 0) {
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
-        QCOMPARE(widget->font().families().value(0), u"MS PGothic"_s);
+        QCOMPARE(widget->font().families(), JapaneseGothicFamilies());
     }
 }
 
