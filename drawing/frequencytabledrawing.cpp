@@ -1,6 +1,7 @@
 #include "frequencytabledrawing.h"
 
 #include "analysisstate.h"
+#include "classcounting.h"
 #include "headerlabels.h"
 #include "numberconversions.h"
 #include "surfaceoperations.h"
@@ -65,8 +66,9 @@ void DrawClassRows(const AnalysisState& state, SurfaceOperations& surface) {
     for (int i = 0; i < classCount; ++i) {
         const double y = firstTextY + i * rowHeight;
         // Class 0 starts at the first value itself: 0 × an infinite width is NaN.
-        const double lower = i == 0 ? state.FirstValue : state.FirstValue + i * state.ClassWidth;
-        const double upper = state.FirstValue + (i + 1) * state.ClassWidth;
+        // The very bounds the values were counted against.
+        const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
+        const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
         surface.SetTextPosition(30, y);
         surface.DrawText(FormatNumber(lower, pattern) + u" ～ "_s + FormatNumber(upper, pattern));
         surface.SetTextPosition(230, y);

@@ -1,6 +1,7 @@
 #include "histogramdrawing.h"
 
 #include "analysisstate.h"
+#include "classcounting.h"
 #include "numberconversions.h"
 #include "surfaceoperations.h"
 
@@ -95,9 +96,8 @@ void DrawVerticalGrid(const AnalysisState& state, SurfaceOperations& surface) {
         surface.SetTextPosition(34 + i * state.BarWidth, 580);
         if (!ValueLabelShown(i, state.BarWidth))
             continue;
-        // Label 1 is the first value itself: 0 × an infinite width is NaN.
-        const double value =
-            i == 1 ? state.FirstValue : state.FirstValue + (i - 1) * state.ClassWidth;
+        // Label i is the lower bound of class i - 1, exactly as counted.
+        const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
         surface.DrawText(FormatNumber(value, NumberPattern::Width3));
     }
 }

@@ -209,6 +209,17 @@ void FrequencyTableDrawingTest::boundPattern_data() {
         << 0.0 << 2.0 << QStringList{u"  0 ～   2"_s, u"  2 ～   4"_s};
     QTest::newRow("negative first value, width 1.5")
         << -3.0 << 1.5 << QStringList{u"-3.0 ～ -1.5"_s, u"-1.5 ～ 0.0"_s};
+    // In binary, -359.02 + 19 × 19 is 1.98000000000002: the table must show
+    // the bound the values were counted against.
+    QTest::newRow("whole width from a decimal first value shows no binary error")
+        << -359.02 << 19.0
+        << QStringList{u"-359.02 ～ -340.02"_s, u"-340.02 ～ -321.02"_s, u"-321.02 ～ -302.02"_s,
+                       u"-302.02 ～ -283.02"_s, u"-283.02 ～ -264.02"_s, u"-264.02 ～ -245.02"_s,
+                       u"-245.02 ～ -226.02"_s, u"-226.02 ～ -207.02"_s, u"-207.02 ～ -188.02"_s,
+                       u"-188.02 ～ -169.02"_s, u"-169.02 ～ -150.02"_s, u"-150.02 ～ -131.02"_s,
+                       u"-131.02 ～ -112.02"_s, u"-112.02 ～ -93.02"_s,  u"-93.02 ～ -74.02"_s,
+                       u"-74.02 ～ -55.02"_s,   u"-55.02 ～ -36.02"_s,   u"-36.02 ～ -17.02"_s,
+                       u"-17.02 ～ 1.98"_s,     u"1.98 ～ 20.98"_s};
 }
 
 void FrequencyTableDrawingTest::boundPattern() {

@@ -95,6 +95,7 @@ private slots:
     void startUpDrawsTheAxesOnly();
     void oneClassDrawsEveryCallInOrder();
     void hintsExample();
+    void valueLabelsAreTheCountedBounds();
     void valueLabelSpacing_data();
     void valueLabelSpacing();
     void frequencyLabelSpacing_data();
@@ -224,6 +225,21 @@ void HistogramDrawingTest::hintsExample() {
                          {{450, 605}, 12, Qt::black, u"(℃)"_s},
                          {{0, 0}, 12, Qt::black, u"(回)"_s},
                      }));
+}
+
+void HistogramDrawingTest::valueLabelsAreTheCountedBounds() {
+    // In binary, -0.3 + 3 × 0.1 is 5.55e-17, not the 0 the classes start at.
+    AnalysisState state = HistogramState(5, 62, 51);
+    state.FirstValue = -0.3;
+    state.ClassWidth = 0.1;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    QStringList labels;
+    for (const auto& placed : ValueLabels(surface))
+        labels.append(placed.text);
+    QCOMPARE(labels, (QStringList{u"-0.3"_s, u"-0.2"_s, u"-0.1"_s, u"  0"_s, u"0.1"_s, u"0.2"_s,
+                                  u"0.3"_s}));
 }
 
 void HistogramDrawingTest::valueLabelSpacing_data() {
