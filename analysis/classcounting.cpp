@@ -122,8 +122,7 @@ Decimal RoundedToShownDigits(Decimal decimal) {
 double NearestDouble(Decimal decimal) {
     // An int64 mantissa takes at most 20 characters, an int exponent 11.
     std::array<char, 40> text{};
-    char* const mantissaEnd =
-        std::to_chars(text.data(), text.data() + 21, decimal.mantissa).ptr;
+    char* const mantissaEnd = std::to_chars(text.data(), text.data() + 21, decimal.mantissa).ptr;
     std::array<char, 16> exponent{'e'};
     char* const exponentEnd =
         std::to_chars(exponent.data() + 1, exponent.data() + exponent.size(), decimal.exponent).ptr;

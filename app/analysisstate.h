@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
+#include <QString>
 
 // The one record of an analysis. The main window owns the only instance; every
 // action reads and writes it in place. Field names follow the pupil-facing

@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"dosubunpu"_s);
     // Every colour of the window is the program's own; Fusion paints the

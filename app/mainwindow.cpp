@@ -12,12 +12,11 @@
 #include "histogramdrawing.h"
 #include "japanesefont.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -44,14 +43,12 @@ struct ButtonSpec {
     double points;
 };
 
-void setNames(QWidget* widget, const QString& name, const QString& accessibleName)
-{
+void setNames(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setObjectName(name);
     widget->setAccessibleName(accessibleName);
 }
 
-QLabel* addLabel(QWidget* window, const LabelSpec& spec)
-{
+QLabel* addLabel(QWidget* window, const LabelSpec& spec) {
     auto* label = new QLabel(spec.caption, window);
     setNames(label, spec.name, spec.caption);
     label->setGeometry(spec.geometry);
@@ -65,8 +62,7 @@ QLabel* addLabel(QWidget* window, const LabelSpec& spec)
     return label;
 }
 
-QPushButton* addButton(QWidget* window, const ButtonSpec& spec)
-{
+QPushButton* addButton(QWidget* window, const ButtonSpec& spec) {
     auto* button = new QPushButton(spec.caption, window);
     setNames(button, spec.name, spec.caption);
     button->setGeometry(spec.geometry);
@@ -81,8 +77,7 @@ QPushButton* addButton(QWidget* window, const ButtonSpec& spec)
 }
 
 QLineEdit* addTextBox(QWidget* window, const QString& name, const QString& accessibleName,
-                      const QRect& geometry)
-{
+                      const QRect& geometry) {
     auto* box = new QLineEdit(window);
     setNames(box, name, accessibleName);
     box->setGeometry(geometry);
@@ -97,8 +92,7 @@ QLineEdit* addTextBox(QWidget* window, const QString& name, const QString& acces
 MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     : QWidget(parent)
     , services_(services)
-    , quit_([] { QCoreApplication::quit(); })
-{
+    , quit_([] { QCoreApplication::quit(); }) {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"資料の整理と活用  by Tavimor"_s);
     setWindowIcon(ApplicationIcon());
@@ -112,33 +106,50 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
 
     const QColor white(0xFF, 0xFF, 0xFF);
     const QColor brightGreen(0x00, 0xFF, 0x00);
-    addLabel(this, {u"Label1"_s, u"度数分布"_s, {8, 8, 192, 48}, brightGreen, QColor(0x00, 0x00, 0xFF),
-                    36, false});
+    addLabel(this, {u"Label1"_s,
+                    u"度数分布"_s,
+                    {8, 8, 192, 48},
+                    brightGreen,
+                    QColor(0x00, 0x00, 0xFF),
+                    36,
+                    false});
     auto* command4 = addButton(
-        this, {u"Command4"_s, u"【度数分布表】作成"_s, {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12});
-    auto* command5 = addButton(this, {u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41},
-                                      QColor(0x80, 0xFF, 0x80), 12});
-    auto* command2 =
-        addButton(this, {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
+        this,
+        {u"Command4"_s, u"【度数分布表】作成"_s, {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12});
+    auto* command5 = addButton(this, {u"Command5"_s,
+                                      u"【ヒストグラム】作成"_s,
+                                      {624, 16, 185, 41},
+                                      QColor(0x80, 0xFF, 0x80),
+                                      12});
+    auto* command2 = addButton(
+        this, {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
 
     picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
     setNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
     picture1_->move(144, 64);
-    picture2_ = new DrawingSurface(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF), 15.75, this);
+    picture2_ =
+        new DrawingSurface(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF), 15.75, this);
     setNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
     picture2_->move(480, 64);
 
-    addLabel(this, {u"Label2"_s, u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, white, 12, true});
+    addLabel(this,
+             {u"Label2"_s, u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, white, 12, true});
     auto* command1 = addButton(
-        this, {u"Command1"_s, u"資料〔 1.txt 〕"_s, {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12});
+        this,
+        {u"Command1"_s, u"資料〔 1.txt 〕"_s, {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12});
     addLabel(this, {u"Label4"_s, u"最初の値"_s, {24, 280, 68, 16}, kWindowGreen, white, 12, true});
     text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
     addLabel(this, {u"Label6"_s, u"階級の幅"_s, {24, 352, 68, 16}, kWindowGreen, white, 12, true});
     text2_ = addTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
-    addLabel(this, {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, brightGreen, 12, true});
-    addLabel(this, {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, brightGreen, 12, true});
+    addLabel(
+        this,
+        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, brightGreen, 12, true});
+    addLabel(
+        this,
+        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, brightGreen, 12, true});
     auto* command6 = addButton(
-        this, {u"Command6"_s, u"資料〔 1.txt 〕"_s, {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12});
+        this,
+        {u"Command6"_s, u"資料〔 1.txt 〕"_s, {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12});
     auto* command3 =
         addButton(this, {u"Command3"_s, u"作成のヒント"_s, {56, 640, 73, 25}, kSurfaceYellow, 9});
     // The two buttons share a caption; their labels tell them apart.
@@ -177,14 +188,12 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     picture1_->setFocus();
 }
 
-MainWindow::~MainWindow()
-{
+MainWindow::~MainWindow() {
     // The hints window has no owner; one still open when the run ends goes too.
     delete hints_.data();
 }
 
-void MainWindow::ShowHints()
-{
+void MainWindow::ShowHints() {
     if (!hints_)
         hints_ = new HintsWindow;
     hints_->show();
@@ -192,8 +201,7 @@ void MainWindow::ShowHints()
     hints_->activateWindow();
 }
 
-void MainWindow::QuitApplication()
-{
+void MainWindow::QuitApplication() {
     if (hints_)
         hints_->close();
     close();

@@ -3,10 +3,9 @@
 #include "analysisstate.h"
 #include "platformservices.h"
 
+#include <functional>
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class DrawingSurface;
 class HintsWindow;

@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ModalMessageBox::Show(const QString& text, const QString& title)
-{
+void ModalMessageBox::Show(const QString& text, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);

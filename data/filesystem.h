@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <QIODevice>
 #include <QString>
-
-#include <memory>
 
 // The few file operations the data file needs, behind a seam so that tests can
 // make them fail in ways a real disk (or a root user) will not.

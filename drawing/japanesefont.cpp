@@ -4,13 +4,12 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList JapaneseGothicFamilies()
-{
+QStringList JapaneseGothicFamilies() {
     // Debian's fontconfig aliases none of these names to another, so the
     // fallback order has to be the program's own.
     static constexpr QStringView kPreferred[] = {
-        u"MS PGothic",  u"ＭＳ Ｐゴシック",  u"IPAPGothic",   u"IPA Pゴシック",
-        u"VL PGothic",  u"Noto Sans CJK JP", u"Noto Sans JP",
+        u"MS PGothic", u"ＭＳ Ｐゴシック",  u"IPAPGothic",   u"IPA Pゴシック",
+        u"VL PGothic", u"Noto Sans CJK JP", u"Noto Sans JP",
     };
     // Only names that are installed: for every missing one, Qt asks
     // fontconfig for a sorted list of substitutes, which costs more than
@@ -28,8 +27,7 @@ QStringList JapaneseGothicFamilies()
     return families;
 }
 
-QFont JapaneseGothicFont(double points, bool bold)
-{
+QFont JapaneseGothicFont(double points, bool bold) {
     QFont font;
     font.setFamilies(JapaneseGothicFamilies());
     font.setStyleHint(QFont::SansSerif);

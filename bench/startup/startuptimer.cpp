@@ -6,19 +6,17 @@
 //
 // Run it on an X server of its own, e.g. under xvfb-run, with no window
 // manager: a window is then mapped as soon as the program asks.
-#include <xcb/xcb.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -33,8 +31,7 @@ using Connection = std::unique_ptr<xcb_connection_t, ConnectionDeleter>;
 
 // Milliseconds from spawning the program to its first mapped top-level, or a
 // negative number when it ended or failed before that.
-double timeOneStart(xcb_connection_t* connection, const std::string& program)
-{
+double timeOneStart(xcb_connection_t* connection, const std::string& program) {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto started = Clock::now();
     pid_t pid = 0;
@@ -61,8 +58,7 @@ double timeOneStart(xcb_connection_t* connection, const std::string& program)
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -70,8 +66,7 @@ double median(std::vector<double> values)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RUNS PROGRAM...\n", argv[0]);
         return 2;

@@ -12,8 +12,7 @@ public:
         QString workingFolder;
     };
 
-    bool Open(const QString& filePath, const QString& workingFolder) override
-    {
+    bool Open(const QString& filePath, const QString& workingFolder) override {
         calls.append({filePath, workingFolder});
         return true;
     }

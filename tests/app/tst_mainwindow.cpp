@@ -6,13 +6,12 @@
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
 
+#include <memory>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -21,18 +20,15 @@ class MainWindowFixture {
 public:
     MainWindowFixture()
         : window(std::make_unique<MainWindow>(
-              PlatformServices{folder.path(), fileSystem, messageBox, opener}))
-    {
+              PlatformServices{folder.path(), fileSystem, messageBox, opener})) {
         window->setQuitAction([this] { ++quitCalls; });
     }
 
-    template <typename T> T* child(const QString& name) const
-    {
+    template <typename T> T* child(const QString& name) const {
         return window->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
     void click(const QString& button) const { child<QPushButton>(button)->click(); }
-    HintsWindow* hintsWindow() const
-    {
+    HintsWindow* hintsWindow() const {
         HintsWindow* found = nullptr;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* candidate : windows) {
@@ -44,8 +40,7 @@ public:
         }
         return found;
     }
-    int hintsWindowCount() const
-    {
+    int hintsWindowCount() const {
         int count = 0;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* candidate : windows)
@@ -79,8 +74,7 @@ private slots:
     void closingMainWindowLeavesHintsOpen();
 };
 
-void TestMainWindow::windowFrame()
-{
+void TestMainWindow::windowFrame() {
     MainWindowFixture f;
     QCOMPARE(f.window->objectName(), u"Form1"_s);
     QCOMPARE(f.window->windowTitle(), u"資料の整理と活用  by Tavimor"_s);
@@ -92,8 +86,7 @@ void TestMainWindow::windowFrame()
     QVERIFY(!f.window->windowIcon().isNull());
 }
 
-void TestMainWindow::controls_data()
-{
+void TestMainWindow::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
@@ -108,21 +101,22 @@ void TestMainWindow::controls_data()
     const QColor none; // the desktop's button text colour: not checked
     QTest::newRow("title label") << u"Label1"_s << u"度数分布"_s << QRect(8, 8, 192, 48) << bright
                                  << QColor(0x00, 0x00, 0xFF) << 36.0 << false;
-    QTest::newRow("table button") << u"Command4"_s << u"【度数分布表】作成"_s << QRect(240, 16, 169, 41)
-                                  << QColor(0x80, 0xFF, 0xFF) << none << 12.0 << false;
-    QTest::newRow("histogram button") << u"Command5"_s << u"【ヒストグラム】作成"_s
-                                      << QRect(624, 16, 185, 41) << QColor(0x80, 0xFF, 0x80) << none
-                                      << 12.0 << false;
+    QTest::newRow("table button") << u"Command4"_s << u"【度数分布表】作成"_s
+                                  << QRect(240, 16, 169, 41) << QColor(0x80, 0xFF, 0xFF) << none
+                                  << 12.0 << false;
+    QTest::newRow("histogram button")
+        << u"Command5"_s << u"【ヒストグラム】作成"_s << QRect(624, 16, 185, 41)
+        << QColor(0x80, 0xFF, 0x80) << none << 12.0 << false;
     QTest::newRow("quit button") << u"Command2"_s << u"終了"_s << QRect(896, 16, 89, 41)
                                  << QColor(0xC0, 0xC0, 0xFF) << none << 14.25 << false;
     QTest::newRow("load label") << u"Label2"_s << u"資料の読込"_s << QRect(24, 128, 85, 16) << green
                                 << white << 12.0 << true;
     QTest::newRow("load button") << u"Command1"_s << u"資料〔 1.txt 〕"_s << QRect(16, 152, 113, 41)
                                  << QColor(0xFF, 0xC0, 0x80) << none << 12.0 << false;
-    QTest::newRow("first value label") << u"Label4"_s << u"最初の値"_s << QRect(24, 280, 68, 16)
-                                       << green << white << 12.0 << true;
-    QTest::newRow("first value box") << u"Text1"_s << QString() << QRect(24, 304, 105, 25) << none
-                                     << none << 14.25 << false;
+    QTest::newRow("first value label")
+        << u"Label4"_s << u"最初の値"_s << QRect(24, 280, 68, 16) << green << white << 12.0 << true;
+    QTest::newRow("first value box")
+        << u"Text1"_s << QString() << QRect(24, 304, 105, 25) << none << none << 14.25 << false;
     QTest::newRow("width label") << u"Label6"_s << u"階級の幅"_s << QRect(24, 352, 68, 16) << green
                                  << white << 12.0 << true;
     QTest::newRow("width box") << u"Text2"_s << QString() << QRect(24, 376, 105, 25) << none << none
@@ -135,14 +129,13 @@ void TestMainWindow::controls_data()
                                  << QColor(0xFF, 0x80, 0x00) << none << 12.0 << false;
     QTest::newRow("hints button") << u"Command3"_s << u"作成のヒント"_s << QRect(56, 640, 73, 25)
                                   << QColor(0xFF, 0xFF, 0x80) << none << 9.0 << false;
-    QTest::newRow("table surface") << u"Picture1"_s << QString() << QRect(144, 64, 329, 625)
-                                   << none << none << 0.0 << false;
-    QTest::newRow("histogram surface") << u"Picture2"_s << QString() << QRect(480, 64, 505, 625)
-                                       << none << none << 0.0 << false;
+    QTest::newRow("table surface")
+        << u"Picture1"_s << QString() << QRect(144, 64, 329, 625) << none << none << 0.0 << false;
+    QTest::newRow("histogram surface")
+        << u"Picture2"_s << QString() << QRect(480, 64, 505, 625) << none << none << 0.0 << false;
 }
 
-void TestMainWindow::controls()
-{
+void TestMainWindow::controls() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
@@ -180,8 +173,7 @@ void TestMainWindow::controls()
     }
 }
 
-void TestMainWindow::controlsStayWhenResized()
-{
+void TestMainWindow::controlsStayWhenResized() {
     MainWindowFixture f;
     const QList<QWidget*> children = f.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QList<QRect> before;
@@ -194,8 +186,7 @@ void TestMainWindow::controlsStayWhenResized()
         QCOMPARE(children.at(i)->geometry(), before.at(i));
 }
 
-void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing()
-{
+void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing() {
     MainWindowFixture f;
     // A data file lies ready, but start-up must not read it.
     QVERIFY(f.folder.writeDataFile("head\r\n1\r\n2\r\n"));
@@ -223,8 +214,7 @@ void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing()
     QCOMPARE(histogram.pixelColor(2 + 300, 2 + 300), yellow);    // no grid, no bars
 }
 
-void TestMainWindow::tableBeforeLoadingAsksToLoad()
-{
+void TestMainWindow::tableBeforeLoadingAsksToLoad() {
     MainWindowFixture f;
     f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
     f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
@@ -236,8 +226,7 @@ void TestMainWindow::tableBeforeLoadingAsksToLoad()
     QCOMPARE(f.window->state().FirstValue, 0.0); // the boxes were not read
 }
 
-void TestMainWindow::loadButtonReadsTheProgramFolder()
-{
+void TestMainWindow::loadButtonReadsTheProgramFolder() {
     MainWindowFixture f;
     QVERIFY(f.folder.writeDataFile("気温(℃) 度数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
     f.click(u"Command1"_s);
@@ -256,8 +245,7 @@ void TestMainWindow::loadButtonReadsTheProgramFolder()
     QCOMPARE(f.window->state().FrequencyLabel, u"度数"_s);
 }
 
-void TestMainWindow::editButtonOpensTheDataFile()
-{
+void TestMainWindow::editButtonOpensTheDataFile() {
     MainWindowFixture f;
     f.click(u"Command6"_s);
     QCOMPARE(f.opener.calls.size(), 1);
@@ -267,8 +255,7 @@ void TestMainWindow::editButtonOpensTheDataFile()
     QCOMPARE(f.window->state().DataLoaded, 0);
 }
 
-void TestMainWindow::hintsButtonKeepsOneHintsWindow()
-{
+void TestMainWindow::hintsButtonKeepsOneHintsWindow() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -281,8 +268,7 @@ void TestMainWindow::hintsButtonKeepsOneHintsWindow()
     QVERIFY(f.window->isEnabled());
 }
 
-void TestMainWindow::closingHintsLeavesMainWindowAsItWas()
-{
+void TestMainWindow::closingHintsLeavesMainWindowAsItWas() {
     MainWindowFixture f;
     QVERIFY(f.folder.writeDataFile("h\r\n1\r\n"));
     f.window->show();
@@ -306,8 +292,7 @@ void TestMainWindow::closingHintsLeavesMainWindowAsItWas()
     QCOMPARE(second->geometry(), placed);
 }
 
-void TestMainWindow::quitClosesBothWindows()
-{
+void TestMainWindow::quitClosesBothWindows() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -321,8 +306,7 @@ void TestMainWindow::quitClosesBothWindows()
     QVERIFY(f.messageBox.messages.isEmpty()); // no question asked
 }
 
-void TestMainWindow::closingMainWindowLeavesHintsOpen()
-{
+void TestMainWindow::closingMainWindowLeavesHintsOpen() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -338,8 +322,7 @@ void TestMainWindow::closingMainWindowLeavesHintsOpen()
     QTRY_VERIFY(!hints);
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The tests close windows on purpose; the run must outlive them.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -30,8 +30,7 @@ private:
     MainWindow* window_ = nullptr;
 };
 
-void TestMainWindowKeyboard::init()
-{
+void TestMainWindowKeyboard::init() {
     folder_ = new TempProgramFolder;
     messageBox_.messages.clear();
     opener_.calls.clear();
@@ -46,14 +45,12 @@ void TestMainWindowKeyboard::init()
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
-void TestMainWindowKeyboard::cleanup()
-{
+void TestMainWindowKeyboard::cleanup() {
     delete window_;
     delete folder_;
 }
 
-void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder()
-{
+void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
     const QStringList order = {u"Command1"_s, u"Command2"_s, u"Command4"_s, u"Command5"_s,
                                u"Picture2"_s, u"Text1"_s,    u"Text2"_s,    u"Command6"_s,
@@ -64,23 +61,22 @@ void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder()
     }
 }
 
-void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton_data()
-{
+void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton_data() {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("asksToLoad");
 
     // The table button answers with its message when pressed before a load.
     QTest::newRow("Enter on the table button") << u"Command4"_s << int(Qt::Key_Return) << true;
-    QTest::newRow("keypad Enter on the table button") << u"Command4"_s << int(Qt::Key_Enter) << true;
+    QTest::newRow("keypad Enter on the table button")
+        << u"Command4"_s << int(Qt::Key_Enter) << true;
     QTest::newRow("space on the table button") << u"Command4"_s << int(Qt::Key_Space) << true;
     QTest::newRow("Escape on the table button") << u"Command4"_s << int(Qt::Key_Escape) << false;
     QTest::newRow("Enter in the first value box") << u"Text1"_s << int(Qt::Key_Return) << false;
     QTest::newRow("Enter on the table surface") << u"Picture1"_s << int(Qt::Key_Return) << false;
 }
 
-void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton()
-{
+void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton() {
     QFETCH(QString, focused);
     QFETCH(int, key);
     QFETCH(bool, asksToLoad);
@@ -93,8 +89,7 @@ void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton()
     QVERIFY(opener_.calls.isEmpty());
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestMainWindowKeyboard test;

@@ -17,22 +17,21 @@ private slots:
     void showsTextTitleAndOkOnly();
 };
 
-void TestModalMessageBox::showsTextTitleAndOkOnly_data()
-{
+void TestModalMessageBox::showsTextTitleAndOkOnly_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("one line") << u"資料を読み込みましょう。"_s << u"お願い"_s
                               << u"資料を読み込みましょう。"_s;
-    QTest::newRow("lines joined by CR") << u"資料【 1.txt 】がありません。\rそのファイルを同じフォルダに入れるか\r下のボタンから作成しましょう。"_s
-                                        << u"お知らせ"_s
-                                        << u"資料【 1.txt 】がありません。\nそのファイルを同じフォルダに入れるか\n下のボタンから作成しましょう。"_s;
+    QTest::newRow("lines joined by CR")
+        << u"資料【 1.txt 】がありません。\rそのファイルを同じフォルダに入れるか\r下のボタンから作成しましょう。"_s
+        << u"お知らせ"_s
+        << u"資料【 1.txt 】がありません。\nそのファイルを同じフォルダに入れるか\n下のボタンから作成しましょう。"_s;
     QTest::newRow("markup stays text") << u"<b>1</b>"_s << u"お知らせ"_s << u"<b>1</b>"_s;
 }
 
-void TestModalMessageBox::showsTextTitleAndOkOnly()
-{
+void TestModalMessageBox::showsTextTitleAndOkOnly() {
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, shown);

@@ -16,9 +16,8 @@ private slots:
     void fontResolvesToTheFirstFamily();
 };
 
-void TestJapaneseFont::familiesAreInstalledFacesInPreferredOrder()
-{
-    const QStringList preferred = {u"MS PGothic"_s,   u"ＭＳ Ｐゴシック"_s,  u"IPAPGothic"_s,
+void TestJapaneseFont::familiesAreInstalledFacesInPreferredOrder() {
+    const QStringList preferred = {u"MS PGothic"_s,    u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s,
                                    u"IPA Pゴシック"_s, u"VL PGothic"_s,      u"Noto Sans CJK JP"_s,
                                    u"Noto Sans JP"_s};
     const QStringList families = JapaneseGothicFamilies();
@@ -35,8 +34,7 @@ void TestJapaneseFont::familiesAreInstalledFacesInPreferredOrder()
     QVERIFY(families.contains(u"IPAPGothic"_s));
 }
 
-void TestJapaneseFont::fontResolvesToTheFirstFamily_data()
-{
+void TestJapaneseFont::fontResolvesToTheFirstFamily_data() {
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     QTest::newRow("window default") << 9.0 << false;
@@ -44,8 +42,7 @@ void TestJapaneseFont::fontResolvesToTheFirstFamily_data()
     QTest::newRow("title") << 36.0 << false;
 }
 
-void TestJapaneseFont::fontResolvesToTheFirstFamily()
-{
+void TestJapaneseFont::fontResolvesToTheFirstFamily() {
     QFETCH(double, points);
     QFETCH(bool, bold);
     const QFont font = JapaneseGothicFont(points, bold);

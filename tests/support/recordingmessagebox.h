@@ -2,10 +2,9 @@
 
 #include "messagebox.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 // Remembers every message instead of showing it. An optional hook runs while
 // the "box is open", so a test can check what the action has or has not done
@@ -18,8 +17,7 @@ public:
         friend bool operator==(const Message&, const Message&) = default;
     };
 
-    void Show(const QString& text, const QString& title) override
-    {
+    void Show(const QString& text, const QString& title) override {
         messages.append({text, title});
         if (whileOpen)
             whileOpen();

@@ -15,8 +15,7 @@ public:
     QString dataFilePath() const { return dir_.path() + QStringLiteral("/1.txt"); }
 
     // Writes 1.txt with exactly these bytes.
-    bool writeDataFile(const QByteArray& bytes) const
-    {
+    bool writeDataFile(const QByteArray& bytes) const {
         QFile file(dataFilePath());
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                file.write(bytes) == bytes.size();
