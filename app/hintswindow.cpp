@@ -2,49 +2,15 @@
 
 #include "applicationicon.h"
 #include "japanesefont.h"
+#include "solidbuttonstyle.h"
 
 #include <QColor>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOption>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Fusion lightens, desaturates and shades the palette's button colour, so a
-// button that has to show one exact colour gets its face painted here: the
-// colour itself, a darker edge, and an inner frame while it has the keyboard
-// focus.
-class SolidFaceStyle final : public QProxyStyle {
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_PanelButtonCommand) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const bool pressed = option->state & (State_Sunken | State_On);
-        const bool keyboardFocus =
-            option->state & State_HasFocus && option->state & State_KeyboardFocusChange;
-        const QColor face = option->palette.color(QPalette::Button);
-        painter->save();
-        painter->fillRect(option->rect, pressed ? face.darker(115) : face);
-        painter->setPen(face.darker(170));
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        if (keyboardFocus) {
-            painter->setPen(option->palette.color(QPalette::Highlight));
-            painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
-        }
-        painter->restore();
-    }
-};
-
-} // namespace
 
 HintsWindow::HintsWindow()
     : QWidget(nullptr) {
@@ -84,7 +50,7 @@ HintsWindow::HintsWindow()
     buttonPalette.setColor(QPalette::ButtonText, Qt::black);
     command1_->setPalette(buttonPalette);
     // A child of the window created after the button, so it outlives it.
-    auto* faceStyle = new SolidFaceStyle;
+    auto* faceStyle = new SolidButtonStyle;
     faceStyle->setParent(this);
     command1_->setStyle(faceStyle);
     // Outside a dialog a push button ignores Enter unless it is auto-default.

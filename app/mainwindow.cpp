@@ -11,6 +11,7 @@
 #include "hintswindow.h"
 #include "histogramdrawing.h"
 #include "japanesefont.h"
+#include "solidbuttonstyle.h"
 
 #include <limits>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ QLabel* addLabel(QWidget* window, const LabelSpec& spec) {
     return label;
 }
 
-QPushButton* addButton(QWidget* window, const ButtonSpec& spec) {
+QPushButton* addButton(QWidget* window, QStyle* faceStyle, const ButtonSpec& spec) {
     auto* button = new QPushButton(spec.caption, window);
     setNames(button, spec.name, spec.caption);
     button->setGeometry(spec.geometry);
@@ -70,6 +71,7 @@ QPushButton* addButton(QWidget* window, const ButtonSpec& spec) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, spec.face);
     button->setPalette(palette);
+    button->setStyle(faceStyle);
     // Outside a dialog Qt ignores Enter on a focused button unless it is
     // auto-default; there is no dialog here, so no button becomes the default.
     button->setAutoDefault(true);
@@ -104,6 +106,10 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // A top-level's geometry is its client area; the frame is the desktop's.
     setGeometry(8, 30, 1000, 700);
 
+    // Owned by the window, which outlives its buttons' use of it.
+    auto* buttonStyle = new SolidButtonStyle;
+    buttonStyle->setParent(this);
+
     const QColor white(0xFF, 0xFF, 0xFF);
     const QColor brightGreen(0x00, 0xFF, 0x00);
     addLabel(this, {u"Label1"_s,
@@ -114,15 +120,17 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                     36,
                     false});
     auto* command4 = addButton(
-        this,
+        this, buttonStyle,
         {u"Command4"_s, u"【度数分布表】作成"_s, {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12});
-    auto* command5 = addButton(this, {u"Command5"_s,
-                                      u"【ヒストグラム】作成"_s,
-                                      {624, 16, 185, 41},
-                                      QColor(0x80, 0xFF, 0x80),
-                                      12});
-    auto* command2 = addButton(
-        this, {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
+    auto* command5 = addButton(this, buttonStyle,
+                               {u"Command5"_s,
+                                u"【ヒストグラム】作成"_s,
+                                {624, 16, 185, 41},
+                                QColor(0x80, 0xFF, 0x80),
+                                12});
+    auto* command2 =
+        addButton(this, buttonStyle,
+                  {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
 
     picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
     setNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
@@ -135,7 +143,7 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     addLabel(this,
              {u"Label2"_s, u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, white, 12, true});
     auto* command1 = addButton(
-        this,
+        this, buttonStyle,
         {u"Command1"_s, u"資料〔 1.txt 〕"_s, {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12});
     addLabel(this, {u"Label4"_s, u"最初の値"_s, {24, 280, 68, 16}, kWindowGreen, white, 12, true});
     text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
@@ -148,10 +156,11 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
         this,
         {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, brightGreen, 12, true});
     auto* command6 = addButton(
-        this,
+        this, buttonStyle,
         {u"Command6"_s, u"資料〔 1.txt 〕"_s, {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12});
     auto* command3 =
-        addButton(this, {u"Command3"_s, u"作成のヒント"_s, {56, 640, 73, 25}, kSurfaceYellow, 9});
+        addButton(this, buttonStyle,
+                  {u"Command3"_s, u"作成のヒント"_s, {56, 640, 73, 25}, kSurfaceYellow, 9});
     // The two buttons share a caption; their labels tell them apart.
     command1->setAccessibleDescription(u"資料の読込"_s);
     command6->setAccessibleDescription(u"資料の表示 作成・修正"_s);

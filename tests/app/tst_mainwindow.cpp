@@ -161,6 +161,10 @@ void TestMainWindow::controls() {
         QCOMPARE(button->palette().color(QPalette::Button), background);
         QVERIFY(!button->isDefault());
         QVERIFY(button->icon().isNull());
+        // The colour itself over the face, not a shade of it.
+        const QImage face = button->grab().toImage();
+        QCOMPARE(face.pixelColor(3, 3), background);
+        QCOMPARE(face.pixelColor(face.width() - 4, face.height() - 4), background);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         QVERIFY(box->text().isEmpty());
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

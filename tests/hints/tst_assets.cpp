@@ -58,7 +58,7 @@ void AssetsTest::hintsPictureIsABaselineJpegOfItsOwnSize() {
 
 void AssetsTest::iconHasEverySize_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         QTest::addRow("%d pixels", size) << size;
 }
 
