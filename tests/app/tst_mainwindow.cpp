@@ -28,24 +28,19 @@ public:
         return window->findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
     void click(const QString& button) const { child<QPushButton>(button)->click(); }
-    HintsWindow* hintsWindow() const {
-        HintsWindow* found = nullptr;
+    QList<HintsWindow*> hintsWindows() const {
+        QList<HintsWindow*> found;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* candidate : windows) {
-            if (auto* hints = qobject_cast<HintsWindow*>(candidate)) {
-                if (found)
-                    return nullptr; // more than one is a fault of its own
-                found = hints;
-            }
+            if (auto* hints = qobject_cast<HintsWindow*>(candidate))
+                found.append(hints);
         }
         return found;
     }
-    int hintsWindowCount() const {
-        int count = 0;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* candidate : windows)
-            count += qobject_cast<HintsWindow*>(candidate) != nullptr;
-        return count;
+    // The one hints window, or none when there is none or more than one.
+    HintsWindow* hintsWindow() const {
+        const QList<HintsWindow*> found = hintsWindows();
+        return found.size() == 1 ? found.first() : nullptr;
     }
 
     TempProgramFolder folder;
@@ -203,7 +198,7 @@ void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing() {
     QCOMPARE(state.ClassCount, 0.0);
     QVERIFY(state.DataLines[0].isEmpty());
     QVERIFY(f.messageBox.messages.isEmpty());
-    QCOMPARE(f.hintsWindowCount(), 0);
+    QCOMPARE(f.hintsWindows().size(), 0);
 
     // The empty table frame and the empty axes, inside the 2-pixel border.
     const QColor lineColor(0x03, 0x00, 0x00);
@@ -264,7 +259,7 @@ void TestMainWindow::hintsButtonKeepsOneHintsWindow() {
     f.window->show();
     f.click(u"Command3"_s);
     f.click(u"Command3"_s);
-    QCOMPARE(f.hintsWindowCount(), 1);
+    QCOMPARE(f.hintsWindows().size(), 1);
     HintsWindow* hints = f.hintsWindow();
     QVERIFY(hints->isVisible());
     QVERIFY(!hints->parentWidget()); // no owner: either window can be in front

@@ -2,8 +2,8 @@
 #include "datafileeditor.h"
 #include "datafilemessages.h"
 #include "localfilesystem.h"
+#include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
-#include "recordingopener.h"
 #include "scriptedfilesystem.h"
 #include "tempprogramfolder.h"
 
@@ -56,7 +56,7 @@ void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
     qint64 sizeWhenOpened = -1;
     opener.whileOpening = [&] {
         const QFileInfo info(folder.dataFilePath());
@@ -68,7 +68,7 @@ void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
     QCOMPARE(sizeWhenOpened, 0);
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
     QCOMPARE(QFileInfo(folder.dataFilePath()).size(), 0);
-    const QList<RecordingOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
+    const QList<RecordingDesktopOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
     QCOMPARE(opener.calls, expected);
     QVERIFY(messageBox.messages.isEmpty());
 }
@@ -89,13 +89,13 @@ void DataFileEditorTest::existingFileIsOpenedUntouched() {
     QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
 
     EditDataFile({folder.path(), fileSystem, messageBox}, opener);
 
     QCOMPARE(ReadAll(folder.dataFilePath()), bytes);
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
-    const QList<RecordingOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
+    const QList<RecordingDesktopOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
     QCOMPARE(opener.calls, expected);
     QVERIFY(messageBox.messages.isEmpty());
 }
@@ -104,7 +104,7 @@ void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
     const DataFileAccess access{folder.path(), fileSystem, messageBox};
 
     EditDataFile(access, opener);
@@ -115,8 +115,8 @@ void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
 
     QCOMPARE(ReadAll(folder.dataFilePath()), QByteArray("x(a) y(b)\r\n"));
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
-    const RecordingOpener::Call call{folder.dataFilePath(), folder.path()};
-    const QList<RecordingOpener::Call> expected{call, call};
+    const RecordingDesktopOpener::Call call{folder.dataFilePath(), folder.path()};
+    const QList<RecordingDesktopOpener::Call> expected{call, call};
     QCOMPARE(opener.calls, expected);
     QVERIFY(messageBox.messages.isEmpty());
 }
@@ -142,7 +142,7 @@ void DataFileEditorTest::creationOutcomes() {
     fileSystem.exists = false;
     fileSystem.createResult = result;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
 
     EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
 
@@ -161,7 +161,7 @@ void DataFileEditorTest::existingFileIsNeverCreated() {
     fileSystem.exists = true;
     fileSystem.createResult = FileSystem::CreateResult::Failed;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
 
     EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
 
@@ -174,7 +174,7 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
     opener.canStart = false;
 
     EditDataFile({folder.path(), fileSystem, messageBox}, opener);
@@ -206,12 +206,12 @@ void DataFileEditorTest::pathsFollowTheFolderText() {
     ScriptedFileSystem fileSystem;
     fileSystem.exists = true;
     RecordingMessageBox messageBox;
-    RecordingOpener opener;
+    RecordingDesktopOpener opener;
 
     EditDataFile({programFolder, fileSystem, messageBox}, opener);
 
     QCOMPARE(fileSystem.askedExists, QStringList{filePath});
-    const QList<RecordingOpener::Call> expected{{filePath, programFolder}};
+    const QList<RecordingDesktopOpener::Call> expected{{filePath, programFolder}};
     QCOMPARE(opener.calls, expected);
 }
 

@@ -2,20 +2,28 @@
 
 #include "desktopopener.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
 
+// Remembers what the open action was given instead of starting an editor.
 class RecordingDesktopOpener final : public DesktopOpener {
 public:
     struct Call {
         QString filePath;
         QString workingFolder;
+        friend bool operator==(const Call&, const Call&) = default;
     };
 
     bool Open(const QString& filePath, const QString& workingFolder) override {
         calls.append({filePath, workingFolder});
-        return true;
+        if (whileOpening)
+            whileOpening();
+        return canStart;
     }
 
     QList<Call> calls;
+    bool canStart = true;
+    // Runs at the moment of the call, to see what the editor would find.
+    std::function<void()> whileOpening;
 };
