@@ -19,6 +19,13 @@ void EditDataFile(const DataFileAccess& access, DesktopOpener& opener) {
         }
     }
 
+    // A folder (or anything else that is not a file) of that name is in the
+    // way: no file can be made there, and the editor could not show it.
+    if (!access.fileSystem.IsFile(path)) {
+        access.messageBox.Show(DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle);
+        return;
+    }
+
     // Once started, what the open action does is the desktop's business; only
     // an action that cannot start at all would otherwise go unnoticed.
     if (!opener.Open(path, access.programFolder))

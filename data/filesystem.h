@@ -15,6 +15,9 @@ public:
     // True for anything at the path, a folder included: a folder named 1.txt
     // is reported as unreadable rather than as missing.
     virtual bool FileExists(const QString& path) const = 0;
+    // True for a file with content an editor can show (a link to one
+    // included); false for a folder, a pipe or a device of that name.
+    virtual bool IsFile(const QString& path) const = 0;
     // An open, readable device, or nullptr when the file cannot be opened.
     virtual std::unique_ptr<QIODevice> OpenForReading(const QString& path) const = 0;
     // Creates an empty file; never truncates or replaces one that exists.

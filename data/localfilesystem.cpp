@@ -7,10 +7,14 @@ bool LocalFileSystem::FileExists(const QString& path) const {
     return QFileInfo::exists(path);
 }
 
+bool LocalFileSystem::IsFile(const QString& path) const {
+    return QFileInfo(path).isFile();
+}
+
 std::unique_ptr<QIODevice> LocalFileSystem::OpenForReading(const QString& path) const {
-    // QFile refuses folders on this platform already; the check keeps a folder
-    // named 1.txt unreadable whatever the Qt version does.
-    if (QFileInfo(path).isDir())
+    // A folder of that name cannot be read, and opening a named pipe would
+    // wait for a writer with the window frozen.
+    if (!IsFile(path))
         return nullptr;
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))

@@ -6,6 +6,7 @@
 class LocalFileSystem final : public FileSystem {
 public:
     bool FileExists(const QString& path) const override;
+    bool IsFile(const QString& path) const override;
     std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override;
     CreateResult CreateEmptyFile(const QString& path) override;
 };

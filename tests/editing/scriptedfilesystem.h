@@ -13,6 +13,8 @@ public:
         return exists;
     }
 
+    bool IsFile(const QString&) const override { return isFile; }
+
     std::unique_ptr<QIODevice> OpenForReading(const QString&) const override { return nullptr; }
 
     CreateResult CreateEmptyFile(const QString& path) override {
@@ -21,6 +23,7 @@ public:
     }
 
     bool exists = false;
+    bool isFile = true;
     CreateResult createResult = CreateResult::Created;
     mutable QStringList askedExists;
     QStringList created;

@@ -8,6 +8,7 @@
 #include "tempprogramfolder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -48,6 +49,7 @@ private slots:
     void creationOutcomes();
     void existingFileIsNeverCreated();
     void openerThatCannotStartIsReported();
+    void folderOfThatNameIsInTheWay();
     void pathsFollowTheFolderText_data();
     void pathsFollowTheFolderText();
 };
@@ -185,6 +187,22 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     // The new file stays, ready for the next try or for another editor.
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
     QCOMPARE(opener.calls.size(), 1);
+}
+
+void DataFileEditorTest::folderOfThatNameIsInTheWay() {
+    TempProgramFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingDesktopOpener opener;
+
+    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+
+    const QList<RecordingMessageBox::Message> expected{
+        {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
+    QCOMPARE(messageBox.messages, expected);
+    QVERIFY(opener.calls.isEmpty());
+    QVERIFY(QFileInfo(folder.dataFilePath()).isDir());
 }
 
 void DataFileEditorTest::pathsFollowTheFolderText_data() {

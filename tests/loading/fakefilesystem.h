@@ -69,6 +69,9 @@ public:
         return exists;
     }
 
+    // Loading asks only whether the file exists and then tries to open it.
+    bool IsFile(const QString&) const override { return true; }
+
     std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override {
         switch (behaviour_) {
         case Behaviour::ServesInPieces:
