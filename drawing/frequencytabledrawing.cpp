@@ -65,7 +65,6 @@ void DrawClassRows(const AnalysisState& state, SurfaceOperations& surface) {
 
     for (int i = 0; i < classCount; ++i) {
         const double y = firstTextY + i * rowHeight;
-        // Class 0 starts at the first value itself: 0 × an infinite width is NaN.
         // The very bounds the values were counted against.
         const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
         const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
