@@ -26,7 +26,7 @@ namespace {
 constexpr QColor kWindowGreen{0x00, 0x80, 0x00};
 constexpr QColor kSurfaceYellow{0xFF, 0xFF, 0x80};
 
-struct LabelSpec {
+struct LabelLook {
     QString name;
     QString caption;
     QRect geometry;
@@ -36,7 +36,7 @@ struct LabelSpec {
     bool bold;
 };
 
-struct ButtonSpec {
+struct ButtonLook {
     QString name;
     QString caption;
     QRect geometry;
@@ -49,27 +49,27 @@ void setNames(QWidget* widget, const QString& name, const QString& accessibleNam
     widget->setAccessibleName(accessibleName);
 }
 
-QLabel* addLabel(QWidget* window, const LabelSpec& spec) {
-    auto* label = new QLabel(spec.caption, window);
-    setNames(label, spec.name, spec.caption);
-    label->setGeometry(spec.geometry);
-    label->setFont(JapaneseGothicFont(spec.points, spec.bold));
+QLabel* addLabel(QWidget* window, const LabelLook& look) {
+    auto* label = new QLabel(look.caption, window);
+    setNames(label, look.name, look.caption);
+    label->setGeometry(look.geometry);
+    label->setFont(JapaneseGothicFont(look.points, look.bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, spec.background);
-    palette.setColor(QPalette::WindowText, spec.text);
+    palette.setColor(QPalette::Window, look.background);
+    palette.setColor(QPalette::WindowText, look.text);
     label->setPalette(palette);
     return label;
 }
 
-QPushButton* addButton(QWidget* window, QStyle* faceStyle, const ButtonSpec& spec) {
-    auto* button = new QPushButton(spec.caption, window);
-    setNames(button, spec.name, spec.caption);
-    button->setGeometry(spec.geometry);
-    button->setFont(JapaneseGothicFont(spec.points));
+QPushButton* addButton(QWidget* window, QStyle* faceStyle, const ButtonLook& look) {
+    auto* button = new QPushButton(look.caption, window);
+    setNames(button, look.name, look.caption);
+    button->setGeometry(look.geometry);
+    button->setFont(JapaneseGothicFont(look.points));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, spec.face);
+    palette.setColor(QPalette::Button, look.face);
     button->setPalette(palette);
     button->setStyle(faceStyle);
     // Outside a dialog Qt ignores Enter on a focused button unless it is
