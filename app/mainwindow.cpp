@@ -15,6 +15,7 @@
 
 #include <limits>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QColor kWindowGreen{0x00, 0x80, 0x00};
-constexpr QColor kSurfaceYellow{0xFF, 0xFF, 0x80};
+constexpr QColor kWindowGreen(0x00, 0x80, 0x00);
+constexpr QColor kBrightGreen(0x00, 0xFF, 0x00);
+constexpr QColor kWhite(0xFF, 0xFF, 0xFF);
+constexpr QColor kTitleBlue(0x00, 0x00, 0xFF);
+constexpr QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
 
 struct LabelLook {
     QString name;
@@ -49,7 +53,7 @@ void setNames(QWidget* widget, const QString& name, const QString& accessibleNam
     widget->setAccessibleName(accessibleName);
 }
 
-QLabel* addLabel(QWidget* window, const LabelLook& look) {
+void addLabel(QWidget* window, const LabelLook& look) {
     auto* label = new QLabel(look.caption, window);
     setNames(label, look.name, look.caption);
     label->setGeometry(look.geometry);
@@ -60,7 +64,6 @@ QLabel* addLabel(QWidget* window, const LabelLook& look) {
     palette.setColor(QPalette::Window, look.background);
     palette.setColor(QPalette::WindowText, look.text);
     label->setPalette(palette);
-    return label;
 }
 
 QPushButton* addButton(QWidget* window, QStyle* faceStyle, const ButtonLook& look) {
@@ -104,33 +107,52 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     palette.setColor(QPalette::Window, kWindowGreen);
     setPalette(palette);
     // A top-level's geometry is its client area; the frame is the desktop's.
+    // The controls are placed by hand, so they keep their places on resizing.
     setGeometry(8, 30, 1000, 700);
+
+    // clang-format off
+    const LabelLook labels[] = {
+        {u"Label1"_s,    u"度数分布"_s,   {8, 8, 192, 48},   kBrightGreen, kTitleBlue,   36, false},
+        {u"Label2"_s,    u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label4"_s,    u"最初の値"_s,   {24, 280, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label6"_s,    u"階級の幅"_s,   {24, 352, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, kBrightGreen, 12, true},
+        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, kBrightGreen, 12, true},
+    };
+    const std::pair<ButtonLook, void (MainWindow::*)()> buttons[] = {
+        {{u"Command4"_s, u"【度数分布表】作成"_s,   {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12},
+         &MainWindow::MakeFrequencyTable},
+        {{u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41}, QColor(0x80, 0xFF, 0x80), 12},
+         &MainWindow::MakeHistogram},
+        {{u"Command2"_s, u"終了"_s,                 {896, 16, 89, 41},  QColor(0xC0, 0xC0, 0xFF), 14.25},
+         &MainWindow::QuitApplication},
+        {{u"Command1"_s, u"資料〔 1.txt 〕"_s,      {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12},
+         &MainWindow::LoadDataFile},
+        {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
+         &MainWindow::EditDataFile},
+        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceYellow,           9},
+         &MainWindow::ShowHints},
+    };
+    // clang-format on
+
+    for (const LabelLook& look : labels)
+        addLabel(this, look);
 
     // Owned by the window, which outlives its buttons' use of it.
     auto* buttonStyle = new SolidButtonStyle;
     buttonStyle->setParent(this);
+    QHash<QString, QPushButton*> button;
+    for (const auto& [look, action] : buttons) {
+        QPushButton* created = addButton(this, buttonStyle, look);
+        connect(created, &QPushButton::clicked, this, action);
+        button.insert(look.name, created);
+    }
+    // The two load and edit buttons share a caption; their labels tell them apart.
+    button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
+    button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
 
-    const QColor white(0xFF, 0xFF, 0xFF);
-    const QColor brightGreen(0x00, 0xFF, 0x00);
-    addLabel(this, {u"Label1"_s,
-                    u"度数分布"_s,
-                    {8, 8, 192, 48},
-                    brightGreen,
-                    QColor(0x00, 0x00, 0xFF),
-                    36,
-                    false});
-    auto* command4 = addButton(
-        this, buttonStyle,
-        {u"Command4"_s, u"【度数分布表】作成"_s, {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12});
-    auto* command5 = addButton(this, buttonStyle,
-                               {u"Command5"_s,
-                                u"【ヒストグラム】作成"_s,
-                                {624, 16, 185, 41},
-                                QColor(0x80, 0xFF, 0x80),
-                                12});
-    auto* command2 =
-        addButton(this, buttonStyle,
-                  {u"Command2"_s, u"終了"_s, {896, 16, 89, 41}, QColor(0xC0, 0xC0, 0xFF), 14.25});
+    text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
+    text2_ = addTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
 
     picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
     setNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
@@ -140,53 +162,18 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     setNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
     picture2_->move(480, 64);
 
-    addLabel(this,
-             {u"Label2"_s, u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, white, 12, true});
-    auto* command1 = addButton(
-        this, buttonStyle,
-        {u"Command1"_s, u"資料〔 1.txt 〕"_s, {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12});
-    addLabel(this, {u"Label4"_s, u"最初の値"_s, {24, 280, 68, 16}, kWindowGreen, white, 12, true});
-    text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
-    addLabel(this, {u"Label6"_s, u"階級の幅"_s, {24, 352, 68, 16}, kWindowGreen, white, 12, true});
-    text2_ = addTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
-    addLabel(
-        this,
-        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, brightGreen, 12, true});
-    addLabel(
-        this,
-        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, brightGreen, 12, true});
-    auto* command6 = addButton(
-        this, buttonStyle,
-        {u"Command6"_s, u"資料〔 1.txt 〕"_s, {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12});
-    auto* command3 =
-        addButton(this, buttonStyle,
-                  {u"Command3"_s, u"作成のヒント"_s, {56, 640, 73, 25}, kSurfaceYellow, 9});
-    // The two buttons share a caption; their labels tell them apart.
-    command1->setAccessibleDescription(u"資料の読込"_s);
-    command6->setAccessibleDescription(u"資料の表示 作成・修正"_s);
-
-    QWidget* const tabOrder[] = {picture1_, command1, command2, command4, command5,
-                                 picture2_, text1_,   text2_,   command6, command3};
+    QWidget* const tabOrder[] = {picture1_,
+                                 button[u"Command1"_s],
+                                 button[u"Command2"_s],
+                                 button[u"Command4"_s],
+                                 button[u"Command5"_s],
+                                 picture2_,
+                                 text1_,
+                                 text2_,
+                                 button[u"Command6"_s],
+                                 button[u"Command3"_s]};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
-
-    connect(command1, &QPushButton::clicked, this, [this] {
-        LoadDataFile(state_, {services_.programFolder, services_.fileSystem, services_.messageBox});
-    });
-    connect(command6, &QPushButton::clicked, this, [this] {
-        EditDataFile({services_.programFolder, services_.fileSystem, services_.messageBox},
-                     services_.desktopOpener);
-    });
-    connect(command4, &QPushButton::clicked, this, [this] {
-        MakeFrequencyTable(state_, text1_->text(), text2_->text(),
-                           {services_.messageBox, *picture1_, *picture2_});
-    });
-    connect(command5, &QPushButton::clicked, this, [this] {
-        MakeHistogram(state_, text1_->text(), text2_->text(),
-                      {services_.messageBox, *picture1_, *picture2_});
-    });
-    connect(command3, &QPushButton::clicked, this, &MainWindow::ShowHints);
-    connect(command2, &QPushButton::clicked, this, &MainWindow::QuitApplication);
 
     // Start-up: both pictures are drawn before the window is first shown and
     // stay visible because the surfaces keep their image.
@@ -200,6 +187,30 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The hints window has no owner; one still open when the run ends goes too.
     delete hints_.data();
+}
+
+DataFileAccess MainWindow::dataFileAccess() const {
+    return {services_.programFolder, services_.fileSystem, services_.messageBox};
+}
+
+FrequencyActionContext MainWindow::frequencyActionContext() const {
+    return {services_.messageBox, *picture1_, *picture2_};
+}
+
+void MainWindow::LoadDataFile() {
+    ::LoadDataFile(state_, dataFileAccess());
+}
+
+void MainWindow::EditDataFile() {
+    ::EditDataFile(dataFileAccess(), services_.desktopOpener);
+}
+
+void MainWindow::MakeFrequencyTable() {
+    ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), frequencyActionContext());
+}
+
+void MainWindow::MakeHistogram() {
+    ::MakeHistogram(state_, text1_->text(), text2_->text(), frequencyActionContext());
 }
 
 void MainWindow::ShowHints() {

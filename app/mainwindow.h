@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysisstate.h"
+#include "datafileaccess.h"
+#include "frequencyactions.h"
 #include "platformservices.h"
 
 #include <functional>
@@ -31,8 +33,16 @@ public:
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
 
 private:
+    // One per button; each runs to its end before the next event.
+    void LoadDataFile();
+    void EditDataFile();
+    void MakeFrequencyTable();
+    void MakeHistogram();
     void ShowHints();
     void QuitApplication();
+
+    DataFileAccess dataFileAccess() const;
+    FrequencyActionContext frequencyActionContext() const;
 
     PlatformServices services_;
     AnalysisState state_;
