@@ -12,10 +12,6 @@ struct AnalysisState;
 // starts there: 0 + 3 × 0.1 is 0.30000000000000004 in binary, but the bound
 // the table shows, and compares with, is 0.3.
 
-// The value rounded to 15 significant decimal digits; infinities and NaN are
-// returned as they are.
-double RoundToShownPrecision(double value);
-
 // FirstValue + classIndex × ClassWidth as a bound of the table: the sum is
 // taken of the two numbers as the pupil reads them (15 significant digits) and
 // rounded to 15 significant digits. Class 0 starts at the first value itself,
@@ -27,6 +23,11 @@ double ClassLowerBound(double firstValue, double classWidth, int classIndex);
 // before the floor, so that a maximum lying on a bound opens its own class.
 // Any double can come out: zero, negative, huge, infinite or NaN.
 double ClassCountFor(double maxValue, double firstValue, double classWidth);
+
+// The classes a ClassCount stands for: 1 to 40, and 0 for every other count,
+// whether zero, negative, NaN or infinite. Never casts a count that is not a
+// whole number of classes.
+int UsableClassCount(double classCount);
 
 // Adds every value line (1 to LineCount - 1) to the Frequencies entry of its
 // class and to TotalCount, for the state's FirstValue, ClassWidth and

@@ -53,11 +53,9 @@ void DrawHeadings(const AnalysisState& state, SurfaceOperations& surface) {
 }
 
 void DrawClassRows(const AnalysisState& state, SurfaceOperations& surface) {
-    // A negative or NaN count has no rows to show; counting never accepts
-    // more than the maximum.
-    if (!(state.ClassCount >= 1 && state.ClassCount <= AnalysisState::kMaxClassCount))
+    const int classCount = UsableClassCount(state.ClassCount);
+    if (classCount == 0)
         return;
-    const int classCount = static_cast<int>(state.ClassCount);
     const double rowHeight = std::floor(505 / state.ClassCount);
     // Rows taller than the 18-pixel text get it centred in them.
     const double firstTextY = rowHeight > 18 ? 72 + (rowHeight - 18) / 2 : 72;

@@ -14,13 +14,6 @@ const QColor kLineColor(0x03, 0x00, 0x00);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kTextColor(0x00, 0x00, 0x00);
 
-// Number of bars; 0 unless ClassCount is one a table can have.
-int BarCount(const AnalysisState& state) {
-    if (!(state.ClassCount >= 1 && state.ClassCount <= AnalysisState::kMaxClassCount))
-        return 0;
-    return static_cast<int>(state.ClassCount);
-}
-
 // One grid line more than there are bar edges: the left edge of every bar,
 // the right edge of the last one and one bar width beyond it. A ClassCount of
 // -1 still gets its one line; -2 and below, or NaN, get none.
@@ -39,7 +32,7 @@ struct VerticalScale {
 // class holds more than that, its bar would run off the top, so the axis is
 // scaled to the tallest bar instead.
 VerticalScale ChooseVerticalScale(const AnalysisState& state) {
-    const int bars = BarCount(state);
+    const int bars = UsableClassCount(state.ClassCount);
     const int largestCount =
         bars == 0 ? 0
                   : *std::max_element(state.Frequencies.begin(), state.Frequencies.begin() + bars);
@@ -123,7 +116,7 @@ void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
     state.UnitHeight = scale.unitHeight;
 
     surface.SetForeColor(kBarColor);
-    const int bars = BarCount(state);
+    const int bars = UsableClassCount(state.ClassCount);
     for (int i = 1; i <= bars; ++i)
         surface.FillBox(50 + i * state.BarWidth, 580, state.BarWidth,
                         -(state.UnitHeight * state.Frequencies[i - 1]));

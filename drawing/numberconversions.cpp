@@ -1,5 +1,7 @@
 #include "numberconversions.h"
 
+#include "showndecimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSignificantDigits = 15;
+constexpr int kSignificantDigits = kShownDigits;
 
 // |value| as d0.d1...d14 x 10^exponent, rounded to 15 significant digits.
 // Drawing every number at this precision hides binary noise such as
@@ -21,19 +23,15 @@ struct RoundedDecimal {
 };
 
 RoundedDecimal RoundToSignificantDigits(double magnitude) {
-    // to_chars never consults the locale, unlike printf and QString::number.
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    // The text reads "d.dddddddddddddde+XX".
+    const ShownDecimal shown = ToShownDecimal(magnitude);
     RoundedDecimal rounded;
-    rounded.digits[0] = text[0];
-    for (int i = 1; i < kSignificantDigits; ++i)
-        rounded.digits[i] = text[i + 1];
-    const char* exponentText = text.data() + kSignificantDigits + 2;
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, written.ptr, rounded.exponent);
+    rounded.digits.fill('0');
+    // At most 15 digits, written straight into place; the rest stay zeros.
+    char* const first = rounded.digits.data();
+    const char* const end =
+        std::to_chars(first, first + rounded.digits.size(), shown.mantissa).ptr;
+    const int digitCount = int(end - first);
+    rounded.exponent = shown.exponent + digitCount - 1;
     return rounded;
 }
 

@@ -2,6 +2,7 @@
 #include "classcounting.h"
 #include "countingstate.h"
 #include "numberconversions.h"
+#include "showndecimal.h"
 
 #include <cmath>
 #include <limits>
