@@ -1,7 +1,7 @@
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "countingmessagebox.h"
 #include "frequencyactions.h"
-#include "messagebox.h"
 #include "surfaceimage.h"
 
 #include <benchmark/benchmark.h>
@@ -10,12 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class CountingMessageBox final : public MessageBox {
-public:
-    void Show(const QString&, const QString&) override { ++shown; }
-    int shown = 0;
-};
 
 // A full file: the header and 199 values spread over 0 to 39.9, so that the
 // first value 0 and the width 1 give 40 classes, all of them filled.

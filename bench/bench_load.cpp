@@ -1,8 +1,8 @@
 #include "analysisstate.h"
+#include "countingmessagebox.h"
 #include "datafileaccess.h"
 #include "datafileloader.h"
 #include "localfilesystem.h"
-#include "messagebox.h"
 
 #include <benchmark/benchmark.h>
 #include <QByteArray>
@@ -14,12 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class CountingMessageBox final : public MessageBox {
-public:
-    void Show(const QString&, const QString&) override { ++shown; }
-    int shown = 0;
-};
 
 // 年ごとの１２月の気温(℃) 1901年～1950年(回) in CP932, then 199 values.
 QByteArray Cp932File200Lines() {

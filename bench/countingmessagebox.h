@@ -1,0 +1,10 @@
+#pragma once
+
+#include "messagebox.h"
+
+// Counts the messages a benchmarked action would show, showing none.
+class CountingMessageBox final : public MessageBox {
+public:
+    void Show(const QString&, const QString&) override { ++shown; }
+    int shown = 0;
+};
