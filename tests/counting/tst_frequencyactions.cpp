@@ -1,8 +1,8 @@
 #include "analysisstate.h"
-#include "clearrecordingsurface.h"
 #include "countingstate.h"
 #include "frequencyactions.h"
 #include "recordingmessagebox.h"
+#include "recordingsurface.h"
 
 #include <cmath>
 #include <limits>
@@ -63,8 +63,8 @@ private:
     AnalysisState state_;
     RecordingMessageBox messageBox_;
     QStringList clearLog_;
-    std::unique_ptr<ClearRecordingSurface> table_;
-    std::unique_ptr<ClearRecordingSurface> histogram_;
+    std::unique_ptr<RecordingSurface> table_;
+    std::unique_ptr<RecordingSurface> histogram_;
     std::unique_ptr<FrequencyActionContext> context_;
 };
 
@@ -83,8 +83,14 @@ void TestFrequencyActions::init() {
 
     messageBox_ = RecordingMessageBox{};
     clearLog_.clear();
-    table_ = std::make_unique<ClearRecordingSurface>(kTable, clearLog_);
-    histogram_ = std::make_unique<ClearRecordingSurface>(kHistogram, clearLog_);
+    table_ = std::make_unique<RecordingSurface>();
+    table_->whenCleared = [this] {
+        clearLog_.append(kTable);
+    };
+    histogram_ = std::make_unique<RecordingSurface>();
+    histogram_->whenCleared = [this] {
+        clearLog_.append(kHistogram);
+    };
     context_ = std::make_unique<FrequencyActionContext>(
         FrequencyActionContext{messageBox_, *table_, *histogram_});
 }
@@ -213,7 +219,7 @@ void TestFrequencyActions::makeFrequencyTable() {
         QCOMPARE(clearLog_, (QStringList{kTable, kHistogram}));
     }
     // Whatever the texts, the table never tells the pupil "nan".
-    for (const QString& text : table_->texts)
+    for (const QString& text : table_->textsSinceClear())
         QVERIFY2(!text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text));
 }
 
@@ -272,7 +278,7 @@ void TestFrequencyActions::makeHistogram() {
     QVERIFY2(SameNumber(state_.BarWidth, barWidth),
              QByteArray::number(state_.BarWidth).constData());
     QCOMPARE(clearLog_, clears);
-    for (const QString& text : histogram_->texts)
+    for (const QString& text : histogram_->textsSinceClear())
         QVERIFY2(!text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text));
 }
 
@@ -339,12 +345,12 @@ void TestFrequencyActions::tableActionLeavesTheHistogramAlone() {
     LoadValues(state_, {u"2"_s, u"7.4"_s});
     MakeHistogram(state_, u"2"_s, u"0.5"_s, *context_);
     QCOMPARE(state_.BarWidth, 33.0);
-    const QStringList histogramTexts = histogram_->texts;
+    const QStringList histogramTexts = histogram_->textsSinceClear();
 
     MakeFrequencyTable(state_, u"2"_s, u"1"_s, *context_);
     QCOMPARE(state_.ClassCount, 6.0);
     QCOMPARE(clearLog_, (QStringList{kTable, kHistogram, kTable}));
-    QCOMPARE(histogram_->texts, histogramTexts);
+    QCOMPARE(histogram_->textsSinceClear(), histogramTexts);
     QCOMPARE(state_.BarWidth, 33.0);
 }
 

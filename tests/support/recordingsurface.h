@@ -2,6 +2,7 @@
 
 #include "surfaceoperations.h"
 
+#include <functional>
 #include <QColor>
 #include <QList>
 #include <QLocale>
@@ -49,6 +50,8 @@ public:
     void Clear() override {
         calls.append(call(Kind::Clear));
         position_ = {};
+        if (whenCleared)
+            whenCleared();
     }
     void DrawLine(double x, double y, double dx, double dy, QColor color) override {
         calls.append(call(Kind::DrawLine, x, y, dx, dy, color));
@@ -88,6 +91,18 @@ public:
             if (call.kind == kind)
                 found.append(call);
         return found;
+    }
+
+    // The texts of the drawing on the surface now: those since the last Clear.
+    QStringList textsSinceClear() const {
+        QStringList strings;
+        for (const Call& call : calls) {
+            if (call.kind == Kind::Clear)
+                strings.clear();
+            else if (call.kind == Kind::DrawText)
+                strings.append(call.text);
+        }
+        return strings;
     }
 
     QStringList textStrings() const {
@@ -137,6 +152,9 @@ public:
 
     QList<Call> calls;
     QList<PlacedText> texts;
+    // Runs on every Clear, so that a test can see the order in which the
+    // drawings of several surfaces began.
+    std::function<void()> whenCleared;
 
 private:
     static Call call(Kind kind, double x = 0, double y = 0, double dx = 0, double dy = 0,
