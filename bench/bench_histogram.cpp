@@ -2,7 +2,10 @@
 #include "classcounting.h"
 #include "countingmessagebox.h"
 #include "frequencyactions.h"
+#include "localfilesystem.h"
+#include "platformservices.h"
 #include "surfaceimage.h"
+#include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -31,13 +34,15 @@ void BM_MakeHistogram40Classes(benchmark::State& benchmarkState) {
     SurfaceImage table(QSize(325, 621), background, Qt::black, 18);
     SurfaceImage histogram(QSize(501, 621), background, QColor(0x80, 0xFF, 0xFF), 15.75);
     CountingMessageBox messageBox;
-    const FrequencyActionContext context{messageBox, table, histogram};
+    LocalFileSystem fileSystem;
+    XdgOpener opener;
+    const PlatformServices services{QString(), fileSystem, messageBox, opener};
     AnalysisState state = FullLoad();
     const QString firstValue = u"0"_s;
     const QString classWidth = u"1"_s;
 
     for (auto _ : benchmarkState) {
-        MakeHistogram(state, firstValue, classWidth, context);
+        MakeHistogram(state, firstValue, classWidth, services, table, histogram);
         benchmark::DoNotOptimize(table.image().constBits());
         benchmark::DoNotOptimize(histogram.image().constBits());
     }

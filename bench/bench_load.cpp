@@ -1,8 +1,9 @@
 #include "analysisstate.h"
 #include "countingmessagebox.h"
-#include "datafileaccess.h"
 #include "datafileloader.h"
 #include "localfilesystem.h"
+#include "platformservices.h"
+#include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
 #include <QByteArray>
@@ -43,10 +44,11 @@ void LoadFromTempFolder(benchmark::State& run, const QByteArray& bytes) {
 
     LocalFileSystem fileSystem;
     CountingMessageBox messages;
-    const DataFileAccess access{folder.path(), fileSystem, messages};
+    XdgOpener opener;
+    const PlatformServices services{folder.path(), fileSystem, messages, opener};
     AnalysisState state;
     for (auto _ : run) {
-        LoadDataFile(state, access);
+        LoadDataFile(state, services);
         benchmark::DoNotOptimize(state.MaxValue);
     }
     if (messages.shown != 0 || state.LineCount == 0)

@@ -4,8 +4,8 @@
 #include "classcounting.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
-#include "messagebox.h"
 #include "numberconversions.h"
+#include "platformservices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,23 +19,25 @@ constexpr double kHistogramAxisLength = 435;
 
 // The box is modal: the pupil closes it before the table and the histogram
 // are emptied.
-void RefuseRun(AnalysisState& state, const QString& text, const FrequencyActionContext& context) {
-    context.messageBox.Show(text, u"お願い"_s);
+void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices& services,
+               SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
+    services.messageBox.Show(text, u"お願い"_s);
     state.ClassCount = 0;
-    DrawFrequencyTable(state, context.tableSurface);
-    DrawHistogram(state, context.histogramSurface);
+    DrawFrequencyTable(state, tableSurface);
+    DrawHistogram(state, histogramSurface);
 }
 
 } // namespace
 
 void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
-                        const QString& classWidthText, const FrequencyActionContext& context) {
+                        const QString& classWidthText, const PlatformServices& services,
+                        SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
     // Reset before anything is tested, so that a refused run leaves no counts.
     std::fill_n(state.Frequencies.begin(), AnalysisState::kResetFrequencies, 0);
     state.TotalCount = 0;
 
     if (state.DataLoaded != 1) {
-        RefuseRun(state, u"資料を読み込みましょう。"_s, context);
+        RefuseRun(state, u"資料を読み込みましょう。"_s, services, tableSurface, histogramSurface);
         return;
     }
 
@@ -47,22 +49,25 @@ void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
 
     // A NaN count is not refused (NaN > 40 is false); it counts nothing.
     if (state.ClassCount > AnalysisState::kMaxClassCount || state.ClassWidth == 0) {
-        RefuseRun(state, u"階級の幅を大きくしましょう。"_s, context);
+        RefuseRun(state, u"階級の幅を大きくしましょう。"_s, services, tableSurface,
+                  histogramSurface);
         return;
     }
 
     CountValuesIntoClasses(state);
-    DrawFrequencyTable(state, context.tableSurface);
+    DrawFrequencyTable(state, tableSurface);
 }
 
 void MakeHistogram(AnalysisState& state, const QString& firstValueText,
-                   const QString& classWidthText, const FrequencyActionContext& context) {
-    MakeFrequencyTable(state, firstValueText, classWidthText, context);
+                   const QString& classWidthText, const PlatformServices& services,
+                   SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
+    MakeFrequencyTable(state, firstValueText, classWidthText, services, tableSurface,
+                       histogramSurface);
     if (state.ClassCount == 0)
         return;
     // A count of -2 leaves no room for any bar: a width of 0 draws the axes,
     // the titles and the horizontal grid only, as a negative width does.
     const double barSlots = state.ClassCount + 2;
     state.BarWidth = barSlots == 0 ? 0 : std::floor(kHistogramAxisLength / barSlots);
-    DrawHistogram(state, context.histogramSurface);
+    DrawHistogram(state, histogramSurface);
 }

@@ -3,21 +3,17 @@
 #include <QString>
 
 struct AnalysisState;
-class MessageBox;
+struct PlatformServices;
 class SurfaceOperations;
 
-// What the table and histogram actions draw on and answer the pupil with.
-struct FrequencyActionContext {
-    MessageBox& messageBox;
-    SurfaceOperations& tableSurface;
-    SurfaceOperations& histogramSurface;
-};
-
 // Reads the first value and the class width, refuses unusable choices with a
-// message, counts the loaded values into classes and draws the table.
+// message, counts the loaded values into classes and draws the table. A
+// refusal empties both surfaces.
 void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
-                        const QString& classWidthText, const FrequencyActionContext& context);
+                        const QString& classWidthText, const PlatformServices& services,
+                        SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface);
 
 // The table action, then the bar width and the histogram.
 void MakeHistogram(AnalysisState& state, const QString& firstValueText,
-                   const QString& classWidthText, const FrequencyActionContext& context);
+                   const QString& classWidthText, const PlatformServices& services,
+                   SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface);

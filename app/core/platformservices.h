@@ -1,13 +1,14 @@
 #pragma once
 
+#include "desktopopener.h"
+#include "filesystem.h"
+#include "messagebox.h"
+
 #include <QString>
 
-class DesktopOpener;
-class FileSystem;
-class MessageBox;
-
-// Everything the main window's actions take from the platform. The program
-// passes the real ones; tests pass fakes and a temporary program folder.
+// Everything the actions take from the platform, handed to every action. The
+// program passes the real ones; tests pass fakes and a temporary program
+// folder. The drawing surfaces are the window's own and are passed apart.
 struct PlatformServices {
     QString programFolder;
     FileSystem& fileSystem;

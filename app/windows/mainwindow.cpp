@@ -1,10 +1,8 @@
 #include "mainwindow.h"
 
 #include "applicationicon.h"
-#include "datafileaccess.h"
 #include "datafileeditor.h"
 #include "datafileloader.h"
-#include "desktopopener.h"
 #include "drawingsurface.h"
 #include "frequencyactions.h"
 #include "frequencytabledrawing.h"
@@ -189,28 +187,20 @@ MainWindow::~MainWindow() {
     delete hints_.data();
 }
 
-DataFileAccess MainWindow::dataFileAccess() const {
-    return {services_.programFolder, services_.fileSystem, services_.messageBox};
-}
-
-FrequencyActionContext MainWindow::frequencyActionContext() const {
-    return {services_.messageBox, *picture1_, *picture2_};
-}
-
 void MainWindow::LoadDataFile() {
-    ::LoadDataFile(state_, dataFileAccess());
+    ::LoadDataFile(state_, services_);
 }
 
 void MainWindow::EditDataFile() {
-    ::EditDataFile(dataFileAccess(), services_.desktopOpener);
+    ::EditDataFile(services_);
 }
 
 void MainWindow::MakeFrequencyTable() {
-    ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), frequencyActionContext());
+    ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
 }
 
 void MainWindow::MakeHistogram() {
-    ::MakeHistogram(state_, text1_->text(), text2_->text(), frequencyActionContext());
+    ::MakeHistogram(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
 }
 
 void MainWindow::ShowHints() {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "analysisstate.h"
-#include "datafileaccess.h"
-#include "frequencyactions.h"
 #include "platformservices.h"
 
 #include <functional>
@@ -40,9 +38,6 @@ private:
     void MakeHistogram();
     void ShowHints();
     void QuitApplication();
-
-    DataFileAccess dataFileAccess() const;
-    FrequencyActionContext frequencyActionContext() const;
 
     PlatformServices services_;
     AnalysisState state_;

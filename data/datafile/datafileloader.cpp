@@ -1,12 +1,9 @@
 #include "datafileloader.h"
 
 #include "analysisstate.h"
-#include "datafileaccess.h"
-#include "datafilemessages.h"
-#include "datafilepath.h"
-#include "filesystem.h"
-#include "messagebox.h"
+#include "datafile.h"
 #include "numberconversions.h"
+#include "platformservices.h"
 #include "textdecoding.h"
 
 #include <algorithm>
@@ -169,18 +166,18 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
 
 } // namespace
 
-void LoadDataFile(AnalysisState& state, const DataFileAccess& access) {
-    const QString path = DataFilePath(access.programFolder);
-    if (!access.fileSystem.FileExists(path)) {
-        access.messageBox.Show(DataFileMessages::kMissing, DataFileMessages::kNoticeTitle);
+void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
+    const QString path = DataFilePath(services.programFolder);
+    if (!services.fileSystem.FileExists(path)) {
+        services.messageBox.Show(DataFileMessages::kMissing, DataFileMessages::kNoticeTitle);
         return;
     }
 
     LineStore store;
     {
-        const std::unique_ptr<QIODevice> device = access.fileSystem.OpenForReading(path);
+        const std::unique_ptr<QIODevice> device = services.fileSystem.OpenForReading(path);
         if (!device || !ReadLines(*device, store)) {
-            access.messageBox.Show(DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle);
+            services.messageBox.Show(DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle);
             return;
         }
     }
@@ -201,5 +198,5 @@ void LoadDataFile(AnalysisState& state, const DataFileAccess& access) {
         state.DataLoaded = 1;
 
     if (store.moreLinesUnread())
-        access.messageBox.Show(DataFileMessages::kTooManyValues, DataFileMessages::kNoticeTitle);
+        services.messageBox.Show(DataFileMessages::kTooManyValues, DataFileMessages::kNoticeTitle);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 struct AnalysisState;
-struct DataFileAccess;
+struct PlatformServices;
 
 // Reads 1.txt from the program's folder into DataLines, LineCount, DataLoaded
 // and MaxValue. Draws nothing. Answers a missing, unreadable or overlong file
 // with a message; the state changes only when the whole read succeeded.
-void LoadDataFile(AnalysisState& state, const DataFileAccess& access);
+void LoadDataFile(AnalysisState& state, const PlatformServices& services);

@@ -1,7 +1,7 @@
-#include "datafileaccess.h"
+#include "datafile.h"
 #include "datafileeditor.h"
-#include "datafilemessages.h"
 #include "localfilesystem.h"
+#include "platformservices.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "scriptedfilesystem.h"
@@ -65,7 +65,7 @@ void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
         sizeWhenOpened = info.isFile() ? info.size() : -1;
     };
 
-    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+    EditDataFile({folder.path(), fileSystem, messageBox, opener});
 
     QCOMPARE(sizeWhenOpened, 0);
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
@@ -93,7 +93,7 @@ void DataFileEditorTest::existingFileIsOpenedUntouched() {
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
 
-    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+    EditDataFile({folder.path(), fileSystem, messageBox, opener});
 
     QCOMPARE(ReadAll(folder.dataFilePath()), bytes);
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
@@ -107,13 +107,13 @@ void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
-    const DataFileAccess access{folder.path(), fileSystem, messageBox};
+    const PlatformServices services{folder.path(), fileSystem, messageBox, opener};
 
-    EditDataFile(access, opener);
+    EditDataFile(services);
     // The pupil saves a line in the editor before clicking again.
     QVERIFY(folder.writeDataFile("x(a) y(b)\r\n"));
     QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
-    EditDataFile(access, opener);
+    EditDataFile(services);
 
     QCOMPARE(ReadAll(folder.dataFilePath()), QByteArray("x(a) y(b)\r\n"));
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
@@ -146,7 +146,7 @@ void DataFileEditorTest::creationOutcomes() {
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
 
-    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
+    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox, opener});
 
     QCOMPARE(fileSystem.created, QStringList{u"/school/dosubunpu/1.txt"_s});
     QCOMPARE(opener.calls.size(), opened ? 1 : 0);
@@ -165,7 +165,7 @@ void DataFileEditorTest::existingFileIsNeverCreated() {
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
 
-    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox}, opener);
+    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox, opener});
 
     QVERIFY(fileSystem.created.isEmpty());
     QCOMPARE(opener.calls.size(), 1);
@@ -179,7 +179,7 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     RecordingDesktopOpener opener;
     opener.canStart = false;
 
-    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+    EditDataFile({folder.path(), fileSystem, messageBox, opener});
 
     const QList<RecordingMessageBox::Message> expected{
         {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
@@ -196,7 +196,7 @@ void DataFileEditorTest::folderOfThatNameIsInTheWay() {
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
 
-    EditDataFile({folder.path(), fileSystem, messageBox}, opener);
+    EditDataFile({folder.path(), fileSystem, messageBox, opener});
 
     const QList<RecordingMessageBox::Message> expected{
         {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
@@ -226,7 +226,7 @@ void DataFileEditorTest::pathsFollowTheFolderText() {
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
 
-    EditDataFile({programFolder, fileSystem, messageBox}, opener);
+    EditDataFile({programFolder, fileSystem, messageBox, opener});
 
     QCOMPARE(fileSystem.askedExists, QStringList{filePath});
     const QList<RecordingDesktopOpener::Call> expected{{filePath, programFolder}};

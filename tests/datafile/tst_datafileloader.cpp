@@ -1,10 +1,10 @@
 #include "analysisstate.h"
-#include "datafileaccess.h"
+#include "datafile.h"
 #include "datafileloader.h"
-#include "datafilemessages.h"
-#include "datafilepath.h"
 #include "fakefilesystem.h"
 #include "localfilesystem.h"
+#include "platformservices.h"
+#include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
 
@@ -309,10 +309,11 @@ void DataFileLoaderTest::loads() {
         const TempProgramFolder folder;
         LocalFileSystem disk;
         RecordingMessageBox messages;
+        RecordingDesktopOpener opener;
         AnalysisState state = StateWithMarkers(dataLoadedBefore);
         if (!earlier.isNull()) {
             QVERIFY(folder.writeDataFile(earlier));
-            LoadDataFile(state, {folder.path(), disk, messages});
+            LoadDataFile(state, {folder.path(), disk, messages, opener});
             QVERIFY(messages.messages.isEmpty());
         }
 
@@ -334,7 +335,7 @@ void DataFileLoaderTest::loads() {
             whileShown = state;
         };
 
-        LoadDataFile(state, {folder.path(), fileSystem, messages});
+        LoadDataFile(state, {folder.path(), fileSystem, messages, opener});
 
         const char* const way = pass == 0 ? "read in chunks" : "read in pieces";
         for (int i = 0; i < AnalysisState::kDataLineSlots; ++i) {
@@ -377,8 +378,9 @@ void DataFileLoaderTest::loadsTheExampleFile() {
 
     LocalFileSystem disk;
     RecordingMessageBox messages;
+    RecordingDesktopOpener opener;
     AnalysisState state;
-    LoadDataFile(state, {folder.path(), disk, messages});
+    LoadDataFile(state, {folder.path(), disk, messages, opener});
 
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(state.DataLines[0], kHeader);

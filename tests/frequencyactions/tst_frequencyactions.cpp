@@ -1,8 +1,11 @@
 #include "analysisstate.h"
 #include "countingstate.h"
 #include "frequencyactions.h"
+#include "platformservices.h"
+#include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "recordingsurface.h"
+#include "untouchedfilesystem.h"
 
 #include <cmath>
 #include <limits>
@@ -65,7 +68,9 @@ private:
     QStringList clearLog_;
     std::unique_ptr<RecordingSurface> table_;
     std::unique_ptr<RecordingSurface> histogram_;
-    std::unique_ptr<FrequencyActionContext> context_;
+    UntouchedFileSystem fileSystem_;
+    RecordingDesktopOpener opener_;
+    std::unique_ptr<PlatformServices> services_;
 };
 
 void TestFrequencyActions::init() {
@@ -91,8 +96,8 @@ void TestFrequencyActions::init() {
     histogram_->whenCleared = [this] {
         clearLog_.append(kHistogram);
     };
-    context_ = std::make_unique<FrequencyActionContext>(
-        FrequencyActionContext{messageBox_, *table_, *histogram_});
+    services_ = std::make_unique<PlatformServices>(
+        PlatformServices{QString(), fileSystem_, messageBox_, opener_});
 }
 
 void TestFrequencyActions::addCountingColumns() {
@@ -201,7 +206,7 @@ void TestFrequencyActions::makeFrequencyTable() {
 
     if (loaded)
         LoadValues(state_, values);
-    MakeFrequencyTable(state_, firstValue, classWidth, *context_);
+    MakeFrequencyTable(state_, firstValue, classWidth, *services_, *table_, *histogram_);
 
     QVERIFY2(SameNumber(state_.ClassCount, classCount),
              QByteArray::number(state_.ClassCount).constData());
@@ -271,7 +276,7 @@ void TestFrequencyActions::makeHistogram() {
 
     if (loaded)
         LoadValues(state_, values);
-    MakeHistogram(state_, firstValue, classWidth, *context_);
+    MakeHistogram(state_, firstValue, classWidth, *services_, *table_, *histogram_);
 
     QVERIFY2(SameNumber(state_.ClassCount, classCount),
              QByteArray::number(state_.ClassCount).constData());
@@ -316,7 +321,7 @@ void TestFrequencyActions::messageComesBeforeTheEmptyDrawings() {
         QCOMPARE(state_.Frequencies[0], 0);
         QCOMPARE(state_.Frequencies[200], 0);
     };
-    MakeHistogram(state_, firstValue, classWidth, *context_);
+    MakeHistogram(state_, firstValue, classWidth, *services_, *table_, *histogram_);
     if (QTest::currentTestFailed())
         return;
 
@@ -327,14 +332,14 @@ void TestFrequencyActions::messageComesBeforeTheEmptyDrawings() {
 }
 
 void TestFrequencyActions::textsAreNotReadBeforeDataAreLoaded() {
-    MakeFrequencyTable(state_, u"2"_s, u"0.5"_s, *context_);
+    MakeFrequencyTable(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 123.0);
     QCOMPARE(state_.ClassWidth, 456.0);
 }
 
 void TestFrequencyActions::refusedZeroWidthStillStoresTheTexts() {
     LoadValues(state_, {u"3"_s});
-    MakeFrequencyTable(state_, u"2"_s, u"0"_s, *context_);
+    MakeFrequencyTable(state_, u"2"_s, u"0"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 2.0);
     QCOMPARE(state_.ClassWidth, 0.0);
 }
@@ -343,11 +348,11 @@ void TestFrequencyActions::refusedZeroWidthStillStoresTheTexts() {
 // shows the earlier classes, and BarWidth is theirs.
 void TestFrequencyActions::tableActionLeavesTheHistogramAlone() {
     LoadValues(state_, {u"2"_s, u"7.4"_s});
-    MakeHistogram(state_, u"2"_s, u"0.5"_s, *context_);
+    MakeHistogram(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.BarWidth, 33.0);
     const QStringList histogramTexts = histogram_->textsSinceClear();
 
-    MakeFrequencyTable(state_, u"2"_s, u"1"_s, *context_);
+    MakeFrequencyTable(state_, u"2"_s, u"1"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.ClassCount, 6.0);
     QCOMPARE(clearLog_, (QStringList{kTable, kHistogram, kTable}));
     QCOMPARE(histogram_->textsSinceClear(), histogramTexts);

@@ -1,4 +1,4 @@
-#include "datafilepath.h"
+#include "datafile.h"
 
 using namespace Qt::StringLiterals;
 

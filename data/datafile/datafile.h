@@ -2,8 +2,13 @@
 
 #include <QString>
 
-// The texts the data file actions answer the pupil with. Lines are joined by
-// CR, as the message box expects.
+// Where the data file lies, and what its actions answer the pupil with.
+
+// The data file's full path: the program's folder with "/1.txt" appended by
+// plain joining, so a program in "/" reads "//1.txt".
+QString DataFilePath(const QString& programFolder);
+
+// Lines are joined by CR, as the message box expects.
 namespace DataFileMessages {
 
 inline const QString kNoticeTitle = QStringLiteral("お知らせ");
