@@ -1,7 +1,7 @@
-#include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "modalmessagebox.h"
+#include "programlook.h"
 #include "xdgopener.h"
 
 #include <QApplication>
@@ -11,10 +11,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"dosubunpu"_s);
-    // Every colour of the window is the program's own; Fusion paints the
-    // palette's button colour over the whole face on every desktop.
-    QApplication::setStyle(u"Fusion"_s);
-    QApplication::setFont(JapaneseGothicFont(9));
+    ApplyProgramLook();
 
     LocalFileSystem fileSystem;
     ModalMessageBox messageBox;

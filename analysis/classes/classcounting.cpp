@@ -4,80 +4,8 @@
 #include "numberconversions.h"
 #include "showndecimal.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <optional>
-
-namespace {
-
-// An exact decimal, which a shown decimal is; sums of them are made exactly.
-using Decimal = ShownDecimal;
-
-// Sums of two aligned mantissas must stay clear of the int64 range.
-constexpr std::int64_t kMantissaLimit = 4'000'000'000'000'000'000;
-
-int DigitCount(std::int64_t magnitude) {
-    int digits = 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
-std::int64_t PowerOfTen(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
-bool ScaleUp(std::int64_t& mantissa, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        if (mantissa > kMantissaLimit / 10 || mantissa < -kMantissaLimit / 10)
-            return false;
-        mantissa *= 10;
-    }
-    return true;
-}
-
-// a + factor × b without rounding; nothing when the exact sum does not fit,
-// which takes numbers whose magnitudes lie so far apart that the smaller one
-// hardly matters to the sum.
-std::optional<Decimal> ExactSum(Decimal a, Decimal b, int factor) {
-    // A mantissa has at most 15 digits, so this keeps the product in range.
-    constexpr int kFactorLimit = 4000;
-    if (factor > kFactorLimit || factor < -kFactorLimit)
-        return std::nullopt;
-    b.mantissa *= factor;
-    if (b.mantissa == 0)
-        return a;
-    if (a.mantissa == 0)
-        return b;
-    const int exponent = std::min(a.exponent, b.exponent);
-    if (!ScaleUp(a.mantissa, a.exponent - exponent) || !ScaleUp(b.mantissa, b.exponent - exponent))
-        return std::nullopt;
-    return Decimal{a.mantissa + b.mantissa, exponent};
-}
-
-// Halves go away from zero, as in the drawings' fixed patterns.
-Decimal RoundedToShownDigits(Decimal decimal) {
-    const bool negative = decimal.mantissa < 0;
-    std::int64_t magnitude = negative ? -decimal.mantissa : decimal.mantissa;
-    const int excess = DigitCount(magnitude) - kShownDigits;
-    if (excess > 0) {
-        const std::int64_t divisor = PowerOfTen(excess);
-        const std::int64_t remainder = magnitude % divisor;
-        magnitude = magnitude / divisor + (remainder * 2 >= divisor ? 1 : 0);
-        decimal.exponent += excess;
-    }
-    decimal.mantissa = negative ? -magnitude : magnitude;
-    return decimal;
-}
-
-} // namespace
 
 double ClassLowerBound(double firstValue, double classWidth, int classIndex) {
     if (classIndex == 0)

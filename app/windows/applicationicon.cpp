@@ -1,5 +1,7 @@
 #include "applicationicon.h"
 
+#include "iconsizes.h"
+
 #include <QSize>
 #include <QString>
 
@@ -9,7 +11,7 @@ QIcon ApplicationIcon() {
     // Only the sizes a window frame or task bar shows: an X11 window carries
     // every size of its icon decoded, which the larger ones would slow.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : kWindowIconSizes)
         icon.addFile(u":/icons/dosubunpu-%1.png"_s.arg(size), QSize(size, size));
     return icon;
 }

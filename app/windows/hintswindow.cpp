@@ -1,7 +1,7 @@
 #include "hintswindow.h"
 
 #include "applicationicon.h"
-#include "japanesefont.h"
+#include "controls.h"
 #include "solidbuttonstyle.h"
 
 #include <QColor>
@@ -26,40 +26,25 @@ HintsWindow::HintsWindow()
     // On a top-level window this places the client area, not the frame.
     setGeometry(168, 156, 675, 526);
 
-    // The controls keep their places when the window is resized, so each one
-    // is placed by hand rather than by a layout.
-    label1_ = new QLabel(u"資料〔 1.txt 〕作成のヒント"_s, this);
-    label1_->setObjectName(u"Label1"_s);
-    label1_->setAccessibleName(label1_->text());
-    label1_->setGeometry(8, 8, 307, 27);
-    label1_->setFont(JapaneseGothicFont(20.25, true));
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette labelPalette = label1_->palette();
-    labelPalette.setColor(QPalette::Window, Qt::white);
-    labelPalette.setColor(QPalette::WindowText, Qt::black);
-    label1_->setPalette(labelPalette);
-    label1_->setAutoFillBackground(true);
+    label1_ = AddLabel(this, {u"Label1"_s,
+                              u"資料〔 1.txt 〕作成のヒント"_s,
+                              {8, 8, 307, 27},
+                              Qt::white,
+                              Qt::black,
+                              20.25,
+                              true,
+                              Qt::AlignLeft | Qt::AlignVCenter});
 
-    command1_ = new QPushButton(u"閉じる"_s, this);
-    command1_->setObjectName(u"Command1"_s);
-    command1_->setAccessibleName(command1_->text());
-    command1_->setGeometry(560, 8, 105, 25);
-    command1_->setFont(JapaneseGothicFont(12));
-    QPalette buttonPalette = command1_->palette();
-    buttonPalette.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0x80));
-    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
-    command1_->setPalette(buttonPalette);
-    // A child of the window created after the button, so it outlives it.
+    // Owned by the window, which outlives its button's use of it.
     auto* faceStyle = new SolidButtonStyle;
     faceStyle->setParent(this);
-    command1_->setStyle(faceStyle);
-    // Outside a dialog a push button ignores Enter unless it is auto-default.
-    command1_->setAutoDefault(true);
+    command1_ =
+        AddButton(this, faceStyle,
+                  {u"Command1"_s, u"閉じる"_s, {560, 8, 105, 25}, QColor(0xFF, 0xC0, 0x80), 12});
     connect(command1_, &QPushButton::clicked, this, &HintsWindow::CloseHints);
 
     image1_ = new QLabel(this);
-    image1_->setObjectName(u"Image1"_s);
-    image1_->setAccessibleName(u"資料の作成のヒント"_s);
+    SetNames(image1_, u"Image1"_s, u"資料の作成のヒント"_s);
     image1_->setGeometry(8, 40, 661, 479);
     image1_->setFrameShape(QFrame::NoFrame);
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "applicationicon.h"
+#include "controls.h"
 #include "datafileeditor.h"
 #include "datafileloader.h"
 #include "drawingsurface.h"
@@ -11,7 +12,6 @@
 #include "japanesefont.h"
 #include "solidbuttonstyle.h"
 
-#include <limits>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
@@ -27,68 +27,6 @@ constexpr QColor kBrightGreen(0x00, 0xFF, 0x00);
 constexpr QColor kWhite(0xFF, 0xFF, 0xFF);
 constexpr QColor kTitleBlue(0x00, 0x00, 0xFF);
 constexpr QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
-
-struct LabelLook {
-    QString name;
-    QString caption;
-    QRect geometry;
-    QColor background;
-    QColor text;
-    double points;
-    bool bold;
-};
-
-struct ButtonLook {
-    QString name;
-    QString caption;
-    QRect geometry;
-    QColor face;
-    double points;
-};
-
-void setNames(QWidget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-}
-
-void addLabel(QWidget* window, const LabelLook& look) {
-    auto* label = new QLabel(look.caption, window);
-    setNames(label, look.name, look.caption);
-    label->setGeometry(look.geometry);
-    label->setFont(JapaneseGothicFont(look.points, look.bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, look.background);
-    palette.setColor(QPalette::WindowText, look.text);
-    label->setPalette(palette);
-}
-
-QPushButton* addButton(QWidget* window, QStyle* faceStyle, const ButtonLook& look) {
-    auto* button = new QPushButton(look.caption, window);
-    setNames(button, look.name, look.caption);
-    button->setGeometry(look.geometry);
-    button->setFont(JapaneseGothicFont(look.points));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, look.face);
-    button->setPalette(palette);
-    button->setStyle(faceStyle);
-    // Outside a dialog Qt ignores Enter on a focused button unless it is
-    // auto-default; there is no dialog here, so no button becomes the default.
-    button->setAutoDefault(true);
-    return button;
-}
-
-QLineEdit* addTextBox(QWidget* window, const QString& name, const QString& accessibleName,
-                      const QRect& geometry) {
-    auto* box = new QLineEdit(window);
-    setNames(box, name, accessibleName);
-    box->setGeometry(geometry);
-    box->setFont(JapaneseGothicFont(14.25));
-    box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
-}
 
 } // namespace
 
@@ -134,14 +72,14 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // clang-format on
 
     for (const LabelLook& look : labels)
-        addLabel(this, look);
+        AddLabel(this, look);
 
     // Owned by the window, which outlives its buttons' use of it.
     auto* buttonStyle = new SolidButtonStyle;
     buttonStyle->setParent(this);
     QHash<QString, QPushButton*> button;
     for (const auto& [look, action] : buttons) {
-        QPushButton* created = addButton(this, buttonStyle, look);
+        QPushButton* created = AddButton(this, buttonStyle, look);
         connect(created, &QPushButton::clicked, this, action);
         button.insert(look.name, created);
     }
@@ -149,15 +87,15 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
     button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
 
-    text1_ = addTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
-    text2_ = addTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
+    text1_ = AddTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
+    text2_ = AddTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
 
     picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
-    setNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
+    SetNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
     picture1_->move(144, 64);
     picture2_ =
         new DrawingSurface(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF), 15.75, this);
-    setNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
+    SetNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
     picture2_->move(480, 64);
 
     QWidget* const tabOrder[] = {picture1_,

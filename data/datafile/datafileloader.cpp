@@ -17,7 +17,6 @@ constexpr qint64 kChunkSize = 64 * 1024;
 // No header or value means anything at this length; the cap keeps a file
 // without line ends from filling the memory.
 constexpr qsizetype kMaxLineBytes = 1024 * 1024;
-constexpr int kMaxStoredLines = AnalysisState::kMaxStoredLines;
 
 // Splits the file's bytes into lines as they arrive and stores them as the
 // load action stores them: every line read goes to entry `count`, and only a
@@ -95,7 +94,7 @@ private:
         emptyLineAtCount_ = lines_[count_].isEmpty();
         if (!emptyLineAtCount_)
             ++count_;
-        full_ = count_ == kMaxStoredLines;
+        full_ = count_ == AnalysisState::kMaxStoredLines;
     }
 
     // Reads on only as far as it takes to know whether a further non-empty
@@ -110,8 +109,8 @@ private:
         return true;
     }
 
-    std::array<QByteArray, kMaxStoredLines> lines_;
-    std::array<bool, kMaxStoredLines> cut_{};
+    std::array<QByteArray, AnalysisState::kMaxStoredLines> lines_;
+    std::array<bool, AnalysisState::kMaxStoredLines> cut_{};
     int count_ = 0;
     bool emptyLineAtCount_ = false;
     bool full_ = false;

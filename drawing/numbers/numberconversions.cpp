@@ -12,73 +12,53 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSignificantDigits = kShownDigits;
-
-// |value| as d0.d1...d14 x 10^exponent, rounded to 15 significant digits.
-// Drawing every number at this precision hides binary noise such as
-// 0.1 + 0.2 = 0.30000000000000004.
-struct RoundedDecimal {
-    std::array<char, kSignificantDigits> digits{};
-    int exponent = 0;
-};
-
-RoundedDecimal RoundToSignificantDigits(double magnitude) {
-    const ShownDecimal shown = ToShownDecimal(magnitude);
-    RoundedDecimal rounded;
-    rounded.digits.fill('0');
-    // At most 15 digits, written straight into place; the rest stay zeros.
-    char* const first = rounded.digits.data();
-    const char* const end =
-        std::to_chars(first, first + rounded.digits.size(), shown.mantissa).ptr;
-    const int digitCount = int(end - first);
-    rounded.exponent = shown.exponent + digitCount - 1;
-    return rounded;
-}
-
 // Large enough for the largest double written with two decimals (309 integer
 // digits) and for every general form.
 using TextBuffer = std::array<char, 340>;
 
 class TextBuilder {
 public:
-    void Append(char c) { m_buffer[m_size++] = c; }
-    void Append(const char* first, const char* last) {
+    void append(char c) { buffer_[size_++] = c; }
+    void append(const char* first, const char* last) {
         while (first != last)
-            Append(*first++);
+            append(*first++);
     }
-    void AppendRepeated(char c, int count) {
+    void appendRepeated(char c, int count) {
         for (int i = 0; i < count; ++i)
-            Append(c);
+            append(c);
     }
 
-    QString ToPaddedString(int width) const {
-        const int padding = width > m_size ? width - m_size : 0;
-        QString result(padding + m_size, u' ');
+    QString toPaddedString(int width) const {
+        const int padding = width > size_ ? width - size_ : 0;
+        QString result(padding + size_, u' ');
         QChar* out = result.data() + padding;
-        for (int i = 0; i < m_size; ++i)
-            out[i] = QLatin1Char(m_buffer[i]);
+        for (int i = 0; i < size_; ++i)
+            out[i] = QLatin1Char(buffer_[i]);
         return result;
     }
 
 private:
-    TextBuffer m_buffer{};
-    int m_size = 0;
+    TextBuffer buffer_{};
+    int size_ = 0;
 };
 
 QString FormatFixed(double value, int decimals) {
-    const RoundedDecimal rounded = RoundToSignificantDigits(std::fabs(value));
+    // Written at 15 significant digits, which hides binary noise such as
+    // 0.1 + 0.2 = 0.30000000000000004.
+    std::array<char, kShownDigits> digits;
+    const int exponent = WriteShownDigits(std::fabs(value), digits);
 
     // scaled holds |value| x 10^decimals as a whole number, rounded with
     // halves away from zero on the 15-digit decimal, not on the binary value:
     // 2.345 is stored just below 2.345 but is written 2.35.
     TextBuffer scaled{};
     int scaledSize = 0;
-    const int keptDigits = rounded.exponent + decimals + 1;
+    const int keptDigits = exponent + decimals + 1;
     if (keptDigits <= 0) {
-        const bool roundsUp = keptDigits == 0 && rounded.digits[0] >= '5';
+        const bool roundsUp = keptDigits == 0 && digits[0] >= '5';
         scaled[scaledSize++] = roundsUp ? '1' : '0';
-    } else if (keptDigits >= kSignificantDigits) {
-        for (char digit : rounded.digits)
+    } else if (keptDigits >= kShownDigits) {
+        for (char digit : digits)
             scaled[scaledSize++] = digit;
         while (scaledSize < keptDigits)
             scaled[scaledSize++] = '0';
@@ -86,8 +66,8 @@ QString FormatFixed(double value, int decimals) {
         // One spare place in front for a carry out of the leading digit.
         scaled[scaledSize++] = '0';
         for (int i = 0; i < keptDigits; ++i)
-            scaled[scaledSize++] = rounded.digits[i];
-        if (rounded.digits[keptDigits] >= '5') {
+            scaled[scaledSize++] = digits[i];
+        if (digits[keptDigits] >= '5') {
             int i = scaledSize - 1;
             while (scaled[i] == '9')
                 scaled[i--] = '0';
@@ -106,19 +86,19 @@ QString FormatFixed(double value, int decimals) {
     TextBuilder text;
     // A value that rounds to zero is shown as a plain zero, never as -0.00.
     if (std::signbit(value) && !isZero)
-        text.Append('-');
+        text.append('-');
     const int integerDigits = scaledSize - first - decimals;
     if (integerDigits <= 0) {
-        text.Append('0');
-        text.Append('.');
-        text.AppendRepeated('0', -integerDigits);
-        text.Append(scaled.data() + first, scaled.data() + scaledSize);
+        text.append('0');
+        text.append('.');
+        text.appendRepeated('0', -integerDigits);
+        text.append(scaled.data() + first, scaled.data() + scaledSize);
     } else {
-        text.Append(scaled.data() + first, scaled.data() + first + integerDigits);
-        text.Append('.');
-        text.Append(scaled.data() + first + integerDigits, scaled.data() + scaledSize);
+        text.append(scaled.data() + first, scaled.data() + first + integerDigits);
+        text.append('.');
+        text.append(scaled.data() + first + integerDigits, scaled.data() + scaledSize);
     }
-    return text.ToPaddedString(0);
+    return text.toPaddedString(0);
 }
 
 // The shortest form at 15 significant digits, as C's %.15G writes it: fixed
@@ -127,49 +107,49 @@ QString FormatGeneral(double value, int width) {
     TextBuilder text;
     if (value == 0) {
         // Also for -0.0: a zero has no sign worth showing.
-        text.Append('0');
-        return text.ToPaddedString(width);
+        text.append('0');
+        return text.toPaddedString(width);
     }
 
-    const RoundedDecimal rounded = RoundToSignificantDigits(std::fabs(value));
-    const char* digits = rounded.digits.data();
-    int digitCount = kSignificantDigits;
+    std::array<char, kShownDigits> digitText;
+    const int exponent = WriteShownDigits(std::fabs(value), digitText);
+    const char* digits = digitText.data();
+    int digitCount = kShownDigits;
     while (digits[digitCount - 1] == '0')
         --digitCount;
 
     if (std::signbit(value))
-        text.Append('-');
-    const int exponent = rounded.exponent;
-    if (exponent >= -4 && exponent < kSignificantDigits) {
+        text.append('-');
+    if (exponent >= -4 && exponent < kShownDigits) {
         if (exponent >= 0) {
-            text.Append(digits, digits + exponent + 1);
+            text.append(digits, digits + exponent + 1);
             if (digitCount > exponent + 1) {
-                text.Append('.');
-                text.Append(digits + exponent + 1, digits + digitCount);
+                text.append('.');
+                text.append(digits + exponent + 1, digits + digitCount);
             }
         } else {
-            text.Append('0');
-            text.Append('.');
-            text.AppendRepeated('0', -exponent - 1);
-            text.Append(digits, digits + digitCount);
+            text.append('0');
+            text.append('.');
+            text.appendRepeated('0', -exponent - 1);
+            text.append(digits, digits + digitCount);
         }
     } else {
-        text.Append(digits[0]);
+        text.append(digits[0]);
         if (digitCount > 1) {
-            text.Append('.');
-            text.Append(digits + 1, digits + digitCount);
+            text.append('.');
+            text.append(digits + 1, digits + digitCount);
         }
-        text.Append('E');
-        text.Append(exponent < 0 ? '-' : '+');
+        text.append('E');
+        text.append(exponent < 0 ? '-' : '+');
         const int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10)
-            text.Append('0');
+            text.append('0');
         std::array<char, 8> exponentText{};
         const auto written = std::to_chars(exponentText.data(),
                                            exponentText.data() + exponentText.size(), magnitude);
-        text.Append(exponentText.data(), written.ptr);
+        text.append(exponentText.data(), written.ptr);
     }
-    return text.ToPaddedString(width);
+    return text.toPaddedString(width);
 }
 
 QString FormatNonFinite(double value, int width) {
@@ -187,22 +167,22 @@ QString FormatNonFinite(double value, int width) {
 class BlankSkippingReader {
 public:
     explicit BlankSkippingReader(QStringView text)
-        : m_position(text.data())
-        , m_end(text.data() + text.size()) {}
+        : position_(text.data())
+        , end_(text.data() + text.size()) {}
 
     // The next character that is not a blank, or 0 at the end.
-    char16_t Peek() {
-        while (m_position != m_end && IsBlank(m_position->unicode()))
-            ++m_position;
-        return m_position == m_end ? u'\0' : m_position->unicode();
+    char16_t peek() {
+        while (position_ != end_ && IsBlank(position_->unicode()))
+            ++position_;
+        return position_ == end_ ? u'\0' : position_->unicode();
     }
-    void Advance() { ++m_position; }
+    void advance() { ++position_; }
 
 private:
     static bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-    const QChar* m_position;
-    const QChar* m_end;
+    const QChar* position_;
+    const QChar* end_;
 };
 
 // Only ASCII digits are numerals here; full-width and other scripts' digits end
@@ -227,9 +207,9 @@ double TextToNumber(QStringView text) {
     BlankSkippingReader reader(text);
 
     bool negative = false;
-    if (const char16_t c = reader.Peek(); c == u'+' || c == u'-') {
+    if (const char16_t c = reader.peek(); c == u'+' || c == u'-') {
         negative = c == u'-';
-        reader.Advance();
+        reader.advance();
     }
 
     // The digits are kept from the first non-zero one, and the number is read
@@ -241,7 +221,7 @@ double TextToNumber(QStringView text) {
     bool seenPoint = false;
     std::int64_t decimalExponent = 0;
     for (;;) {
-        const char16_t c = reader.Peek();
+        const char16_t c = reader.peek();
         if (c == u'.' && !seenPoint) {
             seenPoint = true;
         } else if (IsDigit(c)) {
@@ -259,24 +239,24 @@ double TextToNumber(QStringView text) {
         } else {
             break;
         }
-        reader.Advance();
+        reader.advance();
     }
     if (!anyDigit)
         return 0;
 
-    if (const char16_t c = reader.Peek(); c == u'e' || c == u'E') {
-        reader.Advance();
+    if (const char16_t c = reader.peek(); c == u'e' || c == u'E') {
+        reader.advance();
         bool exponentNegative = false;
-        if (const char16_t s = reader.Peek(); s == u'+' || s == u'-') {
+        if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
             exponentNegative = s == u'-';
-            reader.Advance();
+            reader.advance();
         }
         // Without a digit the E is not part of the number: 1e+ reads as 1.
         std::int64_t exponent = 0;
-        for (char16_t d = reader.Peek(); IsDigit(d); d = reader.Peek()) {
+        for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
             if (exponent < kExponentLimit)
                 exponent = exponent * 10 + (d - u'0');
-            reader.Advance();
+            reader.advance();
         }
         decimalExponent += exponentNegative ? -exponent : exponent;
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 ShownDecimal ToShownDecimal(double finiteValue) {
@@ -67,4 +68,75 @@ double RoundToShownPrecision(double value) {
     if (!std::isfinite(value) || value == 0)
         return value;
     return NearestDouble(ToShownDecimal(value));
+}
+
+namespace {
+
+// Sums of two aligned mantissas must stay clear of the int64 range.
+constexpr std::int64_t kMantissaLimit = 4'000'000'000'000'000'000;
+
+int DigitCount(std::int64_t magnitude) {
+    int digits = 1;
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+std::int64_t PowerOfTen(int exponent) {
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+bool ScaleUp(std::int64_t& mantissa, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        if (mantissa > kMantissaLimit / 10 || mantissa < -kMantissaLimit / 10)
+            return false;
+        mantissa *= 10;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<ShownDecimal> ExactSum(ShownDecimal a, ShownDecimal b, int factor) {
+    // A mantissa has at most 15 digits, so this keeps the product in range.
+    constexpr int kFactorLimit = 4000;
+    if (factor > kFactorLimit || factor < -kFactorLimit)
+        return std::nullopt;
+    b.mantissa *= factor;
+    if (b.mantissa == 0)
+        return a;
+    if (a.mantissa == 0)
+        return b;
+    const int exponent = std::min(a.exponent, b.exponent);
+    if (!ScaleUp(a.mantissa, a.exponent - exponent) || !ScaleUp(b.mantissa, b.exponent - exponent))
+        return std::nullopt;
+    return ShownDecimal{a.mantissa + b.mantissa, exponent};
+}
+
+ShownDecimal RoundedToShownDigits(ShownDecimal decimal) {
+    const bool negative = decimal.mantissa < 0;
+    std::int64_t magnitude = negative ? -decimal.mantissa : decimal.mantissa;
+    const int excess = DigitCount(magnitude) - kShownDigits;
+    if (excess > 0) {
+        const std::int64_t divisor = PowerOfTen(excess);
+        const std::int64_t remainder = magnitude % divisor;
+        magnitude = magnitude / divisor + (remainder * 2 >= divisor ? 1 : 0);
+        decimal.exponent += excess;
+    }
+    decimal.mantissa = negative ? -magnitude : magnitude;
+    return decimal;
+}
+
+int WriteShownDigits(double finiteMagnitude, std::array<char, kShownDigits>& digits) {
+    const ShownDecimal shown = ToShownDecimal(finiteMagnitude);
+    digits.fill('0');
+    // At most 15 digits, written straight into place; the rest stay zeros.
+    char* const first = digits.data();
+    const char* const end = std::to_chars(first, first + digits.size(), shown.mantissa).ptr;
+    return shown.exponent + int(end - first) - 1;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
-// A number as the pupil sees it: its decimal form rounded to 15 significant
+// All the decimal arithmetic of the program, on one type.
+//
+// A number as the pupil sees it is its decimal form rounded to 15 significant
 // digits, the precision every number is written with. Class bounds are
 // compared at this precision too, so a value shown on a bound is counted in
 // the class that starts there.
 inline constexpr int kShownDigits = 15;
 
-// mantissa × 10^exponent, exactly; the sign is the mantissa's.
+// mantissa × 10^exponent, exactly; the sign is the mantissa's. Sums made by
+// ExactSum may carry more than 15 digits until they are rounded.
 struct ShownDecimal {
     std::int64_t mantissa = 0;
     int exponent = 0;
@@ -24,3 +29,17 @@ double NearestDouble(ShownDecimal decimal);
 
 // The value rounded to 15 significant digits; infinities and NaN pass through.
 double RoundToShownPrecision(double value);
+
+// a + factor × b without rounding; nothing when the exact sum does not fit,
+// which takes numbers whose magnitudes lie so far apart that the smaller one
+// hardly matters to the sum.
+std::optional<ShownDecimal> ExactSum(ShownDecimal a, ShownDecimal b, int factor);
+
+// Rounded to 15 significant digits, halves away from zero, as the drawings'
+// fixed patterns round.
+ShownDecimal RoundedToShownDigits(ShownDecimal decimal);
+
+// Writes the 15 significant digits of a non-negative finite value as
+// characters, zeros after the last significant one, and returns the decimal
+// exponent of the first: 0.25 gives "250000000000000" and -1.
+int WriteShownDigits(double finiteMagnitude, std::array<char, kShownDigits>& digits);

@@ -18,13 +18,13 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 // Whole coordinates name pixels; a half rounds up (towards the right and down).
-double pixelOf(double coordinate) {
+double PixelOf(double coordinate) {
     return std::floor(coordinate + 0.5);
 }
 
 // Cuts the line to the box, or returns false when nothing of it lies inside.
 // Keeps huge coordinates away from the raster engine's fixed-point maths.
-bool clipLine(QLineF& line, const QRectF& box) {
+bool ClipLine(QLineF& line, const QRectF& box) {
     const double x0 = line.x1(), y0 = line.y1();
     const double dx = line.dx(), dy = line.dy();
     double enter = 0.0, leave = 1.0;
@@ -93,10 +93,10 @@ void SurfaceImage::Clear() {
 }
 
 void SurfaceImage::fillPixelSpan(double x0, double y0, double x1, double y1, QColor color) {
-    const double left = std::min(pixelOf(x0), pixelOf(x1));
-    const double right = std::max(pixelOf(x0), pixelOf(x1));
-    const double top = std::min(pixelOf(y0), pixelOf(y1));
-    const double bottom = std::max(pixelOf(y0), pixelOf(y1));
+    const double left = std::min(PixelOf(x0), PixelOf(x1));
+    const double right = std::max(PixelOf(x0), PixelOf(x1));
+    const double top = std::min(PixelOf(y0), PixelOf(y1));
+    const double bottom = std::max(PixelOf(y0), PixelOf(y1));
     const QRectF span = QRectF(left, top, right - left + 1, bottom - top + 1)
                             .intersected(QRectF(QPointF(), areaSize_));
     if (span.isEmpty())
@@ -115,7 +115,7 @@ void SurfaceImage::DrawLine(double x, double y, double dx, double dy, QColor col
     }
     // Through the pixel centres, so both end pixels are covered as above.
     QLineF line(x + 0.5, y + 0.5, x + dx + 0.5, y + dy + 0.5);
-    if (!clipLine(line, QRectF(QPointF(-1, -1), QSizeF(areaSize_) + QSizeF(2, 2))))
+    if (!ClipLine(line, QRectF(QPointF(-1, -1), QSizeF(areaSize_) + QSizeF(2, 2))))
         return;
     QPainter& p = painter();
     p.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap));

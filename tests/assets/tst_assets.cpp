@@ -1,4 +1,5 @@
 #include "applicationicon.h"
+#include "iconsizes.h"
 
 #include <QFile>
 #include <QIcon>
@@ -58,7 +59,7 @@ void AssetsTest::hintsPictureIsABaselineJpegOfItsOwnSize() {
 
 void AssetsTest::iconHasEverySize_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : kWindowIconSizes)
         QTest::addRow("%d pixels", size) << size;
 }
 

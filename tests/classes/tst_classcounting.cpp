@@ -52,12 +52,10 @@ QString HundredthsText(qint64 hundredths, bool keepTrailingZeros) {
 
 } // namespace
 
-class TestClassCounting : public QObject {
+class ClassCountingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void roundToShownPrecision_data();
-    void roundToShownPrecision();
     void classLowerBound_data();
     void classLowerBound();
     void classCountFor_data();
@@ -65,31 +63,7 @@ private slots:
     void countingMatchesExactDecimalArithmetic();
 };
 
-void TestClassCounting::roundToShownPrecision_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("expected");
-
-    QTest::newRow("three tenths summed in binary") << 0.1 + 0.2 << 0.3;
-    QTest::newRow("short decimal unchanged") << 154.99999 << 154.99999;
-    QTest::newRow("16th digit rounds up to a whole") << 154.9999999999999 << 155.0;
-    QTest::newRow("15th digit kept") << 154.999999999999 << 154.999999999999;
-    QTest::newRow("negative") << -(0.1 + 0.2) << -0.3;
-    QTest::newRow("tiny") << 1e-300 / 3 << 3.33333333333333e-301;
-    QTest::newRow("largest double rounds past the range")
-        << std::numeric_limits<double>::max() << kInfinity;
-    QTest::newRow("infinity") << kInfinity << kInfinity;
-    QTest::newRow("minus infinity") << -kInfinity << -kInfinity;
-    QTest::newRow("NaN") << kNaN << kNaN;
-}
-
-void TestClassCounting::roundToShownPrecision() {
-    QFETCH(double, value);
-    QFETCH(double, expected);
-    const double rounded = RoundToShownPrecision(value);
-    QVERIFY2(SameNumber(rounded, expected), Describe(rounded, expected).constData());
-}
-
-void TestClassCounting::classLowerBound_data() {
+void ClassCountingTest::classLowerBound_data() {
     QTest::addColumn<double>("firstValue");
     QTest::addColumn<double>("classWidth");
     QTest::addColumn<int>("classIndex");
@@ -112,7 +86,7 @@ void TestClassCounting::classLowerBound_data() {
     QTest::newRow("sum beyond the double range") << 1e308 << 1e308 << 1 << kInfinity;
 }
 
-void TestClassCounting::classLowerBound() {
+void ClassCountingTest::classLowerBound() {
     QFETCH(double, firstValue);
     QFETCH(double, classWidth);
     QFETCH(int, classIndex);
@@ -121,7 +95,7 @@ void TestClassCounting::classLowerBound() {
     QVERIFY2(SameNumber(bound, expected), Describe(bound, expected).constData());
 }
 
-void TestClassCounting::classCountFor_data() {
+void ClassCountingTest::classCountFor_data() {
     QTest::addColumn<double>("maxValue");
     QTest::addColumn<double>("firstValue");
     QTest::addColumn<double>("classWidth");
@@ -150,7 +124,7 @@ void TestClassCounting::classCountFor_data() {
     QTest::newRow("infinite difference and width") << 10.0 << -kInfinity << kInfinity << kNaN;
 }
 
-void TestClassCounting::classCountFor() {
+void ClassCountingTest::classCountFor() {
     QFETCH(double, maxValue);
     QFETCH(double, firstValue);
     QFETCH(double, classWidth);
@@ -162,7 +136,7 @@ void TestClassCounting::classCountFor() {
 // Values, first value and width of at most two decimals, counted once by the
 // program and once exactly in whole hundredths. The values lean towards class
 // bounds and the maximum towards the last bound, where rounding would show.
-void TestClassCounting::countingMatchesExactDecimalArithmetic() {
+void ClassCountingTest::countingMatchesExactDecimalArithmetic() {
     QRandomGenerator random(20240611);
     constexpr int kRuns = 20000;
     int countedRuns = 0;
@@ -246,5 +220,5 @@ void TestClassCounting::countingMatchesExactDecimalArithmetic() {
     QVERIFY(countedRuns > kRuns / 4);
 }
 
-QTEST_GUILESS_MAIN(TestClassCounting)
+QTEST_GUILESS_MAIN(ClassCountingTest)
 #include "tst_classcounting.moc"

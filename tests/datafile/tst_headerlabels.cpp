@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestHeaderLabels : public QObject {
+class HeaderLabelsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void splitHeaderLabelsWritesAllFourFromTheHeaderLine();
 };
 
-void TestHeaderLabels::splitHeaderLine_data() {
+void HeaderLabelsTest::splitHeaderLine_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("variableName");
     QTest::addColumn<QString>("variableUnit");
@@ -90,7 +90,7 @@ void TestHeaderLabels::splitHeaderLine_data() {
         << u"𝑥(m) 𝑦（回）"_s << u"𝑥"_s << u"(m)"_s << u"𝑦"_s << u"（回）"_s;
 }
 
-void TestHeaderLabels::splitHeaderLine() {
+void HeaderLabelsTest::splitHeaderLine() {
     QFETCH(QString, line);
     QFETCH(QString, variableName);
     QFETCH(QString, variableUnit);
@@ -104,7 +104,7 @@ void TestHeaderLabels::splitHeaderLine() {
     QCOMPARE(labels.FrequencyUnit, frequencyUnit);
 }
 
-void TestHeaderLabels::splitHeaderLabelsWritesAllFourFromTheHeaderLine() {
+void HeaderLabelsTest::splitHeaderLabelsWritesAllFourFromTheHeaderLine() {
     AnalysisState state;
     state.DataLines[0] = u"気温 (回)"_s;
     state.DataLines[1] = u"身長(cm) 人数(人)"_s;
@@ -123,5 +123,5 @@ void TestHeaderLabels::splitHeaderLabelsWritesAllFourFromTheHeaderLine() {
     QCOMPARE(state.DataLines[0], u"気温 (回)"_s);
 }
 
-QTEST_APPLESS_MAIN(TestHeaderLabels)
+QTEST_APPLESS_MAIN(HeaderLabelsTest)
 #include "tst_headerlabels.moc"

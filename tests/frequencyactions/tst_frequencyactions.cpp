@@ -44,7 +44,7 @@ QStringList Range(int from, int to) {
 
 } // namespace
 
-class TestFrequencyActions : public QObject {
+class FrequencyActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<PlatformServices> services_;
 };
 
-void TestFrequencyActions::init() {
+void FrequencyActionsTest::init() {
     // What a long session may have left: counts of an earlier run in every
     // entry, lines of a longer earlier file beyond LineCount.
     state_ = AnalysisState{};
@@ -100,14 +100,14 @@ void TestFrequencyActions::init() {
         PlatformServices{QString(), fileSystem_, messageBox_, opener_});
 }
 
-void TestFrequencyActions::addCountingColumns() {
+void FrequencyActionsTest::addCountingColumns() {
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("firstValue");
     QTest::addColumn<QString>("classWidth");
 }
 
-void TestFrequencyActions::makeFrequencyTable_data() {
+void FrequencyActionsTest::makeFrequencyTable_data() {
     addCountingColumns();
     QTest::addColumn<double>("classCount");
     QTest::addColumn<QList<int>>("frequencies");
@@ -194,7 +194,7 @@ void TestFrequencyActions::makeFrequencyTable_data() {
         << QList<int>{0, 1, 1} << 2 << QString();
 }
 
-void TestFrequencyActions::makeFrequencyTable() {
+void FrequencyActionsTest::makeFrequencyTable() {
     QFETCH(bool, loaded);
     QFETCH(QStringList, values);
     QFETCH(QString, firstValue);
@@ -228,7 +228,7 @@ void TestFrequencyActions::makeFrequencyTable() {
         QVERIFY2(!text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text));
 }
 
-void TestFrequencyActions::makeHistogram_data() {
+void FrequencyActionsTest::makeHistogram_data() {
     addCountingColumns();
     QTest::addColumn<double>("classCount");
     QTest::addColumn<double>("barWidth");
@@ -265,7 +265,7 @@ void TestFrequencyActions::makeHistogram_data() {
         << tableThenHistogram;
 }
 
-void TestFrequencyActions::makeHistogram() {
+void FrequencyActionsTest::makeHistogram() {
     QFETCH(bool, loaded);
     QFETCH(QStringList, values);
     QFETCH(QString, firstValue);
@@ -287,7 +287,7 @@ void TestFrequencyActions::makeHistogram() {
         QVERIFY2(!text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text));
 }
 
-void TestFrequencyActions::messageComesBeforeTheEmptyDrawings_data() {
+void FrequencyActionsTest::messageComesBeforeTheEmptyDrawings_data() {
     addCountingColumns();
     QTest::addColumn<QString>("message");
     QTest::addColumn<double>("classCountWhileOpen");
@@ -302,7 +302,7 @@ void TestFrequencyActions::messageComesBeforeTheEmptyDrawings_data() {
 
 // The box is modal: while it is open the counts are already reset, but
 // ClassCount and both pictures are not yet touched.
-void TestFrequencyActions::messageComesBeforeTheEmptyDrawings() {
+void FrequencyActionsTest::messageComesBeforeTheEmptyDrawings() {
     QFETCH(bool, loaded);
     QFETCH(QStringList, values);
     QFETCH(QString, firstValue);
@@ -331,13 +331,13 @@ void TestFrequencyActions::messageComesBeforeTheEmptyDrawings() {
     QCOMPARE(clearLog_, (QStringList{kTable, kHistogram}));
 }
 
-void TestFrequencyActions::textsAreNotReadBeforeDataAreLoaded() {
+void FrequencyActionsTest::textsAreNotReadBeforeDataAreLoaded() {
     MakeFrequencyTable(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 123.0);
     QCOMPARE(state_.ClassWidth, 456.0);
 }
 
-void TestFrequencyActions::refusedZeroWidthStillStoresTheTexts() {
+void FrequencyActionsTest::refusedZeroWidthStillStoresTheTexts() {
     LoadValues(state_, {u"3"_s});
     MakeFrequencyTable(state_, u"2"_s, u"0"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 2.0);
@@ -346,7 +346,7 @@ void TestFrequencyActions::refusedZeroWidthStillStoresTheTexts() {
 
 // After a histogram, a new table redraws the table only; the histogram still
 // shows the earlier classes, and BarWidth is theirs.
-void TestFrequencyActions::tableActionLeavesTheHistogramAlone() {
+void FrequencyActionsTest::tableActionLeavesTheHistogramAlone() {
     LoadValues(state_, {u"2"_s, u"7.4"_s});
     MakeHistogram(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
     QCOMPARE(state_.BarWidth, 33.0);
@@ -359,5 +359,5 @@ void TestFrequencyActions::tableActionLeavesTheHistogramAlone() {
     QCOMPARE(state_.BarWidth, 33.0);
 }
 
-QTEST_GUILESS_MAIN(TestFrequencyActions)
+QTEST_GUILESS_MAIN(FrequencyActionsTest)
 #include "tst_frequencyactions.moc"

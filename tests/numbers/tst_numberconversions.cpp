@@ -24,7 +24,7 @@ QString Exactly(double value) {
 
 } // namespace
 
-class TestNumberConversions : public QObject {
+class NumberConversionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ private slots:
     void textToNumber();
 };
 
-void TestNumberConversions::initTestCase_data() {
+void NumberConversionsTest::initTestCase_data() {
     QTest::addColumn<QLocale>("qtLocale");
     QTest::addColumn<QByteArray>("cLocale");
 
@@ -50,7 +50,7 @@ void TestNumberConversions::initTestCase_data() {
         << QLocale(QLocale::German, QLocale::Germany) << "de_DE.UTF-8"_ba;
 }
 
-void TestNumberConversions::init() {
+void NumberConversionsTest::init() {
     QFETCH_GLOBAL(QLocale, qtLocale);
     QFETCH_GLOBAL(QByteArray, cLocale);
     QLocale::setDefault(qtLocale);
@@ -61,12 +61,12 @@ void TestNumberConversions::init() {
              "the German C library locale should use a decimal comma");
 }
 
-void TestNumberConversions::cleanup() {
+void NumberConversionsTest::cleanup() {
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
 }
 
-void TestNumberConversions::formatNumber_data() {
+void NumberConversionsTest::formatNumber_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<NumberPattern>("pattern");
     QTest::addColumn<QString>("expected");
@@ -155,7 +155,7 @@ void TestNumberConversions::formatNumber_data() {
     QTest::newRow("NaN in two, not cut") << std::nan("") << width2 << u"NaN"_s;
 }
 
-void TestNumberConversions::formatNumber() {
+void NumberConversionsTest::formatNumber() {
     QFETCH(double, value);
     QFETCH(NumberPattern, pattern);
     QFETCH(QString, expected);
@@ -163,7 +163,7 @@ void TestNumberConversions::formatNumber() {
     QCOMPARE(FormatNumber(value, pattern), expected);
 }
 
-void TestNumberConversions::textToNumber_data() {
+void NumberConversionsTest::textToNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
@@ -250,12 +250,12 @@ void TestNumberConversions::textToNumber_data() {
     QTest::newRow("megabyte of blanks before the number") << QString(1 << 20, u' ') + u"7"_s << 7.0;
 }
 
-void TestNumberConversions::textToNumber() {
+void NumberConversionsTest::textToNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
 
     QCOMPARE(Exactly(TextToNumber(text)), Exactly(expected));
 }
 
-QTEST_APPLESS_MAIN(TestNumberConversions)
+QTEST_APPLESS_MAIN(NumberConversionsTest)
 #include "tst_numberconversions.moc"

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestJapaneseFont : public QObject {
+class JapaneseFontTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void fontResolvesToTheFirstFamily();
 };
 
-void TestJapaneseFont::familiesAreInstalledFacesInPreferredOrder() {
+void JapaneseFontTest::familiesAreInstalledFacesInPreferredOrder() {
     const QStringList preferred = {u"MS PGothic"_s,    u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s,
                                    u"IPA Pゴシック"_s, u"VL PGothic"_s,      u"Noto Sans CJK JP"_s,
                                    u"Noto Sans JP"_s};
@@ -34,7 +34,7 @@ void TestJapaneseFont::familiesAreInstalledFacesInPreferredOrder() {
     QVERIFY(families.contains(u"IPAPGothic"_s));
 }
 
-void TestJapaneseFont::fontResolvesToTheFirstFamily_data() {
+void JapaneseFontTest::fontResolvesToTheFirstFamily_data() {
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     QTest::newRow("window default") << 9.0 << false;
@@ -42,7 +42,7 @@ void TestJapaneseFont::fontResolvesToTheFirstFamily_data() {
     QTest::newRow("title") << 36.0 << false;
 }
 
-void TestJapaneseFont::fontResolvesToTheFirstFamily() {
+void JapaneseFontTest::fontResolvesToTheFirstFamily() {
     QFETCH(double, points);
     QFETCH(bool, bold);
     const QFont font = JapaneseGothicFont(points, bold);
@@ -52,5 +52,5 @@ void TestJapaneseFont::fontResolvesToTheFirstFamily() {
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
 }
 
-QTEST_MAIN(TestJapaneseFont)
+QTEST_MAIN(JapaneseFontTest)
 #include "tst_japanesefont.moc"

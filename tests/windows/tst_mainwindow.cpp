@@ -51,7 +51,7 @@ public:
     int quitCalls = 0;
 };
 
-class TestMainWindow : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,7 +69,7 @@ private slots:
     void closingMainWindowLeavesHintsOpen();
 };
 
-void TestMainWindow::windowFrame() {
+void MainWindowTest::windowFrame() {
     MainWindowFixture f;
     QCOMPARE(f.window->objectName(), u"Form1"_s);
     QCOMPARE(f.window->windowTitle(), u"資料の整理と活用  by Tavimor"_s);
@@ -81,7 +81,7 @@ void TestMainWindow::windowFrame() {
     QVERIFY(!f.window->windowIcon().isNull());
 }
 
-void TestMainWindow::controls_data() {
+void MainWindowTest::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
@@ -130,7 +130,7 @@ void TestMainWindow::controls_data() {
         << u"Picture2"_s << QString() << QRect(480, 64, 505, 625) << none << none << 0.0 << false;
 }
 
-void TestMainWindow::controls() {
+void MainWindowTest::controls() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
@@ -172,7 +172,7 @@ void TestMainWindow::controls() {
     }
 }
 
-void TestMainWindow::controlsStayWhenResized() {
+void MainWindowTest::controlsStayWhenResized() {
     MainWindowFixture f;
     const QList<QWidget*> children = f.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QList<QRect> before;
@@ -185,7 +185,7 @@ void TestMainWindow::controlsStayWhenResized() {
         QCOMPARE(children.at(i)->geometry(), before.at(i));
 }
 
-void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing() {
+void MainWindowTest::startUpDrawsEmptyPicturesAndReadsNothing() {
     MainWindowFixture f;
     // A data file lies ready, but start-up must not read it.
     QVERIFY(f.folder.writeDataFile("head\r\n1\r\n2\r\n"));
@@ -213,7 +213,7 @@ void TestMainWindow::startUpDrawsEmptyPicturesAndReadsNothing() {
     QCOMPARE(histogram.pixelColor(2 + 300, 2 + 300), yellow);    // no grid, no bars
 }
 
-void TestMainWindow::tableBeforeLoadingAsksToLoad() {
+void MainWindowTest::tableBeforeLoadingAsksToLoad() {
     MainWindowFixture f;
     f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
     f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
@@ -225,7 +225,7 @@ void TestMainWindow::tableBeforeLoadingAsksToLoad() {
     QCOMPARE(f.window->state().FirstValue, 0.0); // the boxes were not read
 }
 
-void TestMainWindow::loadButtonReadsTheProgramFolder() {
+void MainWindowTest::loadButtonReadsTheProgramFolder() {
     MainWindowFixture f;
     QVERIFY(f.folder.writeDataFile("気温(℃) 度数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
     f.click(u"Command1"_s);
@@ -244,7 +244,7 @@ void TestMainWindow::loadButtonReadsTheProgramFolder() {
     QCOMPARE(f.window->state().FrequencyLabel, u"度数"_s);
 }
 
-void TestMainWindow::editButtonOpensTheDataFile() {
+void MainWindowTest::editButtonOpensTheDataFile() {
     MainWindowFixture f;
     f.click(u"Command6"_s);
     QCOMPARE(f.opener.calls.size(), 1);
@@ -254,7 +254,7 @@ void TestMainWindow::editButtonOpensTheDataFile() {
     QCOMPARE(f.window->state().DataLoaded, 0);
 }
 
-void TestMainWindow::hintsButtonKeepsOneHintsWindow() {
+void MainWindowTest::hintsButtonKeepsOneHintsWindow() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -267,7 +267,7 @@ void TestMainWindow::hintsButtonKeepsOneHintsWindow() {
     QVERIFY(f.window->isEnabled());
 }
 
-void TestMainWindow::closingHintsLeavesMainWindowAsItWas() {
+void MainWindowTest::closingHintsLeavesMainWindowAsItWas() {
     MainWindowFixture f;
     QVERIFY(f.folder.writeDataFile("h\r\n1\r\n"));
     f.window->show();
@@ -291,7 +291,7 @@ void TestMainWindow::closingHintsLeavesMainWindowAsItWas() {
     QCOMPARE(second->geometry(), placed);
 }
 
-void TestMainWindow::quitClosesBothWindows() {
+void MainWindowTest::quitClosesBothWindows() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -305,7 +305,7 @@ void TestMainWindow::quitClosesBothWindows() {
     QVERIFY(f.messageBox.messages.isEmpty()); // no question asked
 }
 
-void TestMainWindow::closingMainWindowLeavesHintsOpen() {
+void MainWindowTest::closingMainWindowLeavesHintsOpen() {
     MainWindowFixture f;
     f.window->show();
     f.click(u"Command3"_s);
@@ -325,7 +325,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The tests close windows on purpose; the run must outlive them.
     QApplication::setQuitOnLastWindowClosed(false);
-    TestMainWindow test;
+    MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 // Focus and keys need a real, mapped and active window.
-class TestMainWindowKeyboard : public QObject {
+class MainWindowKeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +30,7 @@ private:
     MainWindow* window_ = nullptr;
 };
 
-void TestMainWindowKeyboard::init() {
+void MainWindowKeyboardTest::init() {
     folder_ = new TempProgramFolder;
     messageBox_.messages.clear();
     opener_.calls.clear();
@@ -45,12 +45,12 @@ void TestMainWindowKeyboard::init() {
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
-void TestMainWindowKeyboard::cleanup() {
+void MainWindowKeyboardTest::cleanup() {
     delete window_;
     delete folder_;
 }
 
-void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder() {
+void MainWindowKeyboardTest::focusStartsOnTheTableSurfaceAndTabVisitsInOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
     const QStringList order = {u"Command1"_s, u"Command2"_s, u"Command4"_s, u"Command5"_s,
                                u"Picture2"_s, u"Text1"_s,    u"Text2"_s,    u"Command6"_s,
@@ -61,7 +61,7 @@ void TestMainWindowKeyboard::focusStartsOnTheTableSurfaceAndTabVisitsInOrder() {
     }
 }
 
-void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton_data() {
+void MainWindowKeyboardTest::keysPressOnlyTheFocusedButton_data() {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("asksToLoad");
@@ -76,7 +76,7 @@ void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton_data() {
     QTest::newRow("Enter on the table surface") << u"Picture1"_s << int(Qt::Key_Return) << false;
 }
 
-void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton() {
+void MainWindowKeyboardTest::keysPressOnlyTheFocusedButton() {
     QFETCH(QString, focused);
     QFETCH(int, key);
     QFETCH(bool, asksToLoad);
@@ -92,7 +92,7 @@ void TestMainWindowKeyboard::keysPressOnlyTheFocusedButton() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    TestMainWindowKeyboard test;
+    MainWindowKeyboardTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestModalMessageBox : public QObject {
+class ModalMessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void showsTextTitleAndOkOnly();
 };
 
-void TestModalMessageBox::showsTextTitleAndOkOnly_data() {
+void ModalMessageBoxTest::showsTextTitleAndOkOnly_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shown");
@@ -31,7 +31,7 @@ void TestModalMessageBox::showsTextTitleAndOkOnly_data() {
     QTest::newRow("markup stays text") << u"<b>1</b>"_s << u"お知らせ"_s << u"<b>1</b>"_s;
 }
 
-void TestModalMessageBox::showsTextTitleAndOkOnly() {
+void ModalMessageBoxTest::showsTextTitleAndOkOnly() {
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, shown);
@@ -68,5 +68,5 @@ void TestModalMessageBox::showsTextTitleAndOkOnly() {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(TestModalMessageBox)
+QTEST_MAIN(ModalMessageBoxTest)
 #include "tst_modalmessagebox.moc"

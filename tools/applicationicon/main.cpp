@@ -1,4 +1,5 @@
 #include "iconpainting.h"
+#include "iconsizes.h"
 
 #include <cstdio>
 #include <QDir>
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : kIconSizes) {
         const QString path = QDir(folder).filePath(u"dosubunpu-%1.png"_s.arg(size));
         QImageWriter writer(path, "png");
         if (!writer.write(PaintApplicationIcon(size))) {

@@ -1,7 +1,7 @@
 #include "annotations.h"
 #include "editorwindow.h"
-#include "japanesefont.h"
 #include "mainwindowshot.h"
+#include "programlook.h"
 #include "windowframe.h"
 
 #include <cstdio>
@@ -35,9 +35,7 @@ int main(int argc, char* argv[]) {
     // Nothing is shown, so no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The program's own look, as its main() sets it.
-    QApplication::setStyle(u"Fusion"_s);
-    QApplication::setFont(JapaneseGothicFont(9));
+    ApplyProgramLook();
 
     const QStringList arguments = QCoreApplication::arguments();
     const QString output =

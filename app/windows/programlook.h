@@ -1,0 +1,6 @@
+#pragma once
+
+// The look every window of the program shares: the style that paints the
+// program's own colours and the base font. Set once on the application,
+// before any window is made, by the program and by the picture tool alike.
+void ApplyProgramLook();
