@@ -6,6 +6,12 @@
 #include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,6 +21,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr char kPeakMemoryOption[] = "--peak-memory-of-load-in";
 
 // 年ごとの１２月の気温(℃) 1901年～1950年(回) in CP932, then 199 values.
 QByteArray Cp932File200Lines() {
@@ -33,14 +42,126 @@ QByteArray ExampleFile() {
     return example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
 }
 
-void LoadFromTempFolder(benchmark::State& run, const QByteArray& bytes) {
-    QTemporaryDir folder;
+// Writes `piece` `times` times, so that a file of hundreds of megabytes never
+// sits in this process's memory.
+using FileWriter = std::function<bool(QFile&)>;
+
+FileWriter Repeated(QByteArray piece, qint64 times) {
+    return [piece = std::move(piece), times](QFile& file) {
+        for (qint64 i = 0; i < times; ++i) {
+            if (file.write(piece) != piece.size())
+                return false;
+        }
+        return true;
+    };
+}
+
+FileWriter Bytes(QByteArray bytes) {
+    return Repeated(std::move(bytes), 1);
+}
+
+// Lines of 1 MiB that begin with a number. ASCII text decodes to the most
+// memory per byte kept; Japanese text costs the most time to check and decode.
+QByteArray MebibyteAsciiLine() {
+    return "3.9"_ba + QByteArray(kMiB - 3, 'x') + "\r\n";
+}
+
+QByteArray MebibyteJapaneseLine() {
+    QByteArray line = "3.9"_ba;
+    const QByteArray character = u"気"_s.toUtf8();
+    while (line.size() + character.size() <= kMiB)
+        line += character;
+    line += QByteArray(kMiB - line.size(), 'x');
+    return line + "\r\n";
+}
+
+// The kilobytes of the largest resident set so far, and of the present one.
+struct ResidentMemory {
+    long peakKiB = -1;
+    long currentKiB = -1;
+};
+
+ResidentMemory ReadResidentMemory() {
+    ResidentMemory memory;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return memory;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            memory.peakKiB = std::atol(line + 6);
+        else if (std::strncmp(line, "VmRSS:", 6) == 0)
+            memory.currentKiB = std::atol(line + 6);
+    }
+    std::fclose(status);
+    return memory;
+}
+
+// Run in a fresh process (see main): loads 1.txt from the folder once and
+// prints by how many KiB the load raised the resident set's peak above what
+// the process held before it. A fresh process has no freed heap that the load
+// could reuse unseen. Writing 5 to clear_refs sets the peak to the present
+// resident set, so start-up's own peak does not hide the load's.
+int MeasurePeakMemoryOfLoad(const char* folderPath) {
+    LocalFileSystem fileSystem;
+    CountingMessageBox messages;
+    XdgOpener opener;
+    const PlatformServices services{QString::fromLocal8Bit(folderPath), fileSystem, messages,
+                                    opener};
+    auto state = std::make_unique<AnalysisState>();
+
+    std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear || std::fputs("5", clear) < 0 || std::fclose(clear) != 0)
+        return 1;
+    const ResidentMemory before = ReadResidentMemory();
+    LoadDataFile(*state, services);
+    const ResidentMemory after = ReadResidentMemory();
+    if (before.currentKiB < 0 || after.peakKiB < 0 || state->LineCount == 0)
+        return 1;
+    std::printf("%ld\n", after.peakKiB - before.currentKiB);
+    return 0;
+}
+
+// The peak raise of one load, in KiB, from a fresh run of this program; -1
+// when it could not be measured.
+long PeakMemoryOfLoad(const QString& folder) {
+    // Read here: in the shell that popen starts, /proc/self is the shell.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return -1;
+    const QByteArray command = "'"_ba + program.c_str() + "' " + kPeakMemoryOption + " '" +
+                               QFile::encodeName(folder) + "'";
+    std::FILE* child = popen(command.constData(), "r");
+    if (!child)
+        return -1;
+    long kib = -1;
+    if (std::fscanf(child, "%ld", &kib) != 1)
+        kib = -1;
+    return pclose(child) == 0 ? kib : -1;
+}
+
+bool WriteDataFile(const QTemporaryDir& folder, const FileWriter& write) {
     QFile file(folder.filePath(u"1.txt"_s));
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    return folder.isValid() && file.open(QIODevice::WriteOnly) && write(file) && file.size() > 0;
+}
+
+void LoadFromTempFolder(benchmark::State& run, const FileWriter& write,
+                        bool measureMemory = false) {
+    QTemporaryDir folder;
+    if (!WriteDataFile(folder, write)) {
         run.SkipWithError("cannot write 1.txt");
         return;
     }
-    file.close();
+
+    if (measureMemory) {
+        const long kib = PeakMemoryOfLoad(folder.path());
+        if (kib < 0) {
+            run.SkipWithError("cannot measure the peak memory");
+            return;
+        }
+        run.counters["peak_MiB"] = double(kib) / 1024;
+    }
 
     LocalFileSystem fileSystem;
     CountingMessageBox messages;
@@ -54,18 +175,89 @@ void LoadFromTempFolder(benchmark::State& run, const QByteArray& bytes) {
     if (messages.shown != 0 || state.LineCount == 0)
         run.SkipWithError("the file did not load");
     run.counters["lines"] = state.LineCount;
+    run.SetBytesProcessed(run.iterations() * QFileInfo(folder.filePath(u"1.txt"_s)).size());
+}
+
+// The yardstick for a load's time: reading the same file in the same chunks
+// and finding every line end, which no load can do without.
+void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
+    QTemporaryDir folder;
+    if (!WriteDataFile(folder, write)) {
+        run.SkipWithError("cannot write 1.txt");
+        return;
+    }
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (auto _ : run) {
+        QFile file(folder.filePath(u"1.txt"_s));
+        if (!file.open(QIODevice::ReadOnly)) {
+            run.SkipWithError("cannot read 1.txt");
+            return;
+        }
+        qint64 lineEnds = 0;
+        for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0; total += got) {
+            for (const char wanted : {'\r', '\n'}) {
+                const char* position = buffer.constData();
+                const char* const end = position + got;
+                while (const void* found =
+                           std::memchr(position, wanted, std::size_t(end - position))) {
+                    ++lineEnds;
+                    position = static_cast<const char*>(found) + 1;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(lineEnds);
+    }
+    run.SetBytesProcessed(total);
 }
 
 void BM_LoadCp932File200Lines(benchmark::State& run) {
-    LoadFromTempFolder(run, Cp932File200Lines());
+    LoadFromTempFolder(run, Bytes(Cp932File200Lines()));
 }
 BENCHMARK(BM_LoadCp932File200Lines)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadExampleFile(benchmark::State& run) {
-    LoadFromTempFolder(run, ExampleFile());
+    LoadFromTempFolder(run, Bytes(ExampleFile()));
 }
 BENCHMARK(BM_LoadExampleFile)->Unit(benchmark::kMicrosecond);
 
+// 200 lines of 1 MiB (a 210 MB file): each line is read whole, only its
+// first part is kept.
+void BM_Load200AsciiLinesOf1MiB(benchmark::State& run) {
+    LoadFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200), true);
+}
+BENCHMARK(BM_Load200AsciiLinesOf1MiB)->Unit(benchmark::kMillisecond);
+
+void BM_Load200JapaneseLinesOf1MiB(benchmark::State& run) {
+    LoadFromTempFolder(run, Repeated(MebibyteJapaneseLine(), 200), true);
+}
+BENCHMARK(BM_Load200JapaneseLinesOf1MiB)->Unit(benchmark::kMillisecond);
+
+void BM_Scan200LinesOf1MiB(benchmark::State& run) {
+    ScanFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200));
+}
+BENCHMARK(BM_Scan200LinesOf1MiB)->Unit(benchmark::kMillisecond);
+
+// 100 MB without a line end: one header line, scanned to the end of the file.
+void BM_Load100MBWithoutLineEnds(benchmark::State& run) {
+    LoadFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100), true);
+}
+BENCHMARK(BM_Load100MBWithoutLineEnds)->Unit(benchmark::kMillisecond);
+
+void BM_Scan100MBWithoutLineEnds(benchmark::State& run) {
+    ScanFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100));
+}
+BENCHMARK(BM_Scan100MBWithoutLineEnds)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kPeakMemoryOption) == 0)
+        return MeasurePeakMemoryOfLoad(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

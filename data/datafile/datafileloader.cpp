@@ -14,9 +14,9 @@
 namespace {
 
 constexpr qint64 kChunkSize = 64 * 1024;
-// No header or value means anything at this length; the cap keeps a file
-// without line ends from filling the memory.
-constexpr qsizetype kMaxLineBytes = 1024 * 1024;
+// Far longer than any header a pupil writes; the cap keeps the memory a load
+// needs small, whatever the size or shape of the file.
+constexpr qsizetype kMaxLineBytes = 16 * 1024;
 
 // Splits the file's bytes into lines as they arrive and stores them as the
 // load action stores them: every line read goes to entry `count`, and only a
@@ -27,6 +27,7 @@ class LineStore {
 public:
     // Returns false once nothing more of the file can change the outcome.
     bool Feed(const char* data, qsizetype size) {
+        NoteFileStart(data, size);
         const char* position = data;
         const char* const end = data + size;
         if (full_)
@@ -65,6 +66,7 @@ public:
             EndLine();
     }
 
+    bool startsWithBom() const { return bomBytesSeen_ == 3 && !bomMismatch_; }
     int count() const { return count_; }
     bool emptyLineAtCount() const { return emptyLineAtCount_; }
     bool moreLinesUnread() const { return moreLinesUnread_; }
@@ -72,6 +74,17 @@ public:
     bool wasCut(int index) const { return cut_[index]; }
 
 private:
+    // The mark may arrive split over several reads.
+    void NoteFileStart(const char* data, qsizetype size) {
+        static constexpr char kBom[] = "\xEF\xBB\xBF";
+        for (qsizetype i = 0; i < size && bomBytesSeen_ < 3 && !bomMismatch_; ++i) {
+            if (data[i] == kBom[bomBytesSeen_])
+                ++bomBytesSeen_;
+            else
+                bomMismatch_ = true;
+        }
+    }
+
     static const char* Find(char wanted, const char* from, const char* end) {
         const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
         return found ? static_cast<const char*>(found) : end;
@@ -109,6 +122,8 @@ private:
         return true;
     }
 
+    int bomBytesSeen_ = 0;
+    bool bomMismatch_ = false;
     std::array<QByteArray, AnalysisState::kMaxStoredLines> lines_;
     std::array<bool, AnalysisState::kMaxStoredLines> cut_{};
     int count_ = 0;
@@ -136,16 +151,13 @@ bool ReadLines(QIODevice& device, LineStore& store) {
     return true;
 }
 
-// UTF-8 when every stored byte is UTF-8 or the file says so with its BOM;
-// otherwise the file was most likely saved on Japanese Windows.
-TextEncoding ChooseEncoding(const LineStore& store) {
-    if (store.count() > 0 && StartsWithUtf8Bom(store.line(0)))
+// Each line on its own: a value typed or pasted in another editor must not
+// turn a UTF-8 header into mojibake. A line that is not UTF-8 was most likely
+// saved on Japanese Windows. A byte-order mark speaks for the whole file.
+TextEncoding LineEncoding(const LineStore& store, int index) {
+    if (store.startsWithBom() || IsValidUtf8(store.line(index), store.wasCut(index)))
         return TextEncoding::Utf8;
-    for (int i = 0; i < store.count(); ++i) {
-        if (!IsValidUtf8(store.line(i), store.wasCut(i)))
-            return TextEncoding::Cp932;
-    }
-    return TextEncoding::Utf8;
+    return TextEncoding::Cp932;
 }
 
 // The header never takes part, and with no value line there is no maximum to
@@ -183,9 +195,8 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
 
     // Entries beyond those read keep what an earlier load left in them.
     std::array<QString, AnalysisState::kDataLineSlots> lines = state.DataLines;
-    const TextEncoding encoding = ChooseEncoding(store);
     for (int i = 0; i < store.count(); ++i)
-        lines[i] = DecodeText(store.line(i), encoding);
+        lines[i] = DecodeText(store.line(i), LineEncoding(store, i));
     if (store.emptyLineAtCount())
         lines[store.count()] = QString();
 

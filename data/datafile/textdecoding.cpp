@@ -83,10 +83,6 @@ bool IsValidUtf8(QByteArrayView bytes, bool allowCutEnd) {
     return true;
 }
 
-bool StartsWithUtf8Bom(QByteArrayView bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF");
-}
-
 QString DecodeUtf8(QByteArrayView bytes) {
     // QString::fromUtf8 drops a leading BOM; the header line keeps it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |

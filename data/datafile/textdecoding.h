@@ -12,8 +12,6 @@ enum class TextEncoding { Utf8, Cp932 };
 // character at the very end still counts as valid (a line that was cut short).
 bool IsValidUtf8(QByteArrayView bytes, bool allowCutEnd = false);
 
-bool StartsWithUtf8Bom(QByteArrayView bytes);
-
 // Invalid sequences become U+FFFD. A leading byte-order mark is kept as U+FEFF.
 QString DecodeUtf8(QByteArrayView bytes);
 

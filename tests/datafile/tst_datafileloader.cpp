@@ -28,6 +28,8 @@ Q_DECLARE_METATYPE(Source)
 namespace {
 
 constexpr qsizetype kMiB = 1024 * 1024;
+// The longest part of a line that is stored.
+constexpr qsizetype kStoredLineBytes = 16 * 1024;
 
 // Every field holds a value of its own, so that a load that writes the wrong
 // entry or field, or clears one, shows.
@@ -208,16 +210,39 @@ void DataFileLoaderTest::loads_data() {
     QTest::newRow("CP932 wave dash and backslash")
         << none << no << disk << "C:\\\x81\x60\r\n1\r\n"_ba << QStringList{u"C:\\～"_s, u"1"_s} << 2
         << yes << 1.0 << QString();
-    QTest::newRow("UTF-8 BOM kept in the header")
+    // Each line is UTF-8 when it is valid UTF-8, otherwise CP932; a BOM at the
+    // file's start makes every line UTF-8.
+    // A Latin-1 degree sign (B0) pasted into a value is not UTF-8; in CP932
+    // it is the half-width long vowel mark.
+    QTest::newRow("UTF-8 header survives a stray byte in a value line")
+        << none << no << disk << kHeader.toUtf8() + "\n3.9\n4.5\xB0\n"_ba
+        << QStringList{kHeader, u"3.9"_s, u"4.5\uFF70"_s} << 3 << yes << 4.5 << QString();
+    QTest::newRow("CP932 header with a UTF-8 value line")
+        << none << no << disk << HeaderInCp932() + "\r\n3.9\r\n"_ba + u"5.5℃"_s.toUtf8() + "\r\n"_ba
+        << QStringList{kHeader, u"3.9"_s, u"5.5℃"_s} << 3 << yes << 5.5 << QString();
+    // あ in UTF-8 is E3 81 82: in CP932 a pair and a lead byte at the line's end.
+    QTest::newRow("UTF-8 line and CP932 line side by side")
+        << none << no << disk << "\xE3\x81\x82\r\n5\x88\x9F\r\n"_ba
+        << QStringList{u"あ"_s, u"5亜"_s} << 2 << yes << 5.0 << QString();
+    QTest::newRow("BOM kept in the header")
         << none << no << disk << "\xEF\xBB\xBFH\r\n1\r\n"_ba << QStringList{u"\uFEFFH"_s, u"1"_s}
         << 2 << yes << 1.0 << QString();
-    QTest::newRow("BOM keeps UTF-8 despite an invalid byte")
-        << none << no << disk << "\xEF\xBB\xBF気温\r\n2\xFF\r\n"_ba
-        << QStringList{u"\uFEFF気温"_s, u"2\uFFFD"_s} << 2 << yes << 2.0 << QString();
-    // あ in UTF-8 is E3 81 82: in CP932 a pair and a lead byte at the line's end.
-    QTest::newRow("one CP932 line makes the whole load CP932")
-        << none << no << disk << "\xE3\x81\x82\r\n5\x88\x9F\r\n"_ba
-        << QStringList{u"縺\uFFFD"_s, u"5亜"_s} << 2 << yes << 5.0 << QString();
+    QTest::newRow("BOM: invalid bytes in a later line become U+FFFD")
+        << none << no << disk << "\xEF\xBB\xBF気温\r\n2\xFF\r\n5\x88\x9F\r\n"_ba
+        << QStringList{u"\uFEFF気温"_s, u"2\uFFFD"_s, u"5\uFFFD\uFFFD"_s} << 3 << yes << 5.0
+        << QString();
+    QTest::newRow("BOM: a CP932 header is not read as CP932")
+        << none << no << disk << "\xEF\xBB\xBF"_ba + HeaderInCp932().left(4) + "\r\n1\r\n"_ba
+        << QStringList{u"\uFEFF\uFFFDN\uFFFD\uFFFD"_s, u"1"_s} << 2 << yes << 1.0 << QString();
+    QTest::newRow("BOM alone on the first line")
+        << none << no << disk << "\xEF\xBB\xBF\r\n5\x88\x9F\r\n"_ba
+        << QStringList{u"\uFEFF"_s, u"5\uFFFD\uFFFD"_s} << 2 << yes << 5.0 << QString();
+    QTest::newRow("BOM after an empty line is not the file's mark")
+        << none << no << disk << "\r\n\xEF\xBB\xBFH\r\n5\x88\x9F\r\n"_ba
+        << QStringList{u"\uFEFFH"_s, u"5亜"_s} << 2 << yes << 5.0 << QString();
+    QTest::newRow("half a BOM is CP932")
+        << none << no << disk << "\xEF\xBB\x88\x9F\r\n1\r\n"_ba
+        << QStringList{u"\uFFFD亜"_s, u"1"_s} << 2 << yes << 1.0 << QString();
     QTest::newRow("invalid and truncated CP932, lead byte at the very end")
         << none << no << disk
         << "\x94\x4E\x82"
@@ -262,17 +287,29 @@ void DataFileLoaderTest::loads_data() {
         << tenLines << no << Source::RemovedAfterExistenceTest << "G\r\n5\r\n"_ba << QStringList{}
         << 10 << yes << 9.0 << DataFileMessages::kUnreadable;
 
-    // Overlong lines are cut to 1 MiB and the rest of them skipped.
+    // Overlong lines are cut to 16 KiB and the rest of them skipped.
     QTest::newRow("20 MB without line ends")
-        << none << no << disk << QByteArray(20 * kMiB, 'x') << QStringList{QString(kMiB, u'x')} << 1
-        << yes << 0.0 << QString();
+        << none << no << disk << QByteArray(20 * kMiB, 'x')
+        << QStringList{QString(kStoredLineBytes, u'x')} << 1 << yes << 0.0 << QString();
     QTest::newRow("overlong header, then a value")
         << none << no << disk << QByteArray(3 * kMiB, 'y') + "\r\n7\r\n"_ba
-        << QStringList{QString(kMiB, u'y'), u"7"_s} << 2 << yes << 7.0 << QString();
-    // 1 MiB is not a whole number of three-byte characters.
+        << QStringList{QString(kStoredLineBytes, u'y'), u"7"_s} << 2 << yes << 7.0 << QString();
+    QTest::newRow("lines one byte short of the cap, at it and past it")
+        << none << no << disk
+        << QByteArray(kStoredLineBytes - 1, 'a') + "\n"_ba + QByteArray(kStoredLineBytes, 'b') +
+               "\n"_ba + QByteArray(kStoredLineBytes, 'c') + "d\n7"_ba
+        << QStringList{QString(kStoredLineBytes - 1, u'a'), QString(kStoredLineBytes, u'b'),
+                       QString(kStoredLineBytes, u'c'), u"7"_s}
+        << 4 << yes << 7.0 << QString();
+    // 16 KiB is not a whole number of three-byte characters.
     QTest::newRow("overlong UTF-8 line cut inside a character stays UTF-8")
         << none << no << disk << u"気"_s.repeated(kMiB).toUtf8() + "\n7"_ba
-        << QStringList{u"気"_s.repeated(kMiB / 3) + u"\uFFFD"_s, u"7"_s} << 2 << yes << 7.0
+        << QStringList{u"気"_s.repeated(kStoredLineBytes / 3) + u"\uFFFD"_s, u"7"_s} << 2 << yes
+        << 7.0 << QString();
+    // A cut CP932 line: its other lines' encodings are not affected.
+    QTest::newRow("overlong CP932 line next to a UTF-8 line")
+        << none << no << disk << "気温\n"_ba + QByteArray("\x88\x9F").repeated(kMiB) + "\n7"_ba
+        << QStringList{u"気温"_s, u"亜"_s.repeated(kStoredLineBytes / 2), u"7"_s} << 3 << yes << 7.0
         << QString();
 }
 
