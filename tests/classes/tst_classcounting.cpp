@@ -2,6 +2,7 @@
 #include "classcounting.h"
 #include "countingstate.h"
 #include "numberconversions.h"
+#include "samenumber.h"
 #include "showndecimal.h"
 
 #include <cmath>
@@ -16,16 +17,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// QCOMPARE compares doubles fuzzily; the whole point here is which double.
-bool SameNumber(double actual, double expected) {
-    return (std::isnan(actual) && std::isnan(expected)) || actual == expected;
-}
-
-QByteArray Describe(double actual, double expected) {
-    return QByteArray::number(actual, 'g', 17) + " instead of " +
-           QByteArray::number(expected, 'g', 17);
-}
 
 // Integer floor division, toward minus infinity.
 qint64 FloorDivide(qint64 numerator, qint64 denominator) {
@@ -92,7 +83,7 @@ void ClassCountingTest::classLowerBound() {
     QFETCH(int, classIndex);
     QFETCH(double, expected);
     const double bound = ClassLowerBound(firstValue, classWidth, classIndex);
-    QVERIFY2(SameNumber(bound, expected), Describe(bound, expected).constData());
+    QVERIFY2(SameNumber(bound, expected), DescribeMismatch(bound, expected).constData());
 }
 
 void ClassCountingTest::classCountFor_data() {
@@ -130,7 +121,7 @@ void ClassCountingTest::classCountFor() {
     QFETCH(double, classWidth);
     QFETCH(double, expected);
     const double count = ClassCountFor(maxValue, firstValue, classWidth);
-    QVERIFY2(SameNumber(count, expected), Describe(count, expected).constData());
+    QVERIFY2(SameNumber(count, expected), DescribeMismatch(count, expected).constData());
 }
 
 // Values, first value and width of at most two decimals, counted once by the

@@ -5,6 +5,7 @@
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "recordingsurface.h"
+#include "samenumber.h"
 #include "untouchedfilesystem.h"
 
 #include <cmath>
@@ -25,10 +26,6 @@ const QString kNotLoaded = u"資料を読み込みましょう。"_s;
 const QString kWidenClasses = u"階級の幅を大きくしましょう。"_s;
 const QString kTable = u"table"_s;
 const QString kHistogram = u"histogram"_s;
-
-bool SameNumber(double actual, double expected) {
-    return (std::isnan(actual) && std::isnan(expected)) || actual == expected;
-}
 
 // The one message box a refused run shows.
 QList<RecordingMessageBox::Message> OneRequest(const QString& text) {

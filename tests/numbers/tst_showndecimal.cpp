@@ -1,3 +1,4 @@
+#include "samenumber.h"
 #include "showndecimal.h"
 
 #include <cmath>
@@ -8,16 +9,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// QCOMPARE compares doubles fuzzily; the whole point here is which double.
-bool SameNumber(double actual, double expected) {
-    return (std::isnan(actual) && std::isnan(expected)) || actual == expected;
-}
-
-QByteArray Describe(double actual, double expected) {
-    return QByteArray::number(actual, 'g', 17) + " instead of " +
-           QByteArray::number(expected, 'g', 17);
-}
 
 } // namespace
 
@@ -50,7 +41,7 @@ void ShownDecimalTest::roundToShownPrecision() {
     QFETCH(double, value);
     QFETCH(double, expected);
     const double rounded = RoundToShownPrecision(value);
-    QVERIFY2(SameNumber(rounded, expected), Describe(rounded, expected).constData());
+    QVERIFY2(SameNumber(rounded, expected), DescribeMismatch(rounded, expected).constData());
 }
 
 QTEST_GUILESS_MAIN(ShownDecimalTest)
