@@ -31,7 +31,7 @@ using Connection = std::unique_ptr<xcb_connection_t, ConnectionDeleter>;
 
 // Milliseconds from spawning the program to its first mapped top-level, or a
 // negative number when it ended or failed before that.
-double timeOneStart(xcb_connection_t* connection, const std::string& program) {
+double TimeOneStart(xcb_connection_t* connection, const std::string& program) {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto started = Clock::now();
     pid_t pid = 0;
@@ -58,7 +58,7 @@ double timeOneStart(xcb_connection_t* connection, const std::string& program) {
     return elapsed;
 }
 
-double median(std::vector<double> values) {
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -87,12 +87,12 @@ int main(int argc, char* argv[]) {
 
     // One unmeasured start each warms the disk cache and the font cache.
     for (const std::string& program : programs)
-        timeOneStart(connection.get(), program);
+        TimeOneStart(connection.get(), program);
 
     std::vector<std::vector<double>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            const double ms = timeOneStart(connection.get(), programs[i]);
+            const double ms = TimeOneStart(connection.get(), programs[i]);
             if (ms < 0) {
                 std::fprintf(stderr, "%s did not show a window\n", programs[i].c_str());
                 return 1;
@@ -101,11 +101,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const double yardstick = median(times[0]);
+    const double yardstick = Median(times[0]);
     for (std::size_t i = 0; i < programs.size(); ++i) {
         std::printf("%-40s median %7.2f ms  min %7.2f ms  ratio %.2f\n", programs[i].c_str(),
-                    median(times[i]), *std::min_element(times[i].begin(), times[i].end()),
-                    median(times[i]) / yardstick);
+                    Median(times[i]), *std::min_element(times[i].begin(), times[i].end()),
+                    Median(times[i]) / yardstick);
     }
     return 0;
 }

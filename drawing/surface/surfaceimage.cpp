@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 
-bool allFinite(std::initializer_list<double> values) {
+bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
@@ -105,7 +105,7 @@ void SurfaceImage::fillPixelSpan(double x0, double y0, double x1, double y1, QCo
 }
 
 void SurfaceImage::DrawLine(double x, double y, double dx, double dy, QColor color) {
-    if (!allFinite({x, y, dx, dy}))
+    if (!AllFinite({x, y, dx, dy}))
         return;
     // Level and upright lines, the only ones the drawings make, are spans of
     // whole pixels with both ends included, at any pixel density.
@@ -123,7 +123,7 @@ void SurfaceImage::DrawLine(double x, double y, double dx, double dy, QColor col
 }
 
 void SurfaceImage::FillBox(double x, double y, double dx, double dy) {
-    if (!allFinite({x, y, dx, dy}))
+    if (!AllFinite({x, y, dx, dy}))
         return;
     fillPixelSpan(x, y, x + dx, y + dy, foreColor_);
 }
@@ -172,7 +172,7 @@ QString SurfaceImage::visiblePart(const QString& text) {
 void SurfaceImage::DrawText(const QString& text) {
     const double x = textPosition_.x();
     const double y = textPosition_.y();
-    if (text.isEmpty() || !allFinite({x, y}))
+    if (text.isEmpty() || !AllFinite({x, y}))
         return;
     const QFontMetricsF& metrics = fontMetrics();
     if (x >= areaSize_.width() || y >= areaSize_.height() || y + metrics.height() <= 0)

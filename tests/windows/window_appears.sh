@@ -9,8 +9,9 @@ caption='資料の整理と活用  by Tavimor'
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
+# The window exists by name a moment before it is mapped: wait for both.
 for _ in $(seq 100); do
-    if info="$(xwininfo -name "$caption" 2>/dev/null)"; then
+    if info="$(xwininfo -name "$caption" 2>/dev/null)" && grep -q IsViewable <<<"$info"; then
         break
     fi
     if ! kill -0 "$pid" 2>/dev/null; then
