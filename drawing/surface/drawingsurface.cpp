@@ -53,7 +53,15 @@ void DrawingSurface::SetForeColor(QColor color) {
     picture_.SetForeColor(color);
 }
 
+void DrawingSurface::SetTextStretch(int percent) {
+    picture_.SetTextStretch(percent);
+}
+
 void DrawingSurface::DrawText(const QString& text) {
     picture_.DrawText(text);
     update();
+}
+
+QRectF DrawingSurface::TextInkBounds(const QString& text) {
+    return picture_.TextInkBounds(text);
 }

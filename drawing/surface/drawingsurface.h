@@ -26,7 +26,9 @@ public:
     void SetTextPosition(double x, double y) override;
     void SetFontSize(double points) override;
     void SetForeColor(QColor color) override;
+    void SetTextStretch(int percent) override;
     void DrawText(const QString& text) override;
+    QRectF TextInkBounds(const QString& text) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,3 +38,9 @@ QFont JapaneseGothicFont(double points, bool bold) {
     font.setStrikeOut(false);
     return font;
 }
+
+void SetJapaneseGothicStretch(QFont& font, int percent) {
+    // The face as matched is not the same request as one at 100 %: keep the
+    // unstretched font untouched, so that what was drawn before stays so.
+    font.setStretch(percent == 100 ? QFont::AnyStretch : percent);
+}

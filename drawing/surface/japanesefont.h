@@ -9,3 +9,7 @@
 QStringList JapaneseGothicFamilies();
 
 QFont JapaneseGothicFont(double points, bool bold = false);
+
+// Condenses (below 100) or widens the face horizontally by percent; 100 gives
+// back the face exactly as JapaneseGothicFont made it.
+void SetJapaneseGothicStretch(QFont& font, int percent);

@@ -1,6 +1,7 @@
 #include "surfaceimage.h"
 
 #include "japanesefont.h"
+#include "textink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,11 @@ void SurfaceImage::SetForeColor(QColor color) {
     foreColor_ = color;
 }
 
+void SurfaceImage::SetTextStretch(int percent) {
+    SetJapaneseGothicStretch(font_, percent);
+    fontMetrics_.reset();
+}
+
 const QFontMetricsF& SurfaceImage::fontMetrics() {
     if (!fontMetrics_)
         fontMetrics_.emplace(font_, &image_);
@@ -185,4 +191,11 @@ void SurfaceImage::DrawText(const QString& text) {
         p.setFont(font_);
     p.setPen(foreColor_);
     p.drawText(QPointF(x, y + metrics.ascent()), visible);
+}
+
+QRectF SurfaceImage::TextInkBounds(const QString& text) {
+    if (!allFinite({textPosition_.x(), textPosition_.y()}))
+        return {};
+    const QRectF ink = TextInkRect(fontMetrics(), text);
+    return ink.isEmpty() ? ink : ink.translated(textPosition_);
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 // The retained picture of one drawing surface, without any widget: what the
@@ -40,7 +41,9 @@ public:
     void SetTextPosition(double x, double y) override;
     void SetFontSize(double points) override;
     void SetForeColor(QColor color) override;
+    void SetTextStretch(int percent) override;
     void DrawText(const QString& text) override;
+    QRectF TextInkBounds(const QString& text) override;
 
 private:
     // One painter stays open across the calls of a drawing: opening one per

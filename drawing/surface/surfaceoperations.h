@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 // The drawing vocabulary the table and the histogram are written in. Both
@@ -10,7 +11,8 @@ class SurfaceOperations {
 public:
     virtual ~SurfaceOperations() = default;
 
-    // Fills the image with the background colour; the text position becomes (0, 0).
+    // Fills the image with the background colour; the text position becomes
+    // (0, 0). The font size and the text stretch stay as they are.
     virtual void Clear() = 0;
     // A one-pixel line from (x, y) to (x + dx, y + dy).
     virtual void DrawLine(double x, double y, double dx, double dy, QColor color) = 0;
@@ -20,9 +22,20 @@ public:
     virtual void SetTextPosition(double x, double y) = 0;
     virtual void SetFontSize(double points) = 0;
     virtual void SetForeColor(QColor color) = 0;
+    // Condenses the following texts horizontally to percent of their width,
+    // from each text's left edge, at the same height and position; 100 is
+    // the face as it is. A drawing that condenses a text sets 100 again
+    // after it, so every drawing starts at 100.
+    virtual void SetTextStretch(int percent) = 0;
     // One line of text, top-left of its line box at the text position, on a
     // transparent background.
     virtual void DrawText(const QString& text) = 0;
+
+    // A question, not an operation: where the ink of the text would lie if
+    // it were drawn now, at the current text position, font size and
+    // stretch. Spaces have no ink; a text without ink gives an empty
+    // rectangle. Drawing nothing and changing nothing, it is never recorded.
+    virtual QRectF TextInkBounds(const QString& text) = 0;
 
 protected:
     SurfaceOperations() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfaceoperations.h"
+#include "textinkmeter.h"
 
 #include <functional>
 #include <QColor>
@@ -11,8 +12,10 @@
 #include <QStringList>
 
 // Remembers every drawing call instead of painting it, in order, and also
-// where each text would land (the position, size and colour in force when it
-// was drawn), so a test can say "「2.0 ～ 2.5」 at (30, 85.5)".
+// where each text would land (the position, size, colour and stretch in force
+// when it was drawn), so a test can say "「2.0 ～ 2.5」 at (30, 85.5)". Answers
+// TextInkBounds with the real metrics of the program's face at 96 dpi, as the
+// window's surfaces measure, and records no such question.
 class RecordingSurface final : public SurfaceOperations {
 public:
     enum class Kind {
@@ -22,13 +25,14 @@ public:
         SetTextPosition,
         SetFontSize,
         SetForeColor,
+        SetTextStretch,
         DrawText
     };
 
     struct Call {
         Kind kind = Kind::Clear;
         // DrawLine and FillBox: x, y, dx, dy; SetTextPosition: x, y;
-        // SetFontSize: the points in x.
+        // SetFontSize: the points in x; SetTextStretch: the percent in x.
         double x = 0, y = 0, dx = 0, dy = 0;
         QColor color;
         QString text;
@@ -40,6 +44,7 @@ public:
         double points = 0;
         QColor color;
         QString text;
+        int stretch = 100;
         friend bool operator==(const PlacedText&, const PlacedText&) = default;
     };
 
@@ -71,9 +76,23 @@ public:
         calls.append(call(Kind::SetForeColor, 0, 0, 0, 0, color));
         foreColor_ = color;
     }
+    void SetTextStretch(int percent) override {
+        calls.append(call(Kind::SetTextStretch, percent));
+        stretch_ = percent;
+    }
     void DrawText(const QString& text) override {
         calls.append(call(Kind::DrawText, 0, 0, 0, 0, {}, text));
-        texts.append({position_, points_, foreColor_, text});
+        texts.append({position_, points_, foreColor_, text, stretch_});
+    }
+    QRectF TextInkBounds(const QString& text) override {
+        return inkBounds({position_, points_, foreColor_, text, stretch_});
+    }
+
+    // Where the ink of a drawn text lies, by the same metrics.
+    QRectF inkBounds(const PlacedText& placed) {
+        meter_.setPoints(placed.points);
+        meter_.setStretch(placed.stretch);
+        return meter_.inkBounds(placed.text, placed.position);
     }
 
     // The calls as lines such as "DrawLine 10 11 310 0 #030000", so that a
@@ -144,6 +163,8 @@ public:
             return u"SetFontSize "_s + number(call.x);
         case Kind::SetForeColor:
             return u"SetForeColor "_s + colour;
+        case Kind::SetTextStretch:
+            return u"SetTextStretch "_s + number(call.x);
         case Kind::DrawText:
             return u"DrawText "_s + call.text;
         }
@@ -172,5 +193,7 @@ private:
 
     QColor foreColor_;
     double points_ = 0;
+    int stretch_ = 100;
     QPointF position_;
+    TextInkMeter meter_;
 };

@@ -1,4 +1,5 @@
 #include "drawingsurface.h"
+#include "surfaceimage.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ private slots:
     void paintingCopiesTheRetainedImage();
     void drawingRepaintsTheWidget();
     void tabFocusShowsNothing();
+    void textStretchAndInkReachThePicture();
 };
 
 void DrawingSurfaceTest::outerSizeAddsTheBorder() {
@@ -125,6 +127,22 @@ void DrawingSurfaceTest::tabFocusShowsNothing() {
     QTest::keyClick(edit, Qt::Key_Tab);
     QTRY_VERIFY(surface->hasFocus());
     QCOMPARE(Rgb(surface->grab().toImage()), unfocused);
+}
+
+void DrawingSurfaceTest::textStretchAndInkReachThePicture() {
+    DrawingSurface widget(QSize(501, 621), kBackground, Qt::black, 18);
+    SurfaceImage image(QSize(501, 621), kBackground, Qt::black, 18, widget.devicePixelRatioF(),
+                       widget.logicalDpiY());
+    for (SurfaceOperations* surface :
+         {static_cast<SurfaceOperations*>(&widget), static_cast<SurfaceOperations*>(&image)}) {
+        surface->SetFontSize(16);
+        surface->SetTextPosition(40, 580);
+        surface->SetTextStretch(70);
+    }
+    QCOMPARE(widget.TextInkBounds(u"-3.5"_s), image.TextInkBounds(u"-3.5"_s));
+    widget.DrawText(u"-3.5"_s);
+    image.DrawText(u"-3.5"_s);
+    QCOMPARE(Rgb(widget.image()), Rgb(image.image()));
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

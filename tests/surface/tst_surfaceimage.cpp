@@ -76,6 +76,12 @@ private slots:
     void megabyteTextDrawsWhatFits_data();
     void megabyteTextDrawsWhatFits();
     void doubleDensityKeepsLogicalPixels();
+    void stretchCondensesFromTheLeftEdge();
+    void stretchBackTo100DrawsTheFaceAsBefore();
+    void clearKeepsTheStretch();
+    void inkBoundsMatchThePixels_data();
+    void inkBoundsMatchThePixels();
+    void spacesHaveNoInk();
 };
 
 void SurfaceImageTest::tableFrameLinesAreDoubled() {
@@ -378,6 +384,123 @@ void SurfaceImageTest::doubleDensityKeepsLogicalPixels() {
     const QRect twiceInk = InkBounds(image.copy(0, 100, 100, 80));
     QVERIFY2(std::abs(twiceInk.height() - 2 * singleInk.height()) <= 2,
              qPrintable(u"%1 and %2"_s.arg(singleInk.height()).arg(twiceInk.height())));
+}
+
+void SurfaceImageTest::stretchCondensesFromTheLeftEdge() {
+    SurfaceImage normal(kHistogramArea, kBackground, Qt::black, 18);
+    SurfaceImage condensed(kHistogramArea, kBackground, Qt::black, 18);
+    for (SurfaceImage* surface : {&normal, &condensed}) {
+        surface->SetFontSize(16);
+        surface->SetTextPosition(100, 200);
+    }
+    condensed.SetTextStretch(70);
+    normal.DrawText(u"1234.5"_s);
+    condensed.DrawText(u"1234.5"_s);
+
+    const QRect wide = InkBounds(normal.image());
+    const QRect narrow = InkBounds(condensed.image());
+    QVERIFY2(std::abs(narrow.left() - wide.left()) <= 1,
+             qPrintable(u"ink from x %1 and %2"_s.arg(wide.left()).arg(narrow.left())));
+    QCOMPARE(narrow.top(), wide.top());
+    QCOMPARE(narrow.height(), wide.height());
+    // 71.6 pixels of advance at full width, 50.1 at 70 %.
+    QVERIFY2(std::abs(narrow.width() - 0.7 * wide.width()) <= 2,
+             qPrintable(u"%1 and %2 pixels wide"_s.arg(wide.width()).arg(narrow.width())));
+}
+
+void SurfaceImageTest::stretchBackTo100DrawsTheFaceAsBefore() {
+    SurfaceImage untouched(kTableArea, kBackground, Qt::black, 18);
+    SurfaceImage restored(kTableArea, kBackground, Qt::black, 18);
+    restored.SetFontSize(18);
+    restored.SetTextStretch(60);
+    restored.SetTextPosition(30, 300);
+    restored.DrawText(u"2.0 ～ 2.5"_s);
+    restored.SetTextStretch(100);
+    restored.Clear();
+    for (SurfaceImage* surface : {&untouched, &restored}) {
+        surface->SetFontSize(18);
+        surface->SetTextPosition(30, 85.5);
+        surface->DrawText(u"2.0 ～ 2.5"_s);
+        surface->SetFontSize(12);
+        surface->SetTextPosition(15, 20);
+        surface->DrawText(u"年ごとの１２月の気温"_s);
+    }
+    QCOMPARE(restored.image(), untouched.image());
+}
+
+void SurfaceImageTest::clearKeepsTheStretch() {
+    SurfaceImage surface(kHistogramArea, kBackground, Qt::black, 18);
+    surface.SetFontSize(16);
+    surface.SetTextStretch(60);
+    surface.Clear();
+    surface.SetTextPosition(100, 100);
+    const QRectF condensed = surface.TextInkBounds(u"1234.5"_s);
+    surface.SetTextStretch(100);
+    const QRectF normal = surface.TextInkBounds(u"1234.5"_s);
+    QVERIFY2(condensed.width() < 0.7 * normal.width(),
+             qPrintable(u"%1 and %2 wide"_s.arg(condensed.width()).arg(normal.width())));
+}
+
+void SurfaceImageTest::inkBoundsMatchThePixels_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<QPointF>("position");
+
+    QTest::newRow("a class text at a half position")
+        << u"-1234.5 ～ -1233.5"_s << 18.0 << 100 << QPointF(30, 85.5);
+    QTest::newRow("a value label right-aligned by spaces")
+        << u"  2"_s << 16.0 << 100 << QPointF(67, 580);
+    QTest::newRow("a condensed value label") << u"-3.5"_s << 16.0 << 65 << QPointF(40, 580);
+    QTest::newRow("kanji reaching above the line box")
+        << u"ハンドボール投げの記録"_s << 12.0 << 90 << QPointF(15, 20);
+    QTest::newRow("a unit with parentheses") << u"(人)"_s << 12.0 << 60 << QPointF(0, 0);
+    QTest::newRow("a bound heading") << u"以上"_s << 10.0 << 100 << QPointF(50, 63);
+    QTest::newRow("a smaller row") << u" 12"_s << 9.5 << 100 << QPointF(230, 72);
+}
+
+void SurfaceImageTest::inkBoundsMatchThePixels() {
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(int, stretch);
+    QFETCH(QPointF, position);
+
+    SurfaceImage surface(kHistogramArea, kBackground, Qt::black, 18);
+    surface.SetFontSize(points);
+    surface.SetTextStretch(stretch);
+    surface.SetTextPosition(position.x(), position.y());
+    const QRectF measured = surface.TextInkBounds(text);
+    surface.DrawText(text);
+    const QRect drawn = InkBounds(surface.image());
+
+    // Smoothing may tint the pixel an edge of the outline passes through, and
+    // the glyph boxes are whole pixels, so the measured box may be larger by
+    // a pixel or two but never leaves ink outside it.
+    const QRectF pixels(drawn.left(), drawn.top(), drawn.width(), drawn.height());
+    const QString message =
+        u"measured (%1, %2)-(%3, %4), drawn (%5, %6)-(%7, %8)"_s.arg(measured.left())
+            .arg(measured.top())
+            .arg(measured.right())
+            .arg(measured.bottom())
+            .arg(pixels.left())
+            .arg(pixels.top())
+            .arg(pixels.right())
+            .arg(pixels.bottom());
+    QVERIFY2(measured.adjusted(-1, -1, 1, 1).contains(pixels), qPrintable(message));
+    QVERIFY2(pixels.adjusted(-2, -2, 2, 2).contains(measured), qPrintable(message));
+}
+
+void SurfaceImageTest::spacesHaveNoInk() {
+    SurfaceImage surface(kHistogramArea, kBackground, Qt::black, 18);
+    surface.SetFontSize(16);
+    surface.SetTextPosition(10, 10);
+    QVERIFY(surface.TextInkBounds(QString()).isEmpty());
+    QVERIFY(surface.TextInkBounds(u"   "_s).isEmpty());
+    QVERIFY(surface.TextInkBounds(u"　"_s).isEmpty());
+    // The question draws nothing.
+    QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
+    QVERIFY(!surface.TextInkBounds(u" 5 "_s).isEmpty());
+    QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
 }
 
 QTEST_MAIN(SurfaceImageTest)

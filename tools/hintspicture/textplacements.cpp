@@ -1,15 +1,9 @@
 #include "textplacements.h"
 
-#include "japanesefont.h"
-
 #include <QFontMetricsF>
-#include <QImage>
 
-TextPlacements::TextPlacements()
-    : device_(1, 1, QImage::Format_RGB32) {
-    // The surfaces turn points into pixels at 96 dots per inch.
-    device_.setDotsPerMeterX(3780);
-    device_.setDotsPerMeterY(3780);
+TextPlacements::TextPlacements() {
+    meter_.setPoints(9);
 }
 
 void TextPlacements::SetTextPosition(double x, double y) {
@@ -18,9 +12,13 @@ void TextPlacements::SetTextPosition(double x, double y) {
 }
 
 void TextPlacements::DrawText(const QString& text) {
-    const QFontMetricsF metrics(JapaneseGothicFont(points_), &device_);
+    const QFontMetricsF& metrics = meter_.metrics();
     placements_.append(
         {text, QRectF(x_, y_, metrics.horizontalAdvance(text), metrics.height()), color_});
+}
+
+QRectF TextPlacements::TextInkBounds(const QString& text) {
+    return meter_.inkBounds(text, QPointF(x_, y_));
 }
 
 QRectF TextPlacements::Find(const QString& text) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "surfaceoperations.h"
+#include "textinkmeter.h"
 
-#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -23,9 +23,11 @@ public:
     void DrawLine(double, double, double, double, QColor) override {}
     void FillBox(double, double, double, double) override {}
     void SetTextPosition(double x, double y) override;
-    void SetFontSize(double points) override { points_ = points; }
+    void SetFontSize(double points) override { meter_.setPoints(points); }
     void SetForeColor(QColor color) override { color_ = color; }
+    void SetTextStretch(int percent) override { meter_.setStretch(percent); }
     void DrawText(const QString& text) override;
+    QRectF TextInkBounds(const QString& text) override;
 
     // The box of the first placement of exactly this text, or an empty box
     // when the drawing never drew it.
@@ -33,10 +35,10 @@ public:
     const QList<Placement>& placements() const { return placements_; }
 
 private:
-    QImage device_;
+    // The surfaces turn points into pixels at 96 dots per inch.
+    TextInkMeter meter_{96};
     QList<Placement> placements_;
     double x_ = 0;
     double y_ = 0;
-    double points_ = 9;
     QColor color_ = Qt::black;
 };
