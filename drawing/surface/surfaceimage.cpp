@@ -194,7 +194,7 @@ void SurfaceImage::DrawText(const QString& text) {
 }
 
 QRectF SurfaceImage::TextInkBounds(const QString& text) {
-    if (!allFinite({textPosition_.x(), textPosition_.y()}))
+    if (!AllFinite({textPosition_.x(), textPosition_.y()}))
         return {};
     const QRectF ink = TextInkRect(fontMetrics(), text);
     return ink.isEmpty() ? ink : ink.translated(textPosition_);
