@@ -10,6 +10,7 @@ packages=(
     fonts-ipafont-gothic
     xdg-utils
     xvfb xauth x11-utils
+    dpkg-dev fakeroot desktop-file-utils appstream lintian xdotool
 )
 
 missing=()
