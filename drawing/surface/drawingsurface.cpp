@@ -1,5 +1,7 @@
 #include "drawingsurface.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -16,14 +18,46 @@ DrawingSurface::DrawingSurface(QSize areaSize, QColor background, QColor foreCol
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool DrawingSurface::event(QEvent* event) {
+    // Qt has no event for a change of pixel ratio; a new screen may bring one,
+    // and the next paint compares.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QFrame::event(event);
+}
+
 void DrawingSurface::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != picture_.devicePixelRatio())
+        picture_.setDevicePixelRatio(devicePixelRatioF());
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setClipRect(area & event->rect());
-    // The image carries its own pixel ratio, so it is drawn at its logical
-    // size and scaled when the screen's ratio has changed since it was made.
     painter.drawImage(QPointF(area.topLeft()), picture_.image());
+}
+
+void DrawingSurface::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key gives the mouse's place even when the mouse is elsewhere.
+    const QPoint place = event->reason() == QContextMenuEvent::Mouse
+                             ? event->globalPos()
+                             : mapToGlobal(contentsRect().topLeft() + QPoint(16, 16));
+    emit contextMenuRequested(place);
+    event->accept();
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent* event) {
+    // X11 makes a context-menu event of the menu key only.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        emit contextMenuRequested(mapToGlobal(contentsRect().topLeft() + QPoint(16, 16)));
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void DrawingSurface::Clear() {

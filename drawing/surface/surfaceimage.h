@@ -1,14 +1,13 @@
 #pragma once
 
+#include "surfacelog.h"
 #include "surfaceoperations.h"
+#include "surfacepainter.h"
 
 #include <optional>
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPointF>
 #include <QRectF>
 #include <QSize>
 
@@ -17,8 +16,9 @@
 //
 // The image is held at areaSize × devicePixelRatio device pixels, so every
 // coordinate stays a logical pixel: a line is one logical pixel wide at any
-// pixel density and text is rendered at the full resolution. Lines and boxes
-// are never antialiased, so a drawing's pixels are exactly predictable.
+// pixel density and text is rendered at the full resolution. Beside the image
+// the surface keeps the operations of its drawing, which carry the same
+// picture out anew at any other resolution.
 class SurfaceImage final : public SurfaceOperations {
 public:
     // logicalDpi turns the font's points into logical pixels, as the screen
@@ -34,6 +34,17 @@ public:
     // so a copy taken from it never changes afterwards.
     const QImage& image() const;
     QSize areaSize() const { return areaSize_; }
+    QColor background() const { return background_; }
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+    const SurfaceLog& log() const { return log_; }
+
+    // Draws the picture again on the painter, whose transform maps the
+    // drawing area's logical pixels to its device; cut at the area's edge.
+    void render(QPainter& painter) const;
+    // The picture drawn anew at scale × the logical size, that ratio set.
+    QImage rendered(qreal scale) const;
+    // Draws the image anew for a screen of another density.
+    void setDevicePixelRatio(qreal ratio);
 
     void Clear() override;
     void DrawLine(double x, double y, double dx, double dy, QColor color) override;
@@ -46,20 +57,19 @@ public:
     QRectF TextInkBounds(const QString& text) override;
 
 private:
+    QImage blankImage(qreal ratio) const;
     // One painter stays open across the calls of a drawing: opening one per
     // call costs more than the whole histogram's lines.
-    QPainter& painter();
+    SurfacePainter& painter();
     void finishPainting() const;
-    void fillPixelSpan(double x0, double y0, double x1, double y1, QColor color);
-    const QFontMetricsF& fontMetrics();
-    QString visiblePart(const QString& text);
 
     QSize areaSize_;
     QColor background_;
-    QColor foreColor_;
-    QFont font_;
-    std::optional<QFontMetricsF> fontMetrics_;
-    QPointF textPosition_;
+    int logicalDpi_;
+    SurfaceLog log_;
     QImage image_;
-    mutable std::optional<QPainter> painter_;
+    // What the drawing has set, kept while no painter is open.
+    mutable SurfacePen pen_;
+    mutable std::optional<QPainter> imagePainter_;
+    mutable std::optional<SurfacePainter> surfacePainter_;
 };

@@ -2,8 +2,10 @@
 #include "surfaceimage.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -44,6 +46,11 @@ private slots:
     void drawingRepaintsTheWidget();
     void tabFocusShowsNothing();
     void textStretchAndInkReachThePicture();
+    void menuIsAskedFor_data();
+    void menuIsAskedFor();
+    void ctrlCAsksForACopy();
+    void otherKeysPassOn_data();
+    void otherKeysPassOn();
 };
 
 void DrawingSurfaceTest::outerSizeAddsTheBorder() {
@@ -143,6 +150,82 @@ void DrawingSurfaceTest::textStretchAndInkReachThePicture() {
     widget.DrawText(u"-3.5"_s);
     image.DrawText(u"-3.5"_s);
     QCOMPARE(Rgb(widget.image()), Rgb(image.image()));
+}
+
+void DrawingSurfaceTest::menuIsAskedFor_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("right click") << 0;
+    QTest::newRow("menu key") << 1;
+    QTest::newRow("Shift+F10") << 2;
+}
+
+void DrawingSurfaceTest::menuIsAskedFor() {
+    QFETCH(int, how);
+    DrawingSurface surface(QSize(100, 100), kBackground, Qt::black, 18);
+    QSignalSpy menu(&surface, &DrawingSurface::contextMenuRequested);
+    QSignalSpy copy(&surface, &DrawingSurface::copyRequested);
+
+    bool accepted = false;
+    if (how == 2) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::sendEvent(&surface, &press);
+        accepted = press.isAccepted();
+    } else {
+        const auto reason = how == 0 ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard;
+        // The menu key reports the mouse's place, here far outside the surface.
+        const QPoint mouse = how == 0 ? QPoint(30, 40) : QPoint(5000, 5000);
+        QContextMenuEvent event(reason, mouse, surface.mapToGlobal(mouse));
+        QApplication::sendEvent(&surface, &event);
+        accepted = event.isAccepted();
+    }
+
+    QVERIFY(accepted);
+    QCOMPARE(menu.count(), 1);
+    QCOMPARE(copy.count(), 0);
+    const QPoint place = surface.mapFromGlobal(menu.at(0).at(0).toPoint());
+    if (how == 0)
+        QCOMPARE(place, QPoint(30, 40));
+    else
+        QVERIFY(surface.contentsRect().contains(place));
+}
+
+void DrawingSurfaceTest::ctrlCAsksForACopy() {
+    DrawingSurface surface(QSize(100, 100), kBackground, Qt::black, 18);
+    QSignalSpy menu(&surface, &DrawingSurface::contextMenuRequested);
+    QSignalSpy copy(&surface, &DrawingSurface::copyRequested);
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, u"\x03"_s);
+    QApplication::sendEvent(&surface, &press);
+
+    QVERIFY(press.isAccepted());
+    QCOMPARE(copy.count(), 1);
+    QCOMPARE(menu.count(), 0);
+}
+
+void DrawingSurfaceTest::otherKeysPassOn_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("C alone") << int(Qt::Key_C) << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void DrawingSurfaceTest::otherKeysPassOn() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    DrawingSurface surface(QSize(100, 100), kBackground, Qt::black, 18);
+    QSignalSpy menu(&surface, &DrawingSurface::contextMenuRequested);
+    QSignalSpy copy(&surface, &DrawingSurface::copyRequested);
+
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&surface, &press);
+
+    // Not taken, so the window's buttons and shortcuts still see it.
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(menu.count() + copy.count(), 0);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
