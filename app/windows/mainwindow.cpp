@@ -144,6 +144,10 @@ void MainWindow::MakeHistogram() {
 void MainWindow::ShowHints() {
     if (!hints_)
         hints_ = new HintsWindow;
+    // show() leaves a minimised window iconic. Clearing the minimised flag
+    // alone keeps a maximised window maximised.
+    if (hints_->isMinimized())
+        hints_->setWindowState(hints_->windowState() & ~Qt::WindowMinimized);
     hints_->show();
     hints_->raise();
     hints_->activateWindow();
