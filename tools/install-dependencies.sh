@@ -30,5 +30,7 @@ as_root=()
 if ((EUID != 0)); then
     as_root=(sudo)
 fi
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another apt run (an update notifier, a second build) may hold the lock.
+apt_options=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get "${apt_options[@]}" update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"
