@@ -1,6 +1,8 @@
 #include "modalmessagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 void ModalMessageBox::Show(const QString& text, const QString& title) {
@@ -15,5 +17,8 @@ void ModalMessageBox::Show(const QString& text, const QString& title) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Styles that give dialog buttons icons put a check mark on OK; the box
+    // shows its text only.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
