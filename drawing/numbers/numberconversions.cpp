@@ -161,31 +161,60 @@ QString FormatNonFinite(double value, int width) {
     return form;
 }
 
+// The half-width character that a full-width one typed with the Japanese input
+// method stands for: digits, full stop, signs and the exponent's E. 「。」, which
+// the period key gives in kana mode, is a full stop, and the minus sign U+2212
+// a minus. Every other character is itself.
+char16_t Folded(char16_t c) {
+    if (c < 0x80)
+        return c;
+    if (c >= u'０' && c <= u'９')
+        return char16_t(c - u'０' + u'0');
+    switch (c) {
+    case u'．':
+    case u'。':
+        return u'.';
+    case u'＋':
+        return u'+';
+    case u'－':
+    case u'−':
+        return u'-';
+    case u'Ｅ':
+        return u'E';
+    case u'ｅ':
+        return u'e';
+    default:
+        return c;
+    }
+}
+
 // Walks a text while passing over the blanks that are read as absent: spaces,
-// tabs and line feeds. No copy of the text is made, so a line of megabytes
-// costs only the characters that belong to its number.
+// full-width spaces, tabs and line feeds. No copy of the text is made, so a
+// line of megabytes costs only the characters that belong to its number.
 class BlankSkippingReader {
 public:
     explicit BlankSkippingReader(QStringView text)
         : position_(text.data())
         , end_(text.data() + text.size()) {}
 
-    // The next character that is not a blank, or 0 at the end.
+    // The next character that is not a blank, folded, or 0 at the end.
     char16_t peek() {
         while (position_ != end_ && IsBlank(position_->unicode()))
             ++position_;
-        return position_ == end_ ? u'\0' : position_->unicode();
+        return position_ == end_ ? u'\0' : Folded(position_->unicode());
     }
     void advance() { ++position_; }
 
 private:
-    static bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+    static bool IsBlank(char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
+    }
 
     const QChar* position_;
     const QChar* end_;
 };
 
-// Only ASCII digits are numerals here; full-width and other scripts' digits end
+// Only the digits 0 to 9 are numerals, after folding; other scripts' digits end
 // the number like any letter.
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -206,9 +235,11 @@ constexpr std::int64_t kUnderflowExponent = -330;
 double TextToNumber(QStringView text) {
     BlankSkippingReader reader(text);
 
+    // The long-vowel mark 「ー」 is what the minus key gives in kana mode; it is a
+    // minus only here, as the number's own sign.
     bool negative = false;
-    if (const char16_t c = reader.peek(); c == u'+' || c == u'-') {
-        negative = c == u'-';
+    if (const char16_t c = reader.peek(); c == u'+' || c == u'-' || c == u'ー') {
+        negative = c != u'+';
         reader.advance();
     }
 

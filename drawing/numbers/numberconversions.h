@@ -12,8 +12,11 @@ enum class NumberPattern {
     Width2,      // "@@": general form, right-aligned in two characters, never cut
 };
 
-// Reads the longest leading number of the text after removing every space, tab
-// and line feed; 0 when there is none. Independent of the locale.
+// Reads the longest leading number of the text after removing every space,
+// full-width space, tab and line feed; 0 when there is none. Full-width digits,
+// full stops, signs and E read as their half-width forms, 「。」 as a full stop,
+// U+2212 as a minus, and 「ー」 as the minus of the number's own sign. Independent
+// of the locale.
 double TextToNumber(QStringView text);
 
 // Writes the value rounded to 15 significant digits in the given pattern.

@@ -166,6 +166,9 @@ void FrequencyActionsTest::makeFrequencyTable_data() {
         << QString();
     QTest::newRow("header line only: one class, nothing counted")
         << true << QStringList{} << u"0"_s << u"1"_s << 1.0 << QList<int>{0} << 0 << QString();
+    QTest::newRow("typed with the input method: full-width values and boxes")
+        << true << QStringList{u"１４０"_s, u"１４２。５"_s, u"－１"_s, u"１５５"_s} << u"１４０"_s
+        << u"５"_s << 4.0 << QList<int>{2, 0, 0, 1} << 3 << QString();
     QTest::newRow("nothing loaded, empty texts") << false << QStringList{} << QString() << QString()
                                                  << 0.0 << QList<int>{} << 0 << kNotLoaded;
     QTest::newRow("empty width") << true << upTo100 << u"0"_s << QString() << 0.0 << QList<int>{}

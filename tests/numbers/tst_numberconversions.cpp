@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+#include <regex>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,74 @@ QString Exactly(double value) {
     char text[64];
     const auto written = std::to_chars(text, text + sizeof text, value);
     return QString::fromLatin1(text, written.ptr - text);
+}
+
+// The reading of half-width text written out from the number grammar alone:
+// blanks removed, the longest leading match of sign, digits with one full stop
+// and exponent, read by from_chars.
+double ByTheNumberGrammar(const QString& text) {
+    std::string compact;
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            compact += char(c.unicode());
+    }
+    static const std::regex number(R"(^([+-]?)(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+    std::smatch match;
+    if (!std::regex_search(compact, match, number))
+        return 0;
+    const std::string unsigned_ = match.str(2) + match.str(3);
+    double magnitude = 0;
+    const auto read =
+        std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), magnitude);
+    // A short text leaves the range only through its exponent.
+    if (read.ec == std::errc::result_out_of_range)
+        magnitude = match.str(3).find('-') == std::string::npos ? kInfinity : 0.0;
+    return match.str(1) == "-" ? -magnitude : magnitude;
+}
+
+// Half-width texts made of the characters the number rule looks at, and a few
+// that end a number.
+QString RandomHalfWidthText(QRandomGenerator& random) {
+    static const QString alphabet = u"0123456789000111..........++----eeEE    \t\n,x\r"_s;
+    QString text;
+    const int length = random.bounded(12);
+    for (int i = 0; i < length; ++i)
+        text += alphabet[random.bounded(int(alphabet.size()))];
+    return text;
+}
+
+// The text with some of its characters typed in their full-width forms, the
+// long-vowel mark only where a minus is the number's own sign.
+QString WithFullWidthForms(const QString& text, QRandomGenerator& random) {
+    QString folded;
+    bool beforeFirstCharacter = true;
+    for (QChar c : text) {
+        const bool blank = c == u' ' || c == u'\t' || c == u'\n';
+        const bool first = beforeFirstCharacter && !blank;
+        beforeFirstCharacter = beforeFirstCharacter && blank;
+        if (random.bounded(2) == 0) {
+            folded += c;
+            continue;
+        }
+        const int pick = random.bounded(3);
+        if (c.isDigit())
+            folded += QChar(u'０' + (c.unicode() - u'0'));
+        else if (c == u'.')
+            folded += pick == 0 ? u'。' : u'．';
+        else if (c == u'+')
+            folded += u'＋';
+        else if (c == u'-')
+            folded += pick == 0 ? u'−' : pick == 1 && first ? u'ー' : u'－';
+        else if (c == u'e')
+            folded += u'ｅ';
+        else if (c == u'E')
+            folded += u'Ｅ';
+        else if (c == u' ')
+            folded += u'　';
+        else
+            folded += c;
+    }
+    return folded;
 }
 
 } // namespace
@@ -38,6 +109,8 @@ private slots:
     void formatNumber();
     void textToNumber_data();
     void textToNumber();
+    void halfWidthTextReadsByTheNumberGrammar();
+    void fullWidthFormsReadAsTheirHalfWidthOnes();
 };
 
 void NumberConversionsTest::initTestCase_data() {
@@ -201,12 +274,38 @@ void NumberConversionsTest::textToNumber_data() {
     QTest::newRow("letters") << u"abc"_s << 0.0;
     QTest::newRow("empty") << QString() << 0.0;
     QTest::newRow("carriage return is not a blank") << u"1\r2"_s << 1.0;
-    QTest::newRow("full-width space is not a blank") << u"1　2"_s << 1.0;
     QTest::newRow("no-break space is not a blank") << u"1\u00A02"_s << 1.0;
-    QTest::newRow("full-width digits are not numerals") << u"３.９"_s << 0.0;
-    QTest::newRow("full-width digit ends the number") << u"1２"_s << 1.0;
     QTest::newRow("Arabic-Indic digits are not numerals") << u"٣"_s << 0.0;
     QTest::newRow("hexadecimal prefix is not read") << u"0x10"_s << 0.0;
+
+    // What the Japanese input method types: full-width forms read as their
+    // half-width ones.
+    QTest::newRow("full-width 140") << u"１４０"_s << 140.0;
+    QTest::newRow("full-width 0.5") << u"０．５"_s << 0.5;
+    QTest::newRow("full-width minus") << u"－３．５"_s << -3.5;
+    QTest::newRow("long-vowel mark as the sign") << u"ー３．５"_s << -3.5;
+    QTest::newRow("ideographic full stop") << u"３。５"_s << 3.5;
+    QTest::newRow("full-width exponent") << u"１ｅ－３"_s << 0.001;
+    QTest::newRow("full-width capital E and plus") << u"＋２Ｅ＋２"_s << 200.0;
+    QTest::newRow("full-width space between digits") << u"１　２"_s << 12.0;
+    QTest::newRow("full-width space in a half-width number") << u"1　2"_s << 12.0;
+    QTest::newRow("full-width comma ends the number") << u"１２，５"_s << 12.0;
+    QTest::newRow("full-width letters end the number") << u"１．５ｃｍ"_s << 1.5;
+    QTest::newRow("full-width digit after a half-width one") << u"1２"_s << 12.0;
+    QTest::newRow("half-width digit after a full-width one") << u"３.9"_s << 3.9;
+    QTest::newRow("second full stop of either width ends the number") << u"1。2.3"_s << 1.2;
+    QTest::newRow("long-vowel mark after a digit ends the number") << u"５ー"_s << 5.0;
+    QTest::newRow("long-vowel mark between digits ends the number") << u"１ー２"_s << 1.0;
+    QTest::newRow("long-vowel mark is no exponent sign") << u"１ｅー３"_s << 1.0;
+    QTest::newRow("long-vowel mark after blanks is the sign") << u"　 ー５"_s << -5.0;
+    QTest::newRow("long-vowel mark after a sign ends the number") << u"+ー5"_s << 0.0;
+    QTest::newRow("two long-vowel marks") << u"ーー５"_s << 0.0;
+    QTest::newRow("long-vowel mark alone") << u"ー"_s << 0.0;
+    QTest::newRow("long-vowel mark keeps the sign of zero") << u"ー０"_s << -0.0;
+    QTest::newRow("minus sign U+2212 as the sign") << u"−３"_s << -3.0;
+    QTest::newRow("minus sign U+2212 in the exponent") << u"1e−3"_s << 0.001;
+    QTest::newRow("minus sign U+2212 after a digit ends the number") << u"5−3"_s << 5.0;
+    QTest::newRow("full-width minus after a digit ends the number") << u"５－３"_s << 5.0;
 
     // Beyond the double range: infinities and zeros of the number's sign.
     QTest::newRow("1e400") << u"1e400"_s << kInfinity;
@@ -255,6 +354,37 @@ void NumberConversionsTest::textToNumber() {
     QFETCH(double, expected);
 
     QCOMPARE(Exactly(TextToNumber(text)), Exactly(expected));
+}
+
+// Half-width text reads exactly as the number grammar and the nearest double
+// say, with no trace of the full-width folding.
+void NumberConversionsTest::halfWidthTextReadsByTheNumberGrammar() {
+    QRandomGenerator random(20261222);
+    int nonZero = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = RandomHalfWidthText(random);
+        const double expected = ByTheNumberGrammar(text);
+        nonZero += expected != 0;
+        QVERIFY2(Exactly(TextToNumber(text)) == Exactly(expected),
+                 qPrintable(u"「%1」 reads as %2 instead of %3"_s.arg(
+                     text, Exactly(TextToNumber(text)), Exactly(expected))));
+    }
+    // The texts must reach numbers often enough to mean something.
+    QVERIFY(nonZero > 20000 / 4);
+}
+
+void NumberConversionsTest::fullWidthFormsReadAsTheirHalfWidthOnes() {
+    QRandomGenerator random(8);
+    int changed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = RandomHalfWidthText(random);
+        const QString typed = WithFullWidthForms(text, random);
+        changed += typed != text;
+        QVERIFY2(Exactly(TextToNumber(typed)) == Exactly(TextToNumber(text)),
+                 qPrintable(u"「%1」 reads as %2, 「%3」 as %4"_s.arg(
+                     typed, Exactly(TextToNumber(typed)), text, Exactly(TextToNumber(text)))));
+    }
+    QVERIFY(changed > 20000 / 2);
 }
 
 QTEST_APPLESS_MAIN(NumberConversionsTest)
