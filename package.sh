@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-dependencies.sh
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-      -DDOSUBUNPU_BUILD_TOOLS=OFF -DDOSUBUNPU_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DBUILD_TESTING=OFF -DDOSUBUNPU_BUILD_TOOLS=OFF -DDOSUBUNPU_BUILD_BENCHMARKS=OFF
 cmake --build build-package --parallel "$(nproc)"
 
 rm -rf build-package/deb

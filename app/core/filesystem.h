@@ -23,6 +23,18 @@ public:
     // Creates an empty file; never truncates or replaces one that exists.
     virtual CreateResult CreateEmptyFile(const QString& path) = 0;
 
+    // Whether the pupil may create a file in this folder. Root may create
+    // files almost anywhere, so this alone never tells an installed program.
+    virtual bool MayCreateFilesIn(const QString& folder) const = 0;
+    // Creates the folder with any missing parents; true when a folder (not a
+    // file) is there afterwards.
+    virtual bool CreateFolder(const QString& path) = 0;
+    // The pupil's documents folder, under the desktop's own name for it (for
+    // example ~/ドキュメント); it need not exist yet.
+    virtual QString DocumentsFolder() const = 0;
+    // The pupil's home folder, which messages write as 「～」.
+    virtual QString HomeFolder() const = 0;
+
 protected:
     FileSystem() = default;
     FileSystem(const FileSystem&) = default;

@@ -2,11 +2,33 @@
 
 #include <QString>
 
+struct PlatformServices;
+
 // Where the data file lies, and what its actions answer the pupil with.
 
-// The data file's full path: the program's folder with "/1.txt" appended by
-// plain joining, so a program in "/" reads "//1.txt".
-QString DataFilePath(const QString& programFolder);
+// The folder in which an action reads, creates and opens 1.txt. A copy of the
+// program the pupil can write beside (in the home folder, on a USB stick, the
+// build folder) keeps it in its own folder. An installed program keeps it in
+// 「度数分布」 inside the pupil's documents folder: the program lies in the
+// binary folder it was built to be installed in, or its folder holds no 1.txt
+// and takes no new file from the pupil.
+struct DataFolder {
+    QString path;
+    // True for the documents folder, which may not exist yet: the edit action
+    // creates it when it first needs it, and nothing else does.
+    bool inDocuments = false;
+};
+
+// Decided anew for each action and used for all of that action, so that one
+// click never reads in one place and creates in another.
+DataFolder DataFolderForAction(const PlatformServices& services);
+
+// The binary folder of the install prefix the program was built for.
+QString InstalledProgramFolder();
+
+// The data file's full path: the folder with "/1.txt" appended by plain
+// joining, so a program in "/" reads "//1.txt".
+QString DataFilePath(const QString& folder);
 
 // Lines are joined by CR, as the message box expects.
 namespace DataFileMessages {
@@ -21,5 +43,10 @@ inline const QString kTooManyValues = QStringLiteral("資料の値が多すぎ�
                                                      "最初の199個の値だけを読み込みました。");
 inline const QString kCannotCreate = QStringLiteral("資料【 1.txt 】を作成できませんでした。");
 inline const QString kCannotOpen = QStringLiteral("資料【 1.txt 】を開くことができませんでした。");
+
+// The missing-file message for this folder: as kMissing for the program's own
+// folder; for the documents folder its second line names the folder, with the
+// home folder written as 「～」.
+QString Missing(const DataFolder& folder, const QString& homeFolder);
 
 } // namespace DataFileMessages

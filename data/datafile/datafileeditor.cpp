@@ -4,12 +4,16 @@
 #include "platformservices.h"
 
 void EditDataFile(const PlatformServices& services) {
-    const QString path = DataFilePath(services.programFolder);
+    const DataFolder folder = DataFolderForAction(services);
+    const QString path = DataFilePath(folder.path);
 
     if (!services.fileSystem.FileExists(path)) {
-        // A file that appears between the test and the creation is the
-        // pupil's own and is opened as it is, untouched.
-        if (services.fileSystem.CreateEmptyFile(path) == FileSystem::CreateResult::Failed) {
+        // The documents folder is made only now, when a file must go in it; a
+        // folder that cannot be made means a file that cannot be made. A file
+        // that appears between the test and the creation is the pupil's own
+        // and is opened as it is, untouched.
+        if ((folder.inDocuments && !services.fileSystem.CreateFolder(folder.path)) ||
+            services.fileSystem.CreateEmptyFile(path) == FileSystem::CreateResult::Failed) {
             services.messageBox.Show(DataFileMessages::kCannotCreate,
                                      DataFileMessages::kNoticeTitle);
             return;
@@ -25,6 +29,6 @@ void EditDataFile(const PlatformServices& services) {
 
     // Once started, what the open action does is the desktop's business; only
     // an action that cannot start at all would otherwise go unnoticed.
-    if (!services.desktopOpener.Open(path, services.programFolder))
+    if (!services.desktopOpener.Open(path, folder.path))
         services.messageBox.Show(DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle);
 }

@@ -2,6 +2,8 @@
 
 struct PlatformServices;
 
-// Creates an empty 1.txt when there is none (never touching one that exists)
-// and hands it to the desktop's open action. Changes nothing of the analysis.
+// Creates an empty 1.txt in the action's data folder when there is none, and
+// that folder too when it is the documents one, never touching a file that
+// exists; then hands the file to the desktop's open action. Changes nothing of
+// the analysis.
 void EditDataFile(const PlatformServices& services);

@@ -178,9 +178,12 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
 } // namespace
 
 void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
-    const QString path = DataFilePath(services.programFolder);
+    const DataFolder folder = DataFolderForAction(services);
+    const QString path = DataFilePath(folder.path);
     if (!services.fileSystem.FileExists(path)) {
-        services.messageBox.Show(DataFileMessages::kMissing, DataFileMessages::kNoticeTitle);
+        services.messageBox.Show(
+            DataFileMessages::Missing(folder, services.fileSystem.HomeFolder()),
+            DataFileMessages::kNoticeTitle);
         return;
     }
 

@@ -1,7 +1,10 @@
 #include "localfilesystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <unistd.h>
 
 bool LocalFileSystem::FileExists(const QString& path) const {
     return QFileInfo::exists(path);
@@ -31,4 +34,23 @@ FileSystem::CreateResult LocalFileSystem::CreateEmptyFile(const QString& path) {
         return CreateResult::Created;
     }
     return QFileInfo::exists(path) ? CreateResult::AlreadyExists : CreateResult::Failed;
+}
+
+bool LocalFileSystem::MayCreateFilesIn(const QString& folder) const {
+    // access() asks the kernel for this very user, read-only mounts included;
+    // a new entry needs both write and search permission on the folder.
+    return QFileInfo(folder).isDir() &&
+           ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+bool LocalFileSystem::CreateFolder(const QString& path) {
+    return QDir().mkpath(path) && QFileInfo(path).isDir();
+}
+
+QString LocalFileSystem::DocumentsFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString LocalFileSystem::HomeFolder() const {
+    return QDir::homePath();
 }

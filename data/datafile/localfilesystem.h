@@ -9,4 +9,8 @@ public:
     bool IsFile(const QString& path) const override;
     std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override;
     CreateResult CreateEmptyFile(const QString& path) override;
+    bool MayCreateFilesIn(const QString& folder) const override;
+    bool CreateFolder(const QString& path) override;
+    QString DocumentsFolder() const override;
+    QString HomeFolder() const override;
 };

@@ -87,6 +87,11 @@ public:
     }
 
     CreateResult CreateEmptyFile(const QString&) override { return CreateResult::Failed; }
+    // Loading from the folder the test names, never from the documents.
+    bool MayCreateFilesIn(const QString&) const override { return true; }
+    bool CreateFolder(const QString&) override { return false; }
+    QString DocumentsFolder() const override { return QString(); }
+    QString HomeFolder() const override { return QString(); }
 
 private:
     Behaviour behaviour_;

@@ -22,6 +22,12 @@ public:
         return createResult;
     }
 
+    // The program's folder takes new files, so 1.txt stays in it.
+    bool MayCreateFilesIn(const QString&) const override { return true; }
+    bool CreateFolder(const QString&) override { return false; }
+    QString DocumentsFolder() const override { return QString(); }
+    QString HomeFolder() const override { return QString(); }
+
     bool exists = false;
     bool isFile = true;
     CreateResult createResult = CreateResult::Created;

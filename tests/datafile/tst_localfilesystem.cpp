@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -22,6 +23,9 @@ private slots:
     void answersForEachKindOfEntry_data();
     void answersForEachKindOfEntry();
     void createsNothingInAMissingFolder();
+    void createsFilesOnlyInAFolder_data();
+    void createsFilesOnlyInAFolder();
+    void documentsFolderFollowsTheDesktopsName();
 };
 
 void LocalFileSystemTest::answersForEachKindOfEntry_data() {
@@ -82,6 +86,61 @@ void LocalFileSystemTest::createsNothingInAMissingFolder() {
     LocalFileSystem fileSystem;
     QCOMPARE(fileSystem.CreateEmptyFile(path), FileSystem::CreateResult::Failed);
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void LocalFileSystemTest::createsFilesOnlyInAFolder_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("mayCreateFiles");
+    QTest::addColumn<bool>("folderMade");
+
+    QTest::newRow("existing folder") << u""_s << true << true;
+    QTest::newRow("missing folder two levels deep") << u"/ドキュメント/度数分布"_s << false << true;
+    QTest::newRow("a file in the way") << u"/1.txt"_s << false << false;
+}
+
+// A folder the pupil cannot write to cannot be staged for a root test run;
+// the package test starts the program as an unprivileged user for that.
+void LocalFileSystemTest::createsFilesOnlyInAFolder() {
+    QFETCH(QString, entry);
+    QFETCH(bool, mayCreateFiles);
+    QFETCH(bool, folderMade);
+    const TempProgramFolder folder;
+    QVERIFY(folder.writeDataFile("H\r\n"_ba));
+    const QString path = folder.path() + entry;
+    LocalFileSystem fileSystem;
+
+    QCOMPARE(fileSystem.MayCreateFilesIn(path), mayCreateFiles);
+    QCOMPARE(fileSystem.CreateFolder(path), folderMade);
+    QCOMPARE(QFileInfo(path).isDir(), folderMade);
+    QCOMPARE(fileSystem.MayCreateFilesIn(path), folderMade);
+    // Making a folder never touches the file that stood in its way.
+    QCOMPARE(QFileInfo(folder.dataFilePath()).size(), 3);
+}
+
+void LocalFileSystemTest::documentsFolderFollowsTheDesktopsName() {
+    const TempProgramFolder home;
+    const QString configFolder = home.path() + u"/.config"_s;
+    QVERIFY(QDir().mkpath(configFolder));
+    QFile userDirs(configFolder + u"/user-dirs.dirs"_s);
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write(u"XDG_DOCUMENTS_DIR=\"$HOME/ドキュメント\"\n"_s.toUtf8());
+    userDirs.close();
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
+
+    LocalFileSystem fileSystem;
+    const QString documents = fileSystem.DocumentsFolder();
+    const QString homeFolder = fileSystem.HomeFolder();
+
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    QCOMPARE(homeFolder, home.path());
+    QCOMPARE(documents, home.path() + u"/ドキュメント"_s);
 }
 
 QTEST_GUILESS_MAIN(LocalFileSystemTest)

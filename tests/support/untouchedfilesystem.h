@@ -17,6 +17,16 @@ public:
         Touched(path);
         return CreateResult::Failed;
     }
+    bool MayCreateFilesIn(const QString& folder) const override { return Touched(folder); }
+    bool CreateFolder(const QString& path) override { return Touched(path); }
+    QString DocumentsFolder() const override {
+        Touched(QStringLiteral("the documents folder"));
+        return QString();
+    }
+    QString HomeFolder() const override {
+        Touched(QStringLiteral("the home folder"));
+        return QString();
+    }
 
 private:
     static bool Touched(const QString& path) {
