@@ -11,7 +11,7 @@ packages=(
     xdg-utils
     xvfb xauth x11-utils
     dpkg-dev fakeroot desktop-file-utils appstream lintian xdotool
-    openbox libxcb1-dev
+    openbox libxcb1-dev libxcb-damage0-dev
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the program against an empty Qt window of the same size and the
-# same window with one line of text, each started RUNS times on a private X
-# server, alternating.
+# Start-up of the program, to its first complete frame, against an empty Qt
+# window of the same size and the same window with one Japanese label, each
+# started RUNS times on a private X server, alternating.
 #   Usage: run-startup-benchmark.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build="$(realpath "${1:?build folder}")"
