@@ -1,5 +1,7 @@
 #include "surfaceimage.h"
 
+#include "pixelmemory.h"
+
 #include <QtMath>
 
 namespace {
@@ -20,8 +22,8 @@ SurfaceImage::SurfaceImage(QSize areaSize, QColor background, QColor foreColor, 
 SurfaceImage::~SurfaceImage() = default;
 
 QImage SurfaceImage::blankImage(qreal ratio) const {
-    QImage image(qCeil(areaSize_.width() * ratio), qCeil(areaSize_.height() * ratio),
-                 QImage::Format_RGB32);
+    QImage image = ImageInHugePages(qCeil(areaSize_.width() * ratio),
+                                    qCeil(areaSize_.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     // The image's resolution is what QPainter turns points into pixels with.
     const int dotsPerMetre = qRound(logicalDpi_ / kMetresPerInch);
