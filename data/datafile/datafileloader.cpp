@@ -26,25 +26,25 @@ constexpr qsizetype kMaxLineBytes = 16 * 1024;
 class LineStore {
 public:
     // Returns false once nothing more of the file can change the outcome.
-    bool Feed(const char* data, qsizetype size) {
-        NoteFileStart(data, size);
+    bool feed(const char* data, qsizetype size) {
+        noteFileStart(data, size);
         const char* position = data;
         const char* const end = data + size;
         if (full_)
-            return LookAhead(position, end);
+            return lookAhead(position, end);
         if (afterCr_ && position < end && *position == '\n')
             ++position;
         afterCr_ = false;
 
-        const char* nextCr = Find('\r', position, end);
-        const char* nextLf = Find('\n', position, end);
+        const char* nextCr = find('\r', position, end);
+        const char* nextLf = find('\n', position, end);
         while (position < end) {
             if (nextCr < position)
-                nextCr = Find('\r', position, end);
+                nextCr = find('\r', position, end);
             if (nextLf < position)
-                nextLf = Find('\n', position, end);
+                nextLf = find('\n', position, end);
             const char* const stop = std::min(nextCr, nextLf);
-            Append(position, stop);
+            append(position, stop);
             if (stop == end)
                 return true;
             position = stop + 1;
@@ -52,18 +52,18 @@ public:
                 ++position;
             else if (*stop == '\r' && position == end)
                 afterCr_ = true;
-            EndLine();
+            endLine();
             if (full_)
-                return LookAhead(position, end);
+                return lookAhead(position, end);
         }
         return true;
     }
 
     // At the end of the file: a last line without a terminator still counts,
     // but nothing after a final terminator is a line.
-    void Finish() {
+    void finish() {
         if (!full_ && !current_.isEmpty())
-            EndLine();
+            endLine();
     }
 
     bool startsWithBom() const { return bomBytesSeen_ == 3 && !bomMismatch_; }
@@ -75,7 +75,7 @@ public:
 
 private:
     // The mark may arrive split over several reads.
-    void NoteFileStart(const char* data, qsizetype size) {
+    void noteFileStart(const char* data, qsizetype size) {
         static constexpr char kBom[] = "\xEF\xBB\xBF";
         for (qsizetype i = 0; i < size && bomBytesSeen_ < 3 && !bomMismatch_; ++i) {
             if (data[i] == kBom[bomBytesSeen_])
@@ -85,12 +85,12 @@ private:
         }
     }
 
-    static const char* Find(char wanted, const char* from, const char* end) {
+    static const char* find(char wanted, const char* from, const char* end) {
         const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
         return found ? static_cast<const char*>(found) : end;
     }
 
-    void Append(const char* begin, const char* end) {
+    void append(const char* begin, const char* end) {
         const qsizetype length = end - begin;
         const qsizetype room = kMaxLineBytes - current_.size();
         if (length > room)
@@ -99,7 +99,7 @@ private:
             current_.append(begin, std::min(length, room));
     }
 
-    void EndLine() {
+    void endLine() {
         lines_[count_] = std::move(current_);
         cut_[count_] = currentCut_;
         current_ = QByteArray();
@@ -112,7 +112,7 @@ private:
 
     // Reads on only as far as it takes to know whether a further non-empty
     // line exists: any byte but a line end begins one.
-    bool LookAhead(const char* position, const char* end) {
+    bool lookAhead(const char* position, const char* end) {
         for (; position < end; ++position) {
             if (*position != '\r' && *position != '\n') {
                 moreLinesUnread_ = true;
@@ -144,10 +144,10 @@ bool ReadLines(QIODevice& device, LineStore& store) {
             return false;
         if (got == 0)
             break;
-        if (!store.Feed(buffer.constData(), got))
+        if (!store.feed(buffer.constData(), got))
             return true;
     }
-    store.Finish();
+    store.finish();
     return true;
 }
 

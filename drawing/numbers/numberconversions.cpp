@@ -199,14 +199,14 @@ public:
 
     // The next character that is not a blank, folded, or 0 at the end.
     char16_t peek() {
-        while (position_ != end_ && IsBlank(position_->unicode()))
+        while (position_ != end_ && isBlank(position_->unicode()))
             ++position_;
         return position_ == end_ ? u'\0' : Folded(position_->unicode());
     }
     void advance() { ++position_; }
 
 private:
-    static bool IsBlank(char16_t c) {
+    static bool isBlank(char16_t c) {
         return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
     }
 
