@@ -1,10 +1,13 @@
+#include "desktopdialogs.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "modalmessagebox.h"
 #include "programlook.h"
+#include "qttranslations.h"
 #include "xdgopener.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +19,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(u"dosubunpu"_s);
     QGuiApplication::setDesktopFileName(u"dosubunpu"_s);
     ApplyProgramLook();
+    QTranslator qtTexts;
+    if (LoadQtJapaneseTranslations(qtTexts))
+        QCoreApplication::installTranslator(&qtTexts);
 
     LocalFileSystem fileSystem;
     ModalMessageBox messageBox;
     XdgOpener desktopOpener;
-    MainWindow window(
-        {QCoreApplication::applicationDirPath(), fileSystem, messageBox, desktopOpener});
+    SaveFileDialog saveDialog;
+    PrintDialog printDialog;
+    MainWindow window({QCoreApplication::applicationDirPath(), fileSystem, messageBox,
+                       desktopOpener, saveDialog, printDialog});
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "frequencyactions.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
+#include "refusingchoosers.h"
 #include "surfaceimage.h"
 #include "xdgopener.h"
 
@@ -36,7 +37,10 @@ void BM_MakeHistogram40Classes(benchmark::State& benchmarkState) {
     CountingMessageBox messageBox;
     LocalFileSystem fileSystem;
     XdgOpener opener;
-    const PlatformServices services{QString(), fileSystem, messageBox, opener};
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    const PlatformServices services{QString(), fileSystem,      messageBox,
+                                    opener,    savePathChooser, printerChooser};
     AnalysisState state = FullLoad();
     const QString firstValue = u"0"_s;
     const QString classWidth = u"1"_s;

@@ -3,6 +3,7 @@
 #include "datafileloader.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
+#include "refusingchoosers.h"
 #include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
@@ -106,8 +107,14 @@ int MeasurePeakMemoryOfLoad(const char* folderPath) {
     LocalFileSystem fileSystem;
     CountingMessageBox messages;
     XdgOpener opener;
-    const PlatformServices services{QString::fromLocal8Bit(folderPath), fileSystem, messages,
-                                    opener};
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    const PlatformServices services{QString::fromLocal8Bit(folderPath),
+                                    fileSystem,
+                                    messages,
+                                    opener,
+                                    savePathChooser,
+                                    printerChooser};
     auto state = std::make_unique<AnalysisState>();
 
     std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
@@ -166,7 +173,10 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write,
     LocalFileSystem fileSystem;
     CountingMessageBox messages;
     XdgOpener opener;
-    const PlatformServices services{folder.path(), fileSystem, messages, opener};
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    const PlatformServices services{folder.path(), fileSystem,      messages,
+                                    opener,        savePathChooser, printerChooser};
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);

@@ -12,6 +12,7 @@ packages=(
     xvfb xauth x11-utils
     dpkg-dev fakeroot desktop-file-utils appstream lintian xdotool
     openbox libxcb1-dev libxcb-damage0-dev
+    qt6-translations-l10n poppler-utils imagemagick
 )
 
 missing=()

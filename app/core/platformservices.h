@@ -3,6 +3,8 @@
 #include "desktopopener.h"
 #include "filesystem.h"
 #include "messagebox.h"
+#include "printerchooser.h"
+#include "savepathchooser.h"
 
 #include <QString>
 
@@ -14,4 +16,6 @@ struct PlatformServices {
     FileSystem& fileSystem;
     MessageBox& messageBox;
     DesktopOpener& desktopOpener;
+    SavePathChooser& savePathChooser;
+    PrinterChooser& printerChooser;
 };

@@ -10,12 +10,14 @@
 #include "hintswindow.h"
 #include "histogramdrawing.h"
 #include "japanesefont.h"
+#include "pictureexport.h"
 #include "solidbuttonstyle.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +120,63 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     DrawFrequencyTable(state_, *picture1_);
     DrawHistogram(state_, *picture2_);
     picture1_->setFocus();
+
+    addPictureMenu(picture1_, u"Picture1Menu"_s, &MainWindow::CopyTablePicture,
+                   &MainWindow::SaveTablePicture);
+    addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::CopyHistogramPicture,
+                   &MainWindow::SaveHistogramPicture);
+}
+
+QMenu* MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
+                                  void (MainWindow::*copy)(), void (MainWindow::*save)()) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    menu->setFont(JapaneseGothicFont(9));
+    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
+    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
+    connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
+            &MainWindow::SaveBothPictures);
+    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::PrintBothPictures);
+    connect(surface, &DrawingSurface::contextMenuRequested, menu,
+            [menu](const QPoint& place) { menu->popup(place); });
+    connect(surface, &DrawingSurface::copyRequested, this, copy);
+    return menu;
+}
+
+WindowPictures MainWindow::pictures() const {
+    const QPoint inside(DrawingSurface::kBorderWidth, DrawingSurface::kBorderWidth);
+    return {picture1_->picture(),
+            picture2_->picture(),
+            picture1_->pos() + inside,
+            picture2_->pos() + inside,
+            DrawingSurface::kBorderWidth,
+            picture1_->palette(),
+            palette().color(QPalette::Window),
+            picture1_->geometry() | picture2_->geometry()};
+}
+
+void MainWindow::CopyTablePicture() {
+    CopyPicture(picture1_->picture(), FrequencyTableText(state_));
+}
+
+void MainWindow::CopyHistogramPicture() {
+    CopyPicture(picture2_->picture());
+}
+
+void MainWindow::SaveTablePicture() {
+    ::SaveTablePicture(picture1_->picture(), services_);
+}
+
+void MainWindow::SaveHistogramPicture() {
+    ::SaveHistogramPicture(picture2_->picture(), services_);
+}
+
+void MainWindow::SaveBothPictures() {
+    ::SaveBothPictures(pictures(), services_);
+}
+
+void MainWindow::PrintBothPictures() {
+    ::PrintBothPictures(pictures(), services_);
 }
 
 MainWindow::~MainWindow() {

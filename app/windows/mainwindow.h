@@ -2,6 +2,7 @@
 
 #include "analysisstate.h"
 #include "platformservices.h"
+#include "windowpictures.h"
 
 #include <functional>
 #include <QPointer>
@@ -10,6 +11,7 @@
 class DrawingSurface;
 class HintsWindow;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 // Form1, the program's one working window.
@@ -19,6 +21,9 @@ class QPushButton;
 // libraries) on the window's AnalysisState; the actions draw through the
 // SurfaceOperations of the two DrawingSurface widgets, which keep the picture
 // as a retained image, and answer the pupil through the MessageBox seam.
+//
+// Each surface also has a context menu that copies, saves or prints the
+// pictures (the picture export library); Ctrl+C on a focused surface copies it.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -29,6 +34,8 @@ public:
     const AnalysisState& state() const { return state_; }
     // Replaces what ending the run does; tests keep their own process alive.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+    // The two surfaces as they stand in the window, for the pictures taken out.
+    WindowPictures pictures() const;
 
 private:
     // One per button; each runs to its end before the next event.
@@ -38,6 +45,16 @@ private:
     void MakeHistogram();
     void ShowHints();
     void QuitApplication();
+
+    // The context menu's entries.
+    void CopyTablePicture();
+    void CopyHistogramPicture();
+    void SaveTablePicture();
+    void SaveHistogramPicture();
+    void SaveBothPictures();
+    void PrintBothPictures();
+    QMenu* addPictureMenu(DrawingSurface* surface, const QString& name, void (MainWindow::*copy)(),
+                          void (MainWindow::*save)());
 
     PlatformServices services_;
     AnalysisState state_;

@@ -90,3 +90,7 @@ void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& surface) {
     surface.SetTextPosition(230, 582);
     surface.DrawText(FormatNumber(state.TotalCount, NumberPattern::Width3));
 }
+
+QString TableBoundText(double bound, double classWidth) {
+    return FormatNumber(bound, BoundPattern(classWidth));
+}

@@ -2,6 +2,7 @@
 #include "datafileeditor.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "scriptedfilesystem.h"
@@ -59,13 +60,15 @@ void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
     qint64 sizeWhenOpened = -1;
     opener.whileOpening = [&] {
         const QFileInfo info(folder.dataFilePath());
         sizeWhenOpened = info.isFile() ? info.size() : -1;
     };
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener});
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     QCOMPARE(sizeWhenOpened, 0);
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
@@ -92,8 +95,10 @@ void DataFileEditorTest::existingFileIsOpenedUntouched() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener});
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     QCOMPARE(ReadAll(folder.dataFilePath()), bytes);
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
@@ -107,7 +112,10 @@ void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
-    const PlatformServices services{folder.path(), fileSystem, messageBox, opener};
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
+    const PlatformServices services{folder.path(), fileSystem,      messageBox,
+                                    opener,        savePathChooser, printerChooser};
 
     EditDataFile(services);
     // The pupil saves a line in the editor before clicking again.
@@ -145,8 +153,11 @@ void DataFileEditorTest::creationOutcomes() {
     fileSystem.createResult = result;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
 
-    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox, opener});
+    EditDataFile(
+        {u"/school/dosubunpu"_s, fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     QCOMPARE(fileSystem.created, QStringList{u"/school/dosubunpu/1.txt"_s});
     QCOMPARE(opener.calls.size(), opened ? 1 : 0);
@@ -164,8 +175,11 @@ void DataFileEditorTest::existingFileIsNeverCreated() {
     fileSystem.createResult = FileSystem::CreateResult::Failed;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
 
-    EditDataFile({u"/school/dosubunpu"_s, fileSystem, messageBox, opener});
+    EditDataFile(
+        {u"/school/dosubunpu"_s, fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     QVERIFY(fileSystem.created.isEmpty());
     QCOMPARE(opener.calls.size(), 1);
@@ -177,9 +191,11 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
     opener.canStart = false;
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener});
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     const QList<RecordingMessageBox::Message> expected{
         {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
@@ -195,8 +211,10 @@ void DataFileEditorTest::folderOfThatNameIsInTheWay() {
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener});
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     const QList<RecordingMessageBox::Message> expected{
         {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
@@ -225,8 +243,10 @@ void DataFileEditorTest::pathsFollowTheFolderText() {
     fileSystem.exists = true;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
 
-    EditDataFile({programFolder, fileSystem, messageBox, opener});
+    EditDataFile({programFolder, fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     QCOMPARE(fileSystem.askedExists, QStringList{filePath});
     const QList<RecordingDesktopOpener::Call> expected{{filePath, programFolder}};

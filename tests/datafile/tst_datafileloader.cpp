@@ -4,6 +4,7 @@
 #include "fakefilesystem.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
@@ -347,10 +348,13 @@ void DataFileLoaderTest::loads() {
         LocalFileSystem disk;
         RecordingMessageBox messages;
         RecordingDesktopOpener opener;
+        RecordingSavePathChooser savePathChooser;
+        RecordingPrinterChooser printerChooser;
         AnalysisState state = StateWithMarkers(dataLoadedBefore);
         if (!earlier.isNull()) {
             QVERIFY(folder.writeDataFile(earlier));
-            LoadDataFile(state, {folder.path(), disk, messages, opener});
+            LoadDataFile(state,
+                         {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
             QVERIFY(messages.messages.isEmpty());
         }
 
@@ -372,7 +376,8 @@ void DataFileLoaderTest::loads() {
             whileShown = state;
         };
 
-        LoadDataFile(state, {folder.path(), fileSystem, messages, opener});
+        LoadDataFile(
+            state, {folder.path(), fileSystem, messages, opener, savePathChooser, printerChooser});
 
         const char* const way = pass == 0 ? "read in chunks" : "read in pieces";
         for (int i = 0; i < AnalysisState::kDataLineSlots; ++i) {
@@ -416,8 +421,10 @@ void DataFileLoaderTest::loadsTheExampleFile() {
     LocalFileSystem disk;
     RecordingMessageBox messages;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
     AnalysisState state;
-    LoadDataFile(state, {folder.path(), disk, messages, opener});
+    LoadDataFile(state, {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
 
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(state.DataLines[0], kHeader);

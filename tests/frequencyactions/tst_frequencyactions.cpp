@@ -2,6 +2,7 @@
 #include "countingstate.h"
 #include "frequencyactions.h"
 #include "platformservices.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "recordingsurface.h"
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<RecordingSurface> histogram_;
     UntouchedFileSystem fileSystem_;
     RecordingDesktopOpener opener_;
+    RecordingSavePathChooser savePathChooser_;
+    RecordingPrinterChooser printerChooser_;
     std::unique_ptr<PlatformServices> services_;
 };
 
@@ -93,8 +96,8 @@ void FrequencyActionsTest::init() {
     histogram_->whenCleared = [this] {
         clearLog_.append(kHistogram);
     };
-    services_ = std::make_unique<PlatformServices>(
-        PlatformServices{QString(), fileSystem_, messageBox_, opener_});
+    services_ = std::make_unique<PlatformServices>(PlatformServices{
+        QString(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
 }
 
 void FrequencyActionsTest::addCountingColumns() {

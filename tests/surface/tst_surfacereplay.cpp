@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "examplestates.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
 #include "recordingsurface.h"
@@ -27,37 +28,6 @@ std::unique_ptr<SurfaceImage> HistogramSurface(qreal ratio = 1.0) {
 
 AnalysisState StartState() {
     return {};
-}
-
-AnalysisState HintsState() {
-    AnalysisState state;
-    state.DataLines[0] = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
-    state.LineCount = 51;
-    state.DataLoaded = 1;
-    state.FirstValue = 2;
-    state.ClassWidth = 0.5;
-    state.ClassCount = 11;
-    state.BarWidth = 33;
-    const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
-    std::copy(std::begin(counts), std::end(counts), state.Frequencies.begin());
-    state.TotalCount = 50;
-    return state;
-}
-
-AnalysisState FortyClassesState() {
-    AnalysisState state;
-    state.DataLines[0] = u"１２月の気温(℃) 年数(回)"_s;
-    state.LineCount = 200;
-    state.DataLoaded = 1;
-    state.FirstValue = 0;
-    state.ClassWidth = 1;
-    state.ClassCount = 40;
-    state.BarWidth = 10;
-    for (int i = 0; i < 40; ++i) {
-        state.Frequencies[i] = (i * 7) % 9 + 1;
-        state.TotalCount += state.Frequencies[i];
-    }
-    return state;
 }
 
 using Drawing = std::function<void(AnalysisState&, SurfaceOperations&)>;
@@ -109,14 +79,14 @@ void SurfaceReplayTest::replayAtScaleOneIsTheImage_data() {
 
     QTest::newRow("start-up table") << true << QList{StartState()};
     QTest::newRow("start-up histogram") << false << QList{StartState()};
-    QTest::newRow("hints example table") << true << QList{HintsState()};
-    QTest::newRow("hints example histogram") << false << QList{HintsState()};
+    QTest::newRow("hints example table") << true << QList{HintsExampleState()};
+    QTest::newRow("hints example histogram") << false << QList{HintsExampleState()};
     QTest::newRow("40 classes table") << true << QList{FortyClassesState()};
     QTest::newRow("40 classes histogram") << false << QList{FortyClassesState()};
     QTest::newRow("histogram emptied after the hints example")
-        << false << QList{HintsState(), StartState()};
+        << false << QList{HintsExampleState(), StartState()};
     QTest::newRow("table of 40 classes after the hints example")
-        << true << QList{StartState(), HintsState(), FortyClassesState()};
+        << true << QList{StartState(), HintsExampleState(), FortyClassesState()};
 }
 
 void SurfaceReplayTest::replayAtScaleOneIsTheImage() {
@@ -170,7 +140,7 @@ void SurfaceReplayTest::condensedTextStaysCondensed() {
 
 void SurfaceReplayTest::replayAtThreeTimesKeepsLinesWhole() {
     const auto surface = TableSurface();
-    AnalysisState state = HintsState();
+    AnalysisState state = HintsExampleState();
     DrawFrequencyTable(state, *surface);
     const QImage big = surface->rendered(3.0);
 
@@ -192,7 +162,7 @@ void SurfaceReplayTest::replayAtThreeTimesKeepsLinesWhole() {
 
 void SurfaceReplayTest::replayAtThreeTimesDrawsTextLarger() {
     const auto surface = TableSurface();
-    AnalysisState state = HintsState();
+    AnalysisState state = HintsExampleState();
     DrawFrequencyTable(state, *surface);
     const QImage big = surface->rendered(3.0);
 
@@ -215,7 +185,7 @@ void SurfaceReplayTest::newPixelRatioDrawsAnew() {
     const auto surface = HistogramSurface();
     const auto atTwo = HistogramSurface(2.0);
     for (SurfaceImage* drawn : {surface.get(), atTwo.get()}) {
-        AnalysisState state = HintsState();
+        AnalysisState state = HintsExampleState();
         DrawHistogram(state, *drawn);
     }
 

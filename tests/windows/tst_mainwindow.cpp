@@ -2,6 +2,7 @@
 #include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
@@ -19,8 +20,8 @@ using namespace Qt::StringLiterals;
 class MainWindowFixture {
 public:
     MainWindowFixture()
-        : window(std::make_unique<MainWindow>(
-              PlatformServices{folder.path(), fileSystem, messageBox, opener})) {
+        : window(std::make_unique<MainWindow>(PlatformServices{
+              folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser})) {
         window->setQuitAction([this] { ++quitCalls; });
     }
 
@@ -47,6 +48,8 @@ public:
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
     std::unique_ptr<MainWindow> window;
     int quitCalls = 0;
 };
@@ -189,8 +192,9 @@ void MainWindowTest::startUpDrawsEmptyPicturesAndReadsNothing() {
     MainWindowFixture f;
     // A data file lies ready, but start-up must not read it.
     QVERIFY(f.folder.writeDataFile("head\r\n1\r\n2\r\n"));
-    f.window = std::make_unique<MainWindow>(
-        PlatformServices{f.folder.path(), f.fileSystem, f.messageBox, f.opener});
+    f.window = std::make_unique<MainWindow>(PlatformServices{f.folder.path(), f.fileSystem,
+                                                             f.messageBox, f.opener,
+                                                             f.savePathChooser, f.printerChooser});
 
     const AnalysisState& state = f.window->state();
     QCOMPARE(state.DataLoaded, 0);

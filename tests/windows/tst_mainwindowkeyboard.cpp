@@ -1,5 +1,6 @@
 #include "localfilesystem.h"
 #include "mainwindow.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
@@ -27,6 +28,8 @@ private:
     LocalFileSystem fileSystem_;
     RecordingMessageBox messageBox_;
     RecordingDesktopOpener opener_;
+    RecordingSavePathChooser savePathChooser_;
+    RecordingPrinterChooser printerChooser_;
     MainWindow* window_ = nullptr;
 };
 
@@ -34,7 +37,8 @@ void MainWindowKeyboardTest::init() {
     folder_ = new TempProgramFolder;
     messageBox_.messages.clear();
     opener_.calls.clear();
-    window_ = new MainWindow({folder_->path(), fileSystem_, messageBox_, opener_});
+    window_ = new MainWindow(
+        {folder_->path(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
     window_->setQuitAction([] {});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));

@@ -6,6 +6,8 @@
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "printerchooser.h"
+#include "savepathchooser.h"
 #include "textplacements.h"
 
 #include <QApplication>
@@ -29,6 +31,17 @@ public:
 class NoEditor final : public DesktopOpener {
 public:
     bool Open(const QString&, const QString&) override { return true; }
+};
+
+// The shot never saves or prints.
+class NoSaveDialog final : public SavePathChooser {
+public:
+    QString ChooseSavePath(const QString&) override { return {}; }
+};
+
+class NoPrintDialog final : public PrinterChooser {
+public:
+    bool ChoosePrinter(QPrinter&) override { return false; }
 };
 
 QRectF InClient(const QWidget& window, const QString& surfaceName, const QRectF& box) {
@@ -58,7 +71,10 @@ std::optional<MainWindowShot> ShootMainWindow(const QString& exampleFile, QStrin
     LocalFileSystem fileSystem;
     CollectingMessageBox messageBox;
     NoEditor editor;
-    MainWindow window({programFolder.path(), fileSystem, messageBox, editor});
+    NoSaveDialog saveDialog;
+    NoPrintDialog printDialog;
+    MainWindow window(
+        {programFolder.path(), fileSystem, messageBox, editor, saveDialog, printDialog});
     window.show();
     window.activateWindow();
     QApplication::processEvents();

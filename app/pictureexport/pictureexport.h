@@ -1,0 +1,52 @@
+#pragma once
+
+#include "windowpictures.h"
+
+#include <QImage>
+#include <QString>
+
+struct AnalysisState;
+struct PlatformServices;
+class SurfaceImage;
+
+// Taking the table and the histogram out of the program: to the clipboard,
+// into PNG files and onto paper. Files and paper get the pictures drawn anew
+// from the surfaces' operations at their own resolution, never the screen's
+// pixels scaled.
+
+// The names the save dialog proposes.
+inline constexpr QStringView kTablePictureName = u"度数分布表.png";
+inline constexpr QStringView kHistogramPictureName = u"ヒストグラム.png";
+inline constexpr QStringView kBothPicturesName = u"度数分布表とヒストグラム.png";
+
+// Saved pictures have three times the screen's logical pixels, and a
+// resolution that prints them at the size they have on the screen.
+inline constexpr double kSavedScale = 3.0;
+inline constexpr int kSavedDotsPerInch = 288;
+
+// The table as tab-separated text: lower bound, upper bound and count of each
+// class on a line, as the table writes them, then the total. Empty when the
+// table has no classes.
+QString FrequencyTableText(const AnalysisState& state);
+
+// The part of the window the sheet names, with both surfaces and their
+// borders on the window's colour, at scale × its logical size.
+QImage RenderBothPictures(const WindowPictures& pictures, double scale);
+
+// The image of a saved picture: scale 3 and 288 dpi.
+QImage SavedPicture(const SurfaceImage& picture);
+QImage SavedBothPictures(const WindowPictures& pictures);
+
+// The screen's image on the clipboard, and the table's text with it when
+// there is one.
+void CopyPicture(const SurfaceImage& picture, const QString& text = {});
+
+// Ask where to save (proposing the name in the data folder), then write the
+// PNG through a QSaveFile: a failure leaves no file and tells the pupil.
+void SaveTablePicture(const SurfaceImage& table, const PlatformServices& services);
+void SaveHistogramPicture(const SurfaceImage& histogram, const PlatformServices& services);
+void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& services);
+
+// Both pictures on one page, A4 landscape with 10 mm margins unless the pupil
+// changes it in the print dialog, scaled to fit and centred.
+void PrintBothPictures(const WindowPictures& pictures, const PlatformServices& services);

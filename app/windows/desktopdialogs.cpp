@@ -1,0 +1,30 @@
+#include "desktopdialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+QString SaveFileDialog::ChooseSavePath(const QString& proposedPath) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(u"SaveFileDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(u"PNG (*.png)"_s);
+    dialog.setDefaultSuffix(u"png"_s);
+    const QFileInfo proposed(proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool PrintDialog::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName(u"PrintDialog"_s);
+    return dialog.exec() == QDialog::Accepted;
+}

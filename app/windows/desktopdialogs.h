@@ -1,0 +1,17 @@
+#pragma once
+
+#include "printerchooser.h"
+#include "savepathchooser.h"
+
+// Qt's own save dialog over the active window, for PNG files, asking before
+// it replaces a file.
+class SaveFileDialog final : public SavePathChooser {
+public:
+    QString ChooseSavePath(const QString& proposedPath) override;
+};
+
+// Qt's print dialog over the active window; it offers printing to a PDF file too.
+class PrintDialog final : public PrinterChooser {
+public:
+    bool ChoosePrinter(QPrinter& printer) override;
+};

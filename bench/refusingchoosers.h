@@ -1,0 +1,16 @@
+#pragma once
+
+#include "printerchooser.h"
+#include "savepathchooser.h"
+
+// The save and print dialogs, cancelled at once: the benchmarked actions never
+// open them.
+class RefusingSavePathChooser final : public SavePathChooser {
+public:
+    QString ChooseSavePath(const QString&) override { return {}; }
+};
+
+class RefusingPrinterChooser final : public PrinterChooser {
+public:
+    bool ChoosePrinter(QPrinter&) override { return false; }
+};

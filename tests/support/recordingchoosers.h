@@ -1,0 +1,40 @@
+#pragma once
+
+#include "printerchooser.h"
+#include "savepathchooser.h"
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+// Answers the save dialog with a fixed path (empty: cancelled) and remembers
+// the paths it was offered.
+class RecordingSavePathChooser final : public SavePathChooser {
+public:
+    QString ChooseSavePath(const QString& proposedPath) override {
+        proposed.append(proposedPath);
+        return answer;
+    }
+
+    QString answer;
+    QStringList proposed;
+};
+
+// Answers the print dialog by printing to a PDF file (empty: cancelled), and
+// remembers how the printer stood when the dialog was opened.
+class RecordingPrinterChooser final : public PrinterChooser {
+public:
+    bool ChoosePrinter(QPrinter& printer) override {
+        ++asked;
+        offeredLayout = printer.pageLayout();
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+
+    QString pdfPath;
+    int asked = 0;
+    QPageLayout offeredLayout;
+};
