@@ -52,6 +52,7 @@ bool WritePng(const QImage& image, const QString& path) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, "png");
+    writer.setQuality(kPngQuality);
     if (!writer.write(image)) {
         file.cancelWriting();
         return false;

@@ -23,6 +23,9 @@ inline constexpr QStringView kBothPicturesName = u"度数分布表とヒスト�
 // resolution that prints them at the size they have on the screen.
 inline constexpr double kSavedScale = 3.0;
 inline constexpr int kSavedDotsPerInch = 288;
+// Qt's PNG quality for zlib's fastest level: the pictures are mostly flat
+// colour, so it saves half the encoding time for a file a seventh larger.
+inline constexpr int kPngQuality = 80;
 
 // The table as tab-separated text: lower bound, upper bound and count of each
 // class on a line, as the table writes them, then the total. Empty when the

@@ -116,7 +116,7 @@ WindowPictures PictureExportTest::pictures() const {
     return {*table_,     *histogram_,
             kTablePlace, kHistogramPlace,
             2,           QApplication::palette(),
-            kGreen,      QRect(144, 64, 842, 626)};
+            kGreen,      QRect(144, 64, 841, 625)};
 }
 
 void PictureExportTest::save(Picture picture) const {
@@ -203,7 +203,7 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi_data() {
     QTest::newRow("table") << Picture::Table << u"度数分布表.png"_s << QSize(975, 1863);
     QTest::newRow("histogram") << Picture::Histogram << u"ヒストグラム.png"_s << QSize(1503, 1863);
     QTest::newRow("both") << Picture::Both << u"度数分布表とヒストグラム.png"_s
-                          << QSize(2526, 1878);
+                          << QSize(2523, 1875);
 }
 
 void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
@@ -288,7 +288,7 @@ void PictureExportTest::savingOverAFileReplacesItWhole() {
 
 void PictureExportTest::bothPicturesStandAsInTheWindow() {
     const QImage once = RenderBothPictures(pictures(), 1.0);
-    QCOMPARE(once.size(), QSize(842, 626));
+    QCOMPARE(once.size(), QSize(841, 625));
     // The drawing areas inside their borders, the window's green between them.
     QCOMPARE(once.copy(2, 2, 325, 621), table_->image());
     QCOMPARE(once.copy(338, 2, 501, 621), histogram_->image());
@@ -299,7 +299,7 @@ void PictureExportTest::bothPicturesStandAsInTheWindow() {
         QVERIFY(once.pixelColor(border) != kYellow && once.pixelColor(border) != kGreen);
 
     const QImage thrice = RenderBothPictures(pictures(), 3.0);
-    QCOMPARE(thrice.size(), QSize(2526, 1878));
+    QCOMPARE(thrice.size(), QSize(2523, 1875));
     QCOMPARE(thrice.copy(6, 6, 975, 1863), table_->rendered(3.0));
     QCOMPARE(thrice.copy(1014, 6, 1503, 1863), histogram_->rendered(3.0));
 }

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +25,9 @@ private slots:
     void focusStartsOnTheTableSurfaceAndTabVisitsInOrder();
     void keysPressOnlyTheFocusedButton_data();
     void keysPressOnlyTheFocusedButton();
+    void spaceOnTheSurfaceRunsNothing();
+    void menuKeysOpenTheFocusedSurfacesMenu_data();
+    void menuKeysOpenTheFocusedSurfacesMenu();
 
 private:
     TempProgramFolder* folder_ = nullptr;
@@ -91,6 +97,45 @@ void MainWindowKeyboardTest::keysPressOnlyTheFocusedButton() {
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(messageBox_.messages.size(), asksToLoad ? 1 : 0);
     QVERIFY(opener_.calls.isEmpty());
+}
+
+void MainWindowKeyboardTest::spaceOnTheSurfaceRunsNothing() {
+    auto* surface = window_->findChild<QWidget*>(u"Picture1"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), surface);
+    QTest::keyClick(surface, Qt::Key_Space);
+    QVERIFY(messageBox_.messages.isEmpty());
+    QVERIFY(savePathChooser_.proposed.isEmpty());
+    QCOMPARE(printerChooser_.asked, 0);
+    for (const QMenu* menu : window_->findChildren<QMenu*>())
+        QVERIFY(!menu->isVisible());
+}
+
+void MainWindowKeyboardTest::menuKeysOpenTheFocusedSurfacesMenu_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("menu key on the table") << u"Picture1"_s << u"Menu"_s;
+    QTest::newRow("menu key on the histogram") << u"Picture2"_s << u"Menu"_s;
+    QTest::newRow("Shift+F10 on the histogram") << u"Picture2"_s << u"shift+F10"_s;
+}
+
+void MainWindowKeyboardTest::menuKeysOpenTheFocusedSurfacesMenu() {
+    QFETCH(QString, surface);
+    QFETCH(QString, keys);
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    QVERIFY2(!xdotool.isEmpty(), "xdotool is not installed");
+
+    auto* target = window_->findChild<QWidget*>(surface);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    // Through the X server, as the keyboard's own keys arrive: Qt makes a
+    // context-menu event of the menu key there, not in its test events.
+    QCOMPARE(QProcess::execute(xdotool, {u"key"_s, keys}), 0);
+
+    auto* menu = window_->findChild<QMenu*>(surface + u"Menu"_s);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(target->rect().contains(target->mapFromGlobal(menu->pos())));
+    menu->close();
+    QVERIFY(messageBox_.messages.isEmpty());
 }
 
 int main(int argc, char* argv[]) {
