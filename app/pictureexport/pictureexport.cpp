@@ -2,6 +2,8 @@
 
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "datafile.h"
+#include "filesystem.h"
 #include "frequencytabledrawing.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
@@ -60,10 +62,13 @@ bool WritePng(const QImage& image, const QString& path) {
     return file.commit();
 }
 
-// Until the data folder has a place of its own, pictures are proposed beside
-// the data file.
+// Beside the data file; in the documents folder while its data folder has
+// not been made, which only the edit button does.
 QString ProposedPath(const PlatformServices& services, QStringView fileName) {
-    return QDir(services.programFolder).filePath(fileName.toString());
+    const DataFolder folder = DataFolderForAction(services);
+    const bool made = !folder.inDocuments || services.fileSystem.FileExists(folder.path);
+    return QDir(made ? folder.path : services.fileSystem.DocumentsFolder())
+        .filePath(fileName.toString());
 }
 
 void SavePicture(QStringView fileName, const std::function<QImage()>& render,

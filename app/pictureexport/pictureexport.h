@@ -44,8 +44,9 @@ QImage SavedBothPictures(const WindowPictures& pictures);
 // there is one.
 void CopyPicture(const SurfaceImage& picture, const QString& text = {});
 
-// Ask where to save (proposing the name in the data folder), then write the
-// PNG through a QSaveFile: a failure leaves no file and tells the pupil.
+// Ask where to save, proposing the name in the data folder (the documents
+// folder while that is not made yet), then write the PNG through a
+// QSaveFile: a failure leaves no file and tells the pupil.
 void SaveTablePicture(const SurfaceImage& table, const PlatformServices& services);
 void SaveHistogramPicture(const SurfaceImage& histogram, const PlatformServices& services);
 void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& services);

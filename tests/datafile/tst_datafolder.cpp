@@ -4,6 +4,7 @@
 #include "datafileloader.h"
 #include "modelfilesystem.h"
 #include "platformservices.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 
@@ -156,7 +157,10 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
         Stage(fileSystem, programFolder, programWritable, dataFileBeside, documents);
         RecordingMessageBox messageBox;
         RecordingDesktopOpener opener;
-        const PlatformServices services{programFolder, fileSystem, messageBox, opener};
+        RecordingSavePathChooser savePathChooser;
+        RecordingPrinterChooser printerChooser;
+        const PlatformServices services{programFolder, fileSystem,      messageBox,
+                                        opener,        savePathChooser, printerChooser};
         QCOMPARE(DataFolderForAction(services).path, dataFolder);
 
         AnalysisState state;
@@ -176,7 +180,10 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
         const QHash<QString, QByteArray> filesBefore = fileSystem.files;
         RecordingMessageBox messageBox;
         RecordingDesktopOpener opener;
-        const PlatformServices services{programFolder, fileSystem, messageBox, opener};
+        RecordingSavePathChooser savePathChooser;
+        RecordingPrinterChooser printerChooser;
+        const PlatformServices services{programFolder, fileSystem,      messageBox,
+                                        opener,        savePathChooser, printerChooser};
 
         EditDataFile(services);
 
@@ -227,9 +234,12 @@ void DataFolderTest::missingMessageNamesTheDocumentsFolder() {
     fileSystem.addFolder(InstalledProgramFolder(), false);
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
     AnalysisState state;
 
-    LoadDataFile(state, {InstalledProgramFolder(), fileSystem, messageBox, opener});
+    LoadDataFile(state, {InstalledProgramFolder(), fileSystem, messageBox, opener, savePathChooser,
+                         printerChooser});
 
     QCOMPARE(messageBox.messages, Notices({NamedMissing(shownFolder)}));
 }

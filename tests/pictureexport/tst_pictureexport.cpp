@@ -9,7 +9,6 @@
 #include "recordingmessagebox.h"
 #include "surfaceimage.h"
 #include "tempprogramfolder.h"
-#include "untouchedfilesystem.h"
 
 #include <memory>
 #include <QApplication>
@@ -32,6 +31,23 @@ const QPoint kTablePlace(146, 66);
 const QPoint kHistogramPlace(482, 66);
 
 enum class Picture { Table, Histogram, Both };
+
+// The disk as it is, but with a program folder the pupil may or may not
+// write to and a documents folder of the test's choice.
+class FolderFileSystem final : public FileSystem {
+public:
+    bool FileExists(const QString& path) const override { return QFileInfo::exists(path); }
+    bool IsFile(const QString& path) const override { return QFileInfo(path).isFile(); }
+    std::unique_ptr<QIODevice> OpenForReading(const QString&) const override { return nullptr; }
+    CreateResult CreateEmptyFile(const QString&) override { return CreateResult::Failed; }
+    bool MayCreateFilesIn(const QString&) const override { return programFolderWritable; }
+    bool CreateFolder(const QString&) override { return false; }
+    QString DocumentsFolder() const override { return documents; }
+    QString HomeFolder() const override { return QDir::homePath(); }
+
+    bool programFolderWritable = true;
+    QString documents;
+};
 
 bool Near(QColor a, QColor b, int tolerance = 8) {
     return std::abs(a.red() - b.red()) <= tolerance &&
@@ -73,6 +89,8 @@ private slots:
     void copyPutsTheScreensImageOnTheClipboard();
     void savedPictureIsThreeTimesAt288Dpi_data();
     void savedPictureIsThreeTimesAt288Dpi();
+    void saveProposesTheDataFolder_data();
+    void saveProposesTheDataFolder();
     void cancelledSaveWritesNothing();
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
@@ -89,7 +107,7 @@ private:
     std::unique_ptr<SurfaceImage> table_;
     std::unique_ptr<SurfaceImage> histogram_;
     std::unique_ptr<TempProgramFolder> folder_;
-    UntouchedFileSystem fileSystem_;
+    FolderFileSystem fileSystem_;
     RecordingMessageBox messageBox_;
     RecordingDesktopOpener opener_;
     RecordingSavePathChooser savePathChooser_;
@@ -105,6 +123,7 @@ void PictureExportTest::init() {
     DrawFrequencyTable(state_, *table_);
     DrawHistogram(state_, *histogram_);
     folder_ = std::make_unique<TempProgramFolder>();
+    fileSystem_ = FolderFileSystem{};
     messageBox_ = RecordingMessageBox{};
     savePathChooser_ = RecordingSavePathChooser{};
     printerChooser_ = RecordingPrinterChooser{};
@@ -230,6 +249,45 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
                                                          : SavedBothPictures(pictures());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), drawn);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{u"chosen.png"_s});
+}
+
+void PictureExportTest::saveProposesTheDataFolder_data() {
+    QTest::addColumn<bool>("programFolderWritable");
+    QTest::addColumn<bool>("documentsDataFolderMade");
+    QTest::addColumn<QString>("proposedFolder");
+
+    QTest::newRow("a copy the pupil can write beside") << true << true << u"program"_s;
+    QTest::newRow("installed, data folder made") << false << true << u"documents/度数分布"_s;
+    QTest::newRow("installed, data folder not made yet") << false << false << u"documents"_s;
+}
+
+void PictureExportTest::saveProposesTheDataFolder() {
+    QFETCH(bool, programFolderWritable);
+    QFETCH(bool, documentsDataFolderMade);
+    QFETCH(QString, proposedFolder);
+
+    const QDir base(folder_->path());
+    QVERIFY(base.mkpath(u"program"_s) && base.mkpath(u"documents"_s));
+    if (documentsDataFolderMade)
+        QVERIFY(base.mkpath(u"documents/度数分布"_s));
+    fileSystem_.programFolderWritable = programFolderWritable;
+    fileSystem_.documents = base.filePath(u"documents"_s);
+    const PlatformServices services{base.filePath(u"program"_s),
+                                    fileSystem_,
+                                    messageBox_,
+                                    opener_,
+                                    savePathChooser_,
+                                    printerChooser_};
+
+    SaveTablePicture(*table_, services);
+    SaveBothPictures(pictures(), services);
+
+    const QDir proposed(base.filePath(proposedFolder));
+    QCOMPARE(savePathChooser_.proposed,
+             (QStringList{proposed.filePath(u"度数分布表.png"_s),
+                          proposed.filePath(u"度数分布表とヒストグラム.png"_s)}));
+    // Proposing makes no folder.
+    QCOMPARE(QFileInfo::exists(base.filePath(u"documents/度数分布"_s)), documentsDataFolderMade);
 }
 
 void PictureExportTest::cancelledSaveWritesNothing() {

@@ -1,6 +1,7 @@
 #include "hintswindow.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
+#include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
@@ -128,6 +129,8 @@ private:
     LocalFileSystem fileSystem_;
     RecordingMessageBox messageBox_;
     RecordingDesktopOpener opener_;
+    RecordingSavePathChooser savePathChooser_;
+    RecordingPrinterChooser printerChooser_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -138,8 +141,8 @@ void HintsWindowStateTest::initTestCase() {
 
 void HintsWindowStateTest::init() {
     folder_ = std::make_unique<TempProgramFolder>();
-    window_ = std::make_unique<MainWindow>(
-        PlatformServices{folder_->path(), fileSystem_, messageBox_, opener_});
+    window_ = std::make_unique<MainWindow>(PlatformServices{
+        folder_->path(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
     window_->setQuitAction([] {});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
