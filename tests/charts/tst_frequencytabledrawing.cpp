@@ -155,41 +155,55 @@ void FrequencyTableDrawingTest::rowGeometry_data() {
     QTest::addColumn<int>("classCount");
     QTest::addColumn<double>("rowHeight");
     QTest::addColumn<double>("firstTextY");
+    QTest::addColumn<double>("points");
 
-    QTest::newRow("1 class fills the area, text centred at 315.5") << 1 << 505.0 << 315.5;
-    QTest::newRow("5 classes, rows of 101") << 5 << 101.0 << 113.5;
-    QTest::newRow("10 classes, rows of 50") << 10 << 50.0 << 88.0;
-    QTest::newRow("11 classes, rows of 45") << 11 << 45.0 << 85.5;
-    QTest::newRow("26 classes, last rows lowered by half a pixel") << 26 << 19.0 << 72.5;
-    QTest::newRow("27 classes, rows as high as the text") << 27 << 18.0 << 72.0;
-    QTest::newRow("40 classes, rows lower than the text") << 40 << 12.0 << 72.0;
+    QTest::newRow("1 class fills the area, text centred at 315.5") << 1 << 505.0 << 315.5 << 18.0;
+    QTest::newRow("5 classes, rows of 101") << 5 << 101.0 << 113.5 << 18.0;
+    QTest::newRow("10 classes, rows of 50") << 10 << 50.0 << 88.0 << 18.0;
+    QTest::newRow("11 classes, rows of 45") << 11 << 45.0 << 85.5 << 18.0;
+    QTest::newRow("24 classes, rows of 21: the last that keep 18 points")
+        << 24 << 21.0 << 73.5 << 18.0;
+    QTest::newRow("26 classes, last rows lowered by half a pixel, text smaller")
+        << 26 << 19.0 << 72.5 << 17.5;
+    QTest::newRow("27 classes, rows as high as the text, text smaller")
+        << 27 << 18.0 << 72.0 << 16.0;
+    QTest::newRow("40 classes, rows lower than the text, text smaller")
+        << 40 << 12.0 << 72.0 << 10.5;
 }
 
 void FrequencyTableDrawingTest::rowGeometry() {
     QFETCH(int, classCount);
     QFETCH(double, rowHeight);
     QFETCH(double, firstTextY);
+    QFETCH(double, points);
 
     AnalysisState state = TableState(0, 1, classCount);
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
+    // Smaller rows keep their written text positions.
     const auto classTexts = ClassTexts(surface);
     QCOMPARE(classTexts.size(), classCount);
     QList<double> expectedSeparators;
     for (int i = 0; i < classCount; ++i) {
         QCOMPARE(classTexts[i].position.y(), firstTextY + i * rowHeight);
-        QCOMPARE(classTexts[i].points, 18.0);
+        QCOMPARE(classTexts[i].points, points);
         if (i != 0)
             expectedSeparators.append(75 + i * rowHeight);
     }
     QCOMPARE(SeparatorYs(surface), expectedSeparators);
-    // Every count sits level with its class text.
+    // Every count sits level with its class text, at its size; the total
+    // keeps 18 points.
     int counts = 0;
-    for (const auto& placed : surface.texts)
-        if (placed.position.x() == 230 && placed.position.y() < 580)
+    for (const auto& placed : surface.texts) {
+        if (placed.position.x() == 230 && placed.position.y() < 580) {
             QCOMPARE(placed.position.y(), firstTextY + counts++ * rowHeight);
+            QCOMPARE(placed.points, points);
+        }
+    }
     QCOMPARE(counts, classCount);
+    QCOMPARE(surface.texts.last().position, QPointF(230, 582));
+    QCOMPARE(surface.texts.last().points, 18.0);
 }
 
 void FrequencyTableDrawingTest::boundPattern_data() {
@@ -269,5 +283,5 @@ void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows() {
     QCOMPARE(surface.log(), FrameLog() + HintsHeadingsLog() + total);
 }
 
-QTEST_GUILESS_MAIN(FrequencyTableDrawingTest)
+QTEST_MAIN(FrequencyTableDrawingTest)
 #include "tst_frequencytabledrawing.moc"

@@ -95,6 +95,7 @@ private slots:
     void startUpDrawsTheAxesOnly();
     void oneClassDrawsEveryCallInOrder();
     void hintsExample();
+    void hintsExampleDrawsEveryCallInOrder();
     void valueLabelsAreTheCountedBounds();
     void valueLabelSpacing_data();
     void valueLabelSpacing();
@@ -148,6 +149,8 @@ void HistogramDrawingTest::oneClassDrawsEveryCallInOrder() {
                                 u"SetTextPosition 0 0"_s,
                                 u"DrawText (回)"_s,
                                 u"SetFontSize 16"_s,
+                                // " 20" would end 0.7 pixels beyond the edge.
+                                u"SetTextStretch 95"_s,
                                 u"DrawLine 195 580 0 -570 #030000"_s,
                                 u"SetTextPosition 179 580"_s,
                                 u"DrawText  10"_s,
@@ -157,6 +160,7 @@ void HistogramDrawingTest::oneClassDrawsEveryCallInOrder() {
                                 u"DrawLine 485 580 0 -570 #030000"_s,
                                 u"SetTextPosition 469 580"_s,
                                 u"DrawText  20"_s,
+                                u"SetTextStretch 100"_s,
                                 u"DrawLine 50 367 435 0 #030000"_s,
                                 u"SetTextPosition 22 355"_s,
                                 u"DrawText  1"_s,
@@ -225,6 +229,43 @@ void HistogramDrawingTest::hintsExample() {
                          {{450, 605}, 12, Qt::black, u"(℃)"_s},
                          {{0, 0}, 12, Qt::black, u"(回)"_s},
                      }));
+}
+
+void HistogramDrawingTest::hintsExampleDrawsEveryCallInOrder() {
+    AnalysisState state = HistogramState(11, 33, 51, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1});
+    state.FirstValue = 2;
+    state.ClassWidth = 0.5;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    // Nothing collides: no text is condensed, no call added or moved.
+    QStringList expected = {
+        u"Clear"_s,
+        u"DrawLine 50 580 435 0 #030000"_s,
+        u"DrawLine 50 581 435 0 #030000"_s,
+        u"DrawLine 50 580 0 -570 #030000"_s,
+        u"DrawLine 49 580 0 -570 #030000"_s,
+        u"SetForeColor #FF8000"_s,
+    };
+    const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
+    for (int i = 1; i <= 11; ++i)
+        expected << u"FillBox %1 580 33 %2 #FF8000"_s.arg(50 + 33 * i).arg(-16 * counts[i - 1]);
+    expected << u"SetFontSize 18"_s << u"SetTextPosition 180 10"_s << u"DrawText 1901年～1950年"_s
+             << u"SetForeColor #000000"_s << u"SetFontSize 12"_s << u"SetTextPosition 450 605"_s
+             << u"DrawText (℃)"_s << u"SetTextPosition 0 0"_s << u"DrawText (回)"_s
+             << u"SetFontSize 16"_s;
+    const QStringList values = {u"  2"_s, u"2.5"_s, u"  3"_s, u"3.5"_s, u"  4"_s,
+                                u"4.5"_s, u"  5"_s, u"5.5"_s, u"  6"_s, u"6.5"_s,
+                                u"  7"_s, u"7.5"_s, u"  8"_s};
+    for (int i = 1; i <= 13; ++i)
+        expected << u"DrawLine %1 580 0 -570 #030000"_s.arg(50 + 33 * i)
+                 << u"SetTextPosition %1 580"_s.arg(34 + 33 * i) << u"DrawText "_s + values[i - 1];
+    for (int j = 1; j <= 34; ++j)
+        expected << u"DrawLine 50 %1 435 0 #030000"_s.arg(580 - 16 * j)
+                 << u"SetTextPosition 22 %1"_s.arg(568 - 16 * j)
+                 << u"DrawText "_s + QString::number(j).rightJustified(2);
+    expected << u"DrawLine 50 580 435 0 #030000"_s;
+    QCOMPARE(surface.log(), expected);
 }
 
 void HistogramDrawingTest::valueLabelsAreTheCountedBounds() {
@@ -335,14 +376,23 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis_data() {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<double>("unitHeight");
     QTest::addColumn<int>("gridLines");
+    QTest::addColumn<int>("lineEvery");
+    QTest::addColumn<int>("labelEvery");
 
     QTest::newRow("8 of 10 values in one class: scaled to 8")
-        << 11 << QList<int>{1, 8, 1} << 71.0 << 8;
+        << 11 << QList<int>{1, 8, 1} << 71.0 << 8 << 1 << 1;
     QTest::newRow("every value in one class: the bar reaches y 10")
-        << 11 << QList<int>{10} << 57.0 << 10;
-    QTest::newRow("199 values in one class") << 200 << QList<int>{0, 199, 0} << 2.0 << 199;
+        << 11 << QList<int>{10} << 57.0 << 10 << 1 << 1;
+    QTest::newRow("142 in one class: height 4, the written spacing")
+        << 200 << QList<int>{142, 57} << 4.0 << 142 << 1 << 5;
+    QTest::newRow("143 in one class: height 3, a line every 2, a label every 10")
+        << 200 << QList<int>{143, 56} << 3.0 << 143 << 2 << 10;
+    QTest::newRow("150 of 199 in one class: a line every 2, a label every 10")
+        << 200 << QList<int>{20, 150, 29} << 3.0 << 150 << 2 << 10;
+    QTest::newRow("199 values in one class: a line every 2, a label every 20")
+        << 200 << QList<int>{0, 199, 0} << 2.0 << 199 << 2 << 20;
     QTest::newRow("tallest bar on the top grid line: scale as usual")
-        << 51 << QList<int>{34, 16} << 16.0 << 34;
+        << 51 << QList<int>{34, 16} << 16.0 << 34 << 1 << 1;
 }
 
 void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis() {
@@ -350,6 +400,8 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis() {
     QFETCH(QList<int>, counts);
     QFETCH(double, unitHeight);
     QFETCH(int, gridLines);
+    QFETCH(int, lineEvery);
+    QFETCH(int, labelEvery);
 
     const int classCount = int(counts.size());
     AnalysisState state =
@@ -358,14 +410,26 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
+    // The bars keep the exact scale.
     QCOMPARE(state.UnitHeight, unitHeight);
-    QCOMPARE(HorizontalGridYs(surface).size(), gridLines);
     const auto boxes = surface.callsOf(Kind::FillBox);
     QCOMPARE(boxes.size(), classCount);
     for (int k = 0; k < classCount; ++k) {
         QCOMPARE(boxes[k].dy, -unitHeight * counts[k]);
         QVERIFY2(boxes[k].y + boxes[k].dy >= 10, "the bar runs above the plot");
     }
+
+    QList<double> gridYs;
+    for (int j = lineEvery; j <= gridLines; j += lineEvery)
+        gridYs.append(580 - j * unitHeight);
+    QCOMPARE(HorizontalGridYs(surface), gridYs);
+    QList<QPair<double, QString>> expected;
+    for (int j = labelEvery; j <= gridLines; j += labelEvery)
+        expected.append({568 - j * unitHeight, QString::number(j).rightJustified(2)});
+    QList<QPair<double, QString>> drawn;
+    for (const auto& placed : FrequencyLabels(surface))
+        drawn.append({placed.position.y(), placed.text});
+    QCOMPARE(drawn, expected);
 }
 
 void HistogramDrawingTest::unusableClassCount_data() {
@@ -420,5 +484,5 @@ void HistogramDrawingTest::unusableClassCount() {
     QCOMPARE(surface.log().last(), u"DrawLine 50 580 435 0 #030000"_s);
 }
 
-QTEST_GUILESS_MAIN(HistogramDrawingTest)
+QTEST_MAIN(HistogramDrawingTest)
 #include "tst_histogramdrawing.moc"

@@ -362,5 +362,5 @@ void FrequencyActionsTest::tableActionLeavesTheHistogramAlone() {
     QCOMPARE(state_.BarWidth, 33.0);
 }
 
-QTEST_GUILESS_MAIN(FrequencyActionsTest)
+QTEST_MAIN(FrequencyActionsTest)
 #include "tst_frequencyactions.moc"

@@ -82,6 +82,7 @@ private slots:
     void inkBoundsMatchThePixels_data();
     void inkBoundsMatchThePixels();
     void spacesHaveNoInk();
+    void hintsExampleKeepsEveryPixel();
 };
 
 void SurfaceImageTest::tableFrameLinesAreDoubled() {
@@ -501,6 +502,31 @@ void SurfaceImageTest::spacesHaveNoInk() {
     QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
     QVERIFY(!surface.TextInkBounds(u" 5 "_s).isEmpty());
     QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
+}
+
+void SurfaceImageTest::hintsExampleKeepsEveryPixel() {
+    SurfaceImage table(kTableArea, kBackground, Qt::black, 18);
+    SurfaceImage histogram(kHistogramArea, kBackground, QColor(0x80, 0xFF, 0xFF), 15.75);
+    AnalysisState state = HintsState();
+    DrawFrequencyTable(state, table);
+    DrawHistogram(state, histogram);
+
+    const QImage tableBefore(QStringLiteral(DOSUBUNPU_HINTS_TABLE_PNG));
+    const QImage histogramBefore(QStringLiteral(DOSUBUNPU_HINTS_HISTOGRAM_PNG));
+    QVERIFY(!tableBefore.isNull() && !histogramBefore.isNull());
+    const auto same = [](const QImage& drawn, const QImage& before) {
+        const QImage a = drawn.convertToFormat(QImage::Format_RGB32);
+        const QImage b = before.convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size())
+            return -1;
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return differ;
+    };
+    QCOMPARE(same(table.image(), tableBefore), 0);
+    QCOMPARE(same(histogram.image(), histogramBefore), 0);
 }
 
 QTEST_MAIN(SurfaceImageTest)

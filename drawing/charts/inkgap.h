@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRectF>
+
+// Texts keep at least this much background between their inks, in pixels.
+inline constexpr double kInkGap = 2;
+
+// Whether two inks come closer than the gap both across and down, that is,
+// whether they touch or would need more room between them. A text without
+// ink is near nothing.
+inline bool InksTooClose(const QRectF& a, const QRectF& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a.left() < b.right() + kInkGap && b.left() < a.right() + kInkGap &&
+           a.top() < b.bottom() + kInkGap && b.top() < a.bottom() + kInkGap;
+}
+
+// Whether two inks share rows, within the gap: then one of them has to end
+// before the other begins.
+inline bool InksShareRows(const QRectF& a, const QRectF& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a.top() < b.bottom() + kInkGap && b.top() < a.bottom() + kInkGap;
+}

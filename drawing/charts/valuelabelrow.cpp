@@ -1,0 +1,86 @@
+#include "valuelabelrow.h"
+
+#include "inkgap.h"
+#include "measuringsurface.h"
+#include "textfitting.h"
+
+#include <algorithm>
+
+int WrittenValueLabelSpacing(double barWidth) {
+    if (barWidth > 30)
+        return 1;
+    if (barWidth > 20)
+        return 2;
+    if (barWidth > 8)
+        return 4;
+    return 0;
+}
+
+ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLabel>& labels,
+                                  double barWidth, double surfaceWidth) {
+    const int count = static_cast<int>(labels.size());
+    ValueLabelRow row{WrittenValueLabelSpacing(barWidth), count, kFullStretch};
+    if (row.every == 0 || count == 0)
+        return row;
+
+    const auto ink = [&](int i, int stretch) {
+        return surface.inkAt(labels[i - 1].text, labels[i - 1].position, stretch);
+    };
+    const auto leavesSurface = [&](int i, int stretch) {
+        const QRectF drawn = ink(i, stretch);
+        return !drawn.isEmpty() && (drawn.left() < 0 || drawn.right() > surfaceWidth);
+    };
+
+    for (;;) {
+        QList<int> shown;
+        for (int i = 1; i <= count; ++i)
+            if (row.every == 1 || i % row.every == 1)
+                shown.append(i);
+        // All at full width first, so that the stretches tried are set once.
+        for (const int i : shown)
+            ink(i, kFullStretch);
+
+        const auto fits = [&](int stretch) {
+            for (qsizetype k = 0; k < shown.size(); ++k) {
+                if (leavesSurface(shown[k], stretch))
+                    return false;
+                if (k + 1 < shown.size() &&
+                    InksTooClose(ink(shown[k], stretch), ink(shown[k + 1], stretch)))
+                    return false;
+            }
+            return true;
+        };
+        for (;;) {
+            row.last = shown.isEmpty() ? 0 : shown.last();
+            if (fits(kFullStretch)) {
+                row.stretch = kFullStretch;
+                return row;
+            }
+            // The label with the least room for its width sets the first guess.
+            int estimate = kFullStretch;
+            for (qsizetype k = 0; k < shown.size(); ++k) {
+                const double right = k + 1 < shown.size()
+                                         ? ink(shown[k + 1], kFullStretch).left() - kInkGap
+                                         : surfaceWidth;
+                const double originX = labels[shown[k] - 1].position.x();
+                estimate = std::min(estimate,
+                                    EstimatedStretch(ink(shown[k], kFullStretch), originX, right));
+            }
+            if (const auto stretch = WidestStretch(fits, estimate, kFullStretch - kStretchStep)) {
+                row.stretch = *stretch;
+                return row;
+            }
+            // A last label that would leave the surface even at 60 % goes;
+            // the others keep their spacing.
+            if (shown.isEmpty() || !leavesSurface(shown.last(), kNarrowestStretch))
+                break;
+            shown.removeLast();
+        }
+        if (row.every > count) {
+            // Only the first label is left, and it fits at full width.
+            row.stretch = kFullStretch;
+            return row;
+        }
+        row.every *= 2;
+    }
+}
