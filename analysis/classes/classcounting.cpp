@@ -4,29 +4,64 @@
 #include "numberconversions.h"
 #include "showndecimal.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace {
+
+// Estimates of the class count up to this size are checked against the
+// bounds themselves; beyond it, one class more or less makes no difference.
+constexpr double kCorrectedEstimates = 1'000'000;
+constexpr int kCorrectionSteps = 4;
+
+} // namespace
 
 double ClassLowerBound(double firstValue, double classWidth, int classIndex) {
     if (classIndex == 0)
         return RoundToShownPrecision(firstValue);
-    if (std::isfinite(firstValue) && std::isfinite(classWidth)) {
-        if (const auto sum =
-                ExactSum(ToShownDecimal(firstValue), ToShownDecimal(classWidth), classIndex))
-            return NearestDouble(RoundedToShownDigits(*sum));
-    }
+    if (std::isfinite(firstValue) && std::isfinite(classWidth))
+        return NearestDouble(
+            RoundedSum(ToShownDecimal(firstValue), ToShownDecimal(classWidth), classIndex));
     return RoundToShownPrecision(firstValue + classIndex * classWidth);
 }
 
 double ClassCountFor(double maxValue, double firstValue, double classWidth) {
-    double difference = maxValue - firstValue;
-    if (std::isfinite(maxValue) && std::isfinite(firstValue)) {
-        // Not rounded to 15 digits: the quotient is, and rounding twice could
-        // move a quotient that should be whole off its whole number.
-        if (const auto exact = ExactSum(ToShownDecimal(maxValue), ToShownDecimal(firstValue), -1))
-            difference = NearestDouble(*exact);
+    const double maximum = RoundToShownPrecision(maxValue);
+    const double first = RoundToShownPrecision(firstValue);
+    const double width = RoundToShownPrecision(classWidth);
+    // Off by a class at most where the quotient lies next to a whole number,
+    // or by more where the width is too small for 15 digits to tell the bounds
+    // apart; such a run is refused anyway.
+    const double estimate = std::floor((maximum - first) / width);
+    if (!std::isfinite(maximum) || !std::isfinite(first) || !std::isfinite(width) ||
+        !(std::fabs(estimate) < kCorrectedEstimates))
+        return estimate + 1;
+
+    // The last class is the last one whose lower bound the maximum reaches,
+    // compared as the table shows them; a negative width runs the other way.
+    const auto reaches = [&](int classIndex) {
+        const double bound = ClassLowerBound(firstValue, classWidth, classIndex);
+        return width > 0 ? bound <= maximum : bound >= maximum;
+    };
+    int last = static_cast<int>(estimate);
+    for (int step = 0; step < kCorrectionSteps && !reaches(last); ++step)
+        --last;
+    for (int step = 0; step < kCorrectionSteps && reaches(last + 1); ++step)
+        ++last;
+    return last + 1.0;
+}
+
+bool NeighbouringBoundsMeet(double firstValue, double classWidth, double classCount) {
+    const int classes = UsableClassCount(classCount);
+    double lower = ClassLowerBound(firstValue, classWidth, 0);
+    for (int k = 0; k < classes; ++k) {
+        const double upper = ClassLowerBound(firstValue, classWidth, k + 1);
+        if (lower == upper)
+            return true;
+        lower = upper;
     }
-    return std::floor(RoundToShownPrecision(difference / classWidth)) + 1;
+    return false;
 }
 
 int UsableClassCount(double classCount) {
@@ -36,6 +71,25 @@ int UsableClassCount(double classCount) {
         return 0;
     return static_cast<int>(classCount);
 }
+
+namespace {
+
+// The value rounded to 15 digits where that can change which bounds it
+// reaches, otherwise the value itself. Rounding moves a value by at most half
+// a unit of its 15th digit, so only a value just below a bound can show as
+// that bound; this spares the rounding of nearly every value.
+double ShownForComparison(double value,
+                          const std::array<double, AnalysisState::kMaxClassCount + 1>& bounds,
+                          int classCount) {
+    for (int k = 0; k <= classCount; ++k) {
+        const double gap = bounds[k] - value;
+        if (gap > 0 && gap <= std::max(std::fabs(bounds[k]), std::fabs(value)) * 1e-14)
+            return RoundToShownPrecision(value);
+    }
+    return value;
+}
+
+} // namespace
 
 void CountValuesIntoClasses(AnalysisState& state) {
     const int classCount = UsableClassCount(state.ClassCount);
@@ -48,7 +102,10 @@ void CountValuesIntoClasses(AnalysisState& state) {
 
     const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
     for (int line = 1; line < lineCount; ++line) {
-        const double value = TextToNumber(state.DataLines[line]);
+        // Compared as shown, like the bounds: 1.9999999999999998 shows as 2
+        // and belongs to the class that starts at 2.
+        const double value =
+            ShownForComparison(TextToNumber(state.DataLines[line]), lowerBounds, classCount);
         // With a negative width every class is empty: its upper bound lies
         // below its lower bound. An infinite or NaN value passes no test.
         for (int k = 0; k < classCount; ++k) {

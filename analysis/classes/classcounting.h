@@ -18,11 +18,17 @@ struct AnalysisState;
 // whatever the width, even an infinite one.
 double ClassLowerBound(double firstValue, double classWidth, int classIndex);
 
-// floor((maxValue - firstValue) / classWidth) + 1, with the difference taken
-// of the numbers as shown and the quotient rounded to 15 significant digits
-// before the floor, so that a maximum lying on a bound opens its own class.
-// Any double can come out: zero, negative, huge, infinite or NaN.
+// floor((maxValue - firstValue) / classWidth) + 1, taken of the three numbers
+// as shown (15 significant digits) and checked against the bounds: the last
+// class is the last one whose lower bound the maximum reaches, so that the
+// maximum, compared as shown, always falls into a class. Any double can come
+// out: zero, negative, huge, infinite or NaN.
 double ClassCountFor(double maxValue, double firstValue, double classWidth);
+
+// Whether two neighbouring bounds of the classes a ClassCount stands for are
+// the same number: a width too small for 15 digits to tell the bounds apart
+// (1000000000000000 and 0.5), which would leave classes no value can fall in.
+bool NeighbouringBoundsMeet(double firstValue, double classWidth, double classCount);
 
 // The classes a ClassCount stands for: 1 to 40, and 0 for every other count,
 // whether zero, negative, NaN or infinite. Never casts a count that is not a
@@ -31,7 +37,8 @@ int UsableClassCount(double classCount);
 
 // Adds every value line (1 to LineCount - 1) to the Frequencies entry of its
 // class and to TotalCount, for the state's FirstValue, ClassWidth and
-// ClassCount. Counts nothing unless ClassCount lies between 1 and 40; a value
+// ClassCount. Each value is compared at its 15 significant digits, as the
+// bounds are. Counts nothing unless ClassCount lies between 1 and 40; a value
 // below the first class or at or above the last upper bound is counted
 // nowhere. The counts are not reset here.
 void CountValuesIntoClasses(AnalysisState& state);

@@ -47,8 +47,10 @@ void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
     if (state.ClassWidth != 0)
         state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
 
-    // A NaN count is not refused (NaN > 40 is false); it counts nothing.
-    if (state.ClassCount > AnalysisState::kMaxClassCount || state.ClassWidth == 0) {
+    // A NaN count is not refused (NaN > 40 is false); it counts nothing. Bounds
+    // that meet are refused like a zero width: the class between them is empty.
+    if (state.ClassCount > AnalysisState::kMaxClassCount || state.ClassWidth == 0 ||
+        NeighbouringBoundsMeet(state.FirstValue, state.ClassWidth, state.ClassCount)) {
         RefuseRun(state, u"階級の幅を大きくしましょう。"_s, services, tableSurface,
                   histogramSurface);
         return;

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <system_error>
 
 ShownDecimal ToShownDecimal(double finiteValue) {
@@ -72,64 +71,97 @@ double RoundToShownPrecision(double value) {
 
 namespace {
 
-// Sums of two aligned mantissas must stay clear of the int64 range.
-constexpr std::int64_t kMantissaLimit = 4'000'000'000'000'000'000;
+// 38 decimal digits: room for two 37-digit mantissas and their sum.
+__extension__ typedef __int128 WideInteger;
 
-int DigitCount(std::int64_t magnitude) {
+// The operands are aligned at most this many digits below the larger one's
+// leading digit; digits further down only matter through being non-zero.
+constexpr int kAlignedDigits = 36;
+
+constexpr int kWideDigits = 38;
+
+constexpr std::array<WideInteger, kWideDigits + 1> kPowersOfTen = [] {
+    std::array<WideInteger, kWideDigits + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= kWideDigits; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+WideInteger PowerOfTen(int exponent) {
+    return kPowersOfTen[exponent];
+}
+
+int DigitCount(WideInteger magnitude) {
     int digits = 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
+    while (digits < kWideDigits && magnitude >= kPowersOfTen[digits])
         ++digits;
-    }
     return digits;
 }
 
-std::int64_t PowerOfTen(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+struct WideDecimal {
+    WideInteger mantissa = 0;
+    int exponent = 0;
+};
+
+int LeadingExponent(WideDecimal decimal) {
+    return decimal.exponent +
+           DigitCount(decimal.mantissa < 0 ? -decimal.mantissa : decimal.mantissa) - 1;
 }
 
-bool ScaleUp(std::int64_t& mantissa, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        if (mantissa > kMantissaLimit / 10 || mantissa < -kMantissaLimit / 10)
-            return false;
-        mantissa *= 10;
+// The decimal as a mantissa at 10^exponent. Digits below 10^(exponent + 1)
+// are cut off, and a last digit 1 in their place stands for any non-zero ones
+// among them: the result then lies strictly between the same two multiples of
+// 10^(exponent + 1) as the decimal, which is all that rounding to fewer
+// digits can see.
+WideInteger AlignedAt(WideDecimal decimal, int exponent) {
+    if (decimal.exponent >= exponent)
+        return decimal.mantissa * PowerOfTen(decimal.exponent - exponent);
+    const int dropped = exponent + 1 - decimal.exponent;
+    const WideInteger sign = decimal.mantissa < 0 ? -1 : 1;
+    const WideInteger magnitude = decimal.mantissa * sign;
+    // 10^38 exceeds every mantissa, which is then cut off whole.
+    const WideInteger divisor = dropped >= kWideDigits ? 0 : PowerOfTen(dropped);
+    const WideInteger kept = divisor == 0 ? 0 : magnitude / divisor;
+    const bool anyDropped = divisor == 0 ? magnitude != 0 : magnitude % divisor != 0;
+    return sign * (kept * 10 + (anyDropped ? 1 : 0));
+}
+
+ShownDecimal RoundedToShownDigits(WideDecimal decimal) {
+    const bool negative = decimal.mantissa < 0;
+    WideInteger magnitude = negative ? -decimal.mantissa : decimal.mantissa;
+    const int excess = DigitCount(magnitude) - kShownDigits;
+    if (excess > 0) {
+        const WideInteger divisor = PowerOfTen(excess);
+        const WideInteger remainder = magnitude % divisor;
+        magnitude = magnitude / divisor + (remainder * 2 >= divisor ? 1 : 0);
+        decimal.exponent += excess;
     }
-    return true;
+    ShownDecimal rounded{static_cast<std::int64_t>(magnitude), decimal.exponent};
+    while (rounded.mantissa != 0 && rounded.mantissa % 10 == 0) {
+        rounded.mantissa /= 10;
+        ++rounded.exponent;
+    }
+    if (negative)
+        rounded.mantissa = -rounded.mantissa;
+    return rounded;
 }
 
 } // namespace
 
-std::optional<ShownDecimal> ExactSum(ShownDecimal a, ShownDecimal b, int factor) {
-    // A mantissa has at most 15 digits, so this keeps the product in range.
-    constexpr int kFactorLimit = 4000;
-    if (factor > kFactorLimit || factor < -kFactorLimit)
-        return std::nullopt;
-    b.mantissa *= factor;
-    if (b.mantissa == 0)
-        return a;
-    if (a.mantissa == 0)
-        return b;
-    const int exponent = std::min(a.exponent, b.exponent);
-    if (!ScaleUp(a.mantissa, a.exponent - exponent) || !ScaleUp(b.mantissa, b.exponent - exponent))
-        return std::nullopt;
-    return ShownDecimal{a.mantissa + b.mantissa, exponent};
-}
-
-ShownDecimal RoundedToShownDigits(ShownDecimal decimal) {
-    const bool negative = decimal.mantissa < 0;
-    std::int64_t magnitude = negative ? -decimal.mantissa : decimal.mantissa;
-    const int excess = DigitCount(magnitude) - kShownDigits;
-    if (excess > 0) {
-        const std::int64_t divisor = PowerOfTen(excess);
-        const std::int64_t remainder = magnitude % divisor;
-        magnitude = magnitude / divisor + (remainder * 2 >= divisor ? 1 : 0);
-        decimal.exponent += excess;
-    }
-    decimal.mantissa = negative ? -magnitude : magnitude;
-    return decimal;
+ShownDecimal RoundedSum(ShownDecimal a, ShownDecimal b, int factor) {
+    const WideDecimal first{a.mantissa, a.exponent};
+    const WideDecimal second{WideInteger(b.mantissa) * factor, b.exponent};
+    if (second.mantissa == 0)
+        return RoundedToShownDigits(first);
+    if (first.mantissa == 0)
+        return RoundedToShownDigits(second);
+    // Only an operand far smaller than the other loses digits to the cut, and
+    // then the sum keeps a leading digit within one place of the larger one's,
+    // so its 15 digits end far above the cut.
+    const int exponent = std::max(LeadingExponent(first), LeadingExponent(second)) - kAlignedDigits;
+    return RoundedToShownDigits(
+        WideDecimal{AlignedAt(first, exponent) + AlignedAt(second, exponent), exponent});
 }
 
 int WriteShownDigits(double finiteMagnitude, std::array<char, kShownDigits>& digits) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 // All the decimal arithmetic of the program, on one type.
 //
@@ -12,8 +11,7 @@
 // the class that starts there.
 inline constexpr int kShownDigits = 15;
 
-// mantissa × 10^exponent, exactly; the sign is the mantissa's. Sums made by
-// ExactSum may carry more than 15 digits until they are rounded.
+// mantissa × 10^exponent, exactly; the sign is the mantissa's.
 struct ShownDecimal {
     std::int64_t mantissa = 0;
     int exponent = 0;
@@ -30,14 +28,10 @@ double NearestDouble(ShownDecimal decimal);
 // The value rounded to 15 significant digits; infinities and NaN pass through.
 double RoundToShownPrecision(double value);
 
-// a + factor × b without rounding; nothing when the exact sum does not fit,
-// which takes numbers whose magnitudes lie so far apart that the smaller one
-// hardly matters to the sum.
-std::optional<ShownDecimal> ExactSum(ShownDecimal a, ShownDecimal b, int factor);
-
-// Rounded to 15 significant digits, halves away from zero, as the drawings'
-// fixed patterns round.
-ShownDecimal RoundedToShownDigits(ShownDecimal decimal);
+// a + factor × b, worked out exactly and rounded once to 15 significant
+// digits, halves away from zero, as the drawings' fixed patterns round. Exact
+// for every pair of decimals, however far apart their magnitudes lie.
+ShownDecimal RoundedSum(ShownDecimal a, ShownDecimal b, int factor);
 
 // Writes the 15 significant digits of a non-negative finite value as
 // characters, zeros after the last significant one, and returns the decimal

@@ -172,6 +172,33 @@ void FrequencyActionsTest::makeFrequencyTable_data() {
     QTest::newRow("typed with the input method: full-width values and boxes")
         << true << QStringList{u"１４０"_s, u"１４２。５"_s, u"－１"_s, u"１５５"_s} << u"１４０"_s
         << u"５"_s << 4.0 << QList<int>{2, 0, 0, 1} << 3 << QString();
+    // Past 15 digits: what the table shows decides where a value is counted.
+    QTest::newRow("1000000000000000 by 0.5: the bounds meet, refused")
+        << true << QStringList{u"1000000000000000"_s} << u"1000000000000000"_s << u"0.5"_s << 0.0
+        << QList<int>{} << 0 << kWidenClasses;
+    QTest::newRow("1000000000000000 by 0.01: the bounds meet, refused")
+        << true << QStringList{u"1000000000000000"_s, u"1000000000000000.5"_s}
+        << u"1000000000000000"_s << u"0.01"_s << 0.0 << QList<int>{} << 0 << kWidenClasses;
+    QTest::newRow("1000000000000000 by 10: the bounds stay apart")
+        << true << QStringList{u"1000000000000000"_s, u"1000000000000012"_s}
+        << u"1000000000000000"_s << u"10"_s << 2.0 << QList<int>{1, 1} << 2 << QString();
+    QTest::newRow("width 0.5555555555555554: the maximum opens a second class")
+        << true << QStringList{u"0.5555555555555554"_s, u"0.1"_s} << u"0"_s
+        << u"0.5555555555555554"_s << 2.0 << QList<int>{1, 1} << 2 << QString();
+    QTest::newRow("maximum 99.9999999999999, width 2.5: 40 classes accepted")
+        << true << QStringList{u"1"_s, u"99.9999999999999"_s} << u"0"_s << u"2.5"_s << 40.0 <<
+        [] {
+            QList<int> counts(40, 0);
+            counts[0] = counts[39] = 1;
+            return counts;
+        }()
+        << 2 << QString();
+    QTest::newRow("the value 1.9999999999999998 shows as the first value 2")
+        << true << QStringList{u"1.9999999999999998"_s, u"2.5"_s} << u"1.9999999999999998"_s
+        << u"1"_s << 1.0 << QList<int>{2} << 2 << QString();
+    QTest::newRow("a value that shows as a bound counts in the class above it")
+        << true << QStringList{u"2.9999999999999997"_s, u"3.5"_s} << u"2"_s << u"1"_s << 2.0
+        << QList<int>{0, 2} << 2 << QString();
     QTest::newRow("nothing loaded, empty texts") << false << QStringList{} << QString() << QString()
                                                  << 0.0 << QList<int>{} << 0 << kNotLoaded;
     QTest::newRow("empty width") << true << upTo100 << u"0"_s << QString() << 0.0 << QList<int>{}
@@ -301,6 +328,11 @@ void FrequencyActionsTest::messageComesBeforeTheEmptyDrawings_data() {
         << true << QStringList{u"10"_s} << u"0"_s << u"0"_s << kWidenClasses << 5.0;
     QTest::newRow("41 classes") << true << Range(0, 40) << u"0"_s << u"1"_s << kWidenClasses
                                 << 41.0;
+    // 1000000000000000 + 3 shows as 1000000000000000; 12 classes reach the
+    // maximum, whose last bound 1000000000000033 shows as 1000000000000030.
+    QTest::newRow("bounds that meet")
+        << true << QStringList{u"1000000000000000"_s, u"1000000000000030"_s}
+        << u"1000000000000000"_s << u"3"_s << kWidenClasses << 12.0;
 }
 
 // The box is modal: while it is open the counts are already reset, but
