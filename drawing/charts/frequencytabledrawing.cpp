@@ -90,12 +90,14 @@ void DrawBoundHeadings(MeasuringSurface& surface, const QList<QRectF>& firstRowI
             top = row.isEmpty() ? top : (top == 0 ? row.top() : std::min(top, row.top()));
         const QRectF lower = surface.inkAt(u"以上"_s, kLowerHeadingPosition);
         const double reach = lower.bottom() - kLowerHeadingPosition.y();
+        // Half a point above a straight scaling of their reach first.
         double points = kBoundHeadingPoints - 0.5;
-        if (reach > 0)
-            points = std::clamp(std::floor(2 * kBoundHeadingPoints *
-                                           (top - kInkGap - kLowerHeadingPosition.y()) / reach) /
-                                    2,
-                                kSmallestBoundHeadingPoints, kBoundHeadingPoints - 0.5);
+        if (reach > 0) {
+            const double scaled =
+                kBoundHeadingPoints * (top - kInkGap - kLowerHeadingPosition.y()) / reach;
+            points = std::clamp(std::floor(2 * scaled) / 2 + 0.5, kSmallestBoundHeadingPoints,
+                                kBoundHeadingPoints - 0.5);
+        }
         if (clear(points)) {
             while (points + 0.5 < kBoundHeadingPoints && clear(points + 0.5))
                 points += 0.5;

@@ -78,16 +78,16 @@ public:
         return estimate;
     }
 
-    // The first guess for the size: the tallest row's ink scaled to the
-    // room between the rows.
+    // The first guess for the size: the rows' ink scaled to the room between
+    // them, allowing for the pixel that hinting rounds every height up by.
     double estimatedSize(double points) {
         useSize(points);
         const double tallest = reach().height();
         const double pitch = rows_.size() > 1 ? rows_[1].y - rows_[0].y : 0;
         if (tallest <= 0 || pitch <= kInkGap)
             return kSmallestPoints;
-        return std::clamp(FloorToSizeStep(points * (pitch - kInkGap) / tallest), kSmallestPoints,
-                          points);
+        return std::clamp(FloorToSizeStep(points * (pitch - kInkGap + 1) / tallest),
+                          kSmallestPoints, points);
     }
 
 private:
@@ -98,9 +98,9 @@ private:
 };
 
 // The largest size from highest down, in half points, for which the rows'
-// inks stay apart, starting at the guess.
+// inks stay apart, starting just above the guess.
 double LargestSizeApart(RowMeasure& measure, double highest, double guess) {
-    double points = std::clamp(guess, kSmallestPoints, highest);
+    double points = std::clamp(guess + kSizeStep, kSmallestPoints, highest);
     if (measure.rowsApart(points)) {
         while (points + kSizeStep <= highest && measure.rowsApart(points + kSizeStep))
             points += kSizeStep;

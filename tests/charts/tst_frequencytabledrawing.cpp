@@ -93,6 +93,11 @@ private slots:
     void infiniteWidthStartsAtTheFirstValue();
     void unusableClassCountDrawsNoRows_data();
     void unusableClassCountDrawsNoRows();
+    void lowRowsShrinkTheBoundHeadings_data();
+    void lowRowsShrinkTheBoundHeadings();
+    void longBoundsYieldToTheCount();
+    void headingsYield_data();
+    void headingsYield();
 };
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
@@ -281,6 +286,132 @@ void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows() {
     const QStringList total = {u"SetFontSize 18"_s, u"SetTextPosition 230 582"_s,
                                u"DrawText   0"_s};
     QCOMPARE(surface.log(), FrameLog() + HintsHeadingsLog() + total);
+}
+
+void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings_data() {
+    QTest::addColumn<int>("classCount");
+    QTest::addColumn<double>("headingPoints");
+
+    QTest::newRow("20 classes: the first row well below, 10 points") << 20 << 10.0;
+    QTest::newRow("21 classes: the first row at y 75") << 21 << 9.0;
+    QTest::newRow("27 classes: rows at 16 points from y 72") << 27 << 7.0;
+    QTest::newRow("40 classes: rows at 10.5 points") << 40 << 7.0;
+}
+
+void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings() {
+    QFETCH(int, classCount);
+    QFETCH(double, headingPoints);
+
+    AnalysisState state = TableState(0, 2.5, classCount);
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const RecordingSurface::PlacedText lower = surface.texts[1];
+    const RecordingSurface::PlacedText upper = surface.texts[2];
+    QCOMPARE(lower.text, u"以上"_s);
+    QCOMPARE(lower.position, QPointF(50, 63));
+    QCOMPARE(upper.text, u"未満"_s);
+    QCOMPARE(upper.position, QPointF(120, 63));
+    QCOMPARE(lower.points, headingPoints);
+    QCOMPARE(upper.points, headingPoints);
+
+    // Clear of the first row by two pixels; half a point larger, one of them
+    // would touch it.
+    const auto firstRow = ClassTexts(surface).first();
+    const QRectF row = surface.inkBounds(firstRow);
+    const auto apart = [&](RecordingSurface::PlacedText heading, double points) {
+        heading.points = points;
+        const QRectF ink = surface.inkBounds(heading);
+        return ink.bottom() + 2 <= row.top() || ink.right() + 2 <= row.left() ||
+               row.right() + 2 <= ink.left();
+    };
+    QVERIFY(apart(lower, headingPoints) && apart(upper, headingPoints));
+    if (headingPoints < 10)
+        QVERIFY(!apart(lower, headingPoints + 0.5) || !apart(upper, headingPoints + 0.5));
+}
+
+void FrequencyTableDrawingTest::longBoundsYieldToTheCount() {
+    // Seven-character bounds at 18 points would run into the counts at x 230.
+    AnalysisState state = TableState(-1234.5, 0.5, 5);
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const auto classTexts = ClassTexts(surface);
+    QCOMPARE(classTexts.size(), 5);
+    QCOMPARE(classTexts[0].text, u"-1234.5 ～ -1234.0"_s);
+    bool crowdedWider = false;
+    for (const auto& placed : classTexts) {
+        // One stretch for the whole column, the least that clears every count.
+        QCOMPARE(placed.stretch, 95);
+        QCOMPARE(placed.points, 18.0);
+        auto wider = placed;
+        wider.stretch = 100;
+        crowdedWider =
+            crowdedWider ||
+            surface.inkBounds(wider).right() + 2 >
+                surface.inkBounds({{230, placed.position.y()}, 18, Qt::black, u"  0"_s}).left();
+    }
+    QVERIFY(crowdedWider);
+    // Each condensed text is followed by the stretch set back to 100, and
+    // the counts are drawn at full width.
+    const QStringList log = surface.log();
+    const qsizetype first = log.indexOf(u"DrawText -1234.5 ～ -1234.0"_s);
+    QCOMPARE(log.mid(first - 1, 4),
+             (QStringList{u"SetTextStretch 95"_s, u"DrawText -1234.5 ～ -1234.0"_s,
+                          u"SetTextStretch 100"_s, u"SetTextPosition 230 113.5"_s}));
+    for (const auto& placed : surface.texts)
+        if (placed.position.x() == 230)
+            QCOMPARE(placed.stretch, 100);
+}
+
+void FrequencyTableDrawingTest::headingsYield_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QList<int>>("stretches");
+
+    QTest::newRow("the hints header: as written")
+        << kHintsHeader
+        << QStringList{u"年ごとの１２月の気温"_s, u"(℃)"_s, u"1901年～1950年"_s, u"(回)"_s}
+        << QList<int>{100, 100, 100, 100};
+    QTest::newRow("the name would run into 人数: condensed")
+        << u"ハンドボール投げの記録(m) 人数(人)"_s
+        << QStringList{u"ハンドボール投げの記録"_s, u"(m)"_s, u"人数"_s, u"(人)"_s}
+        << QList<int>{95, 100, 100, 100};
+    QTest::newRow("20 characters each: cut short, the corner unit condensed")
+        << u"ハンドボール投げの記録ハンドボール投げの(km/h) "
+           u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s
+        << QStringList{u"ハンドボール投げの記録ハンドボール…"_s, u"(km/h)"_s,
+                       u"１２月の気温年ごとの１２月の気温…"_s, u"（ｍ／ｓ）"_s}
+        << QList<int>{60, 100, 60, 95};
+}
+
+void FrequencyTableDrawingTest::headingsYield() {
+    QFETCH(QString, header);
+    QFETCH(QStringList, headings);
+    QFETCH(QList<int>, stretches);
+
+    AnalysisState state = TableState(2, 0.5, 11);
+    state.DataLines[0] = header;
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const QList<QPointF> positions = {{15, 20}, {105, 40}, {180, 20}, {275, 40}};
+    QList<RecordingSurface::PlacedText> drawn;
+    for (const auto& placed : surface.texts)
+        if (positions.contains(placed.position))
+            drawn.append(placed);
+    QCOMPARE(drawn.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(drawn[k].position, positions[k]);
+        QCOMPARE(drawn[k].text, headings[k]);
+        QCOMPARE(drawn[k].stretch, stretches[k]);
+        QCOMPARE(drawn[k].points, 12.0);
+    }
+    // Each ends before the one to its right on its line, or at the edge.
+    QVERIFY(surface.inkBounds(drawn[0]).right() + 2 <= surface.inkBounds(drawn[2]).left());
+    QVERIFY(surface.inkBounds(drawn[1]).right() + 2 <= surface.inkBounds(drawn[3]).left());
+    QVERIFY(surface.inkBounds(drawn[2]).right() <= 325);
+    QVERIFY(surface.inkBounds(drawn[3]).right() <= 325);
 }
 
 QTEST_MAIN(FrequencyTableDrawingTest)

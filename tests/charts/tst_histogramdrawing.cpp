@@ -105,6 +105,11 @@ private slots:
     void tallBarRescalesTheFrequencyAxis();
     void unusableClassCount_data();
     void unusableClassCount();
+    void crowdedValueLabelsYield_data();
+    void crowdedValueLabelsYield();
+    void titlesEndAtTheEdge_data();
+    void titlesEndAtTheEdge();
+    void frequencyUnitYieldsToTheTopLabel();
 };
 
 void HistogramDrawingTest::startUpDrawsTheAxesOnly() {
@@ -482,6 +487,157 @@ void HistogramDrawingTest::unusableClassCount() {
     QCOMPARE(FrequencyLabels(surface).size(), 7);
     QVERIFY(AllNumbersFinite(surface));
     QCOMPARE(surface.log().last(), u"DrawLine 50 580 435 0 #030000"_s);
+}
+
+void HistogramDrawingTest::crowdedValueLabelsYield_data() {
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<int>("classCount");
+    QTest::addColumn<int>("every");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("stretch");
+
+    QTest::newRow("-3.5 / 1 temperatures: every label, all at 75 %")
+        << -3.5 << 1.0 << 12 << 1 << 14 << 75;
+    QTest::newRow("140 / 5 heights: 190 kept inside the edge at 95 %")
+        << 140.0 << 5.0 << 9 << 1 << 11 << 95;
+    QTest::newRow("0 / 10 scores: 100 and 110 apart at 80 %") << 0.0 << 10.0 << 11 << 1 << 13 << 80;
+    QTest::newRow("6.5 / 0.5 times: 10.5 and 11 apart at 80 %") << 6.5 << 0.5 << 9 << 1 << 11 << 80;
+    QTest::newRow("seven characters under 40 bars: every eighth at 70 %")
+        << -1234.5 << 0.5 << 40 << 8 << 41 << 70;
+    QTest::newRow("seven characters under one bar: the last label left out")
+        << -1234.5 << 1.0 << 1 << 1 << 2 << 100;
+}
+
+void HistogramDrawingTest::crowdedValueLabelsYield() {
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(int, classCount);
+    QFETCH(int, every);
+    QFETCH(int, last);
+    QFETCH(int, stretch);
+
+    const double barWidth = std::floor(435.0 / (classCount + 2));
+    AnalysisState state = HistogramState(classCount, barWidth, 51);
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    // Every grid line and position as written; the labels thin out evenly.
+    QCOMPARE(VerticalGridXs(surface).size(), classCount + 2);
+    QList<double> expectedXs;
+    for (int i = 1; i <= last; i += every)
+        expectedXs.append(34 + i * barWidth);
+    const auto labels = ValueLabels(surface);
+    QList<double> drawnXs;
+    for (const auto& placed : labels) {
+        drawnXs.append(placed.position.x());
+        QCOMPARE(placed.stretch, stretch);
+    }
+    QCOMPARE(drawnXs, expectedXs);
+
+    // The row is condensed no more than needed: 5 % wider, two labels would
+    // touch or the last would leave the surface.
+    if (stretch < 100) {
+        bool crowded = false;
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            auto wider = labels[k];
+            wider.stretch = stretch + 5;
+            const QRectF ink = surface.inkBounds(wider);
+            crowded = crowded || ink.right() > 501;
+            if (k + 1 < labels.size()) {
+                auto next = labels[k + 1];
+                next.stretch = stretch + 5;
+                crowded = crowded || surface.inkBounds(next).left() - ink.right() < 2;
+            }
+        }
+        QVERIFY(crowded);
+    }
+    // Back to full width before the frequency labels.
+    const auto stretches = surface.callsOf(Kind::SetTextStretch);
+    if (stretch < 100)
+        QCOMPARE(stretches.last().x, 100.0);
+    for (const auto& placed : FrequencyLabels(surface))
+        QCOMPARE(placed.stretch, 100);
+}
+
+void HistogramDrawingTest::titlesEndAtTheEdge_data() {
+    QTest::addColumn<QString>("frequencyLabel");
+    QTest::addColumn<QString>("variableUnit");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("titleStretch");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("unitStretch");
+
+    QTest::newRow("the hints example: nothing to do")
+        << u"1901年～1950年"_s << u"(℃)"_s << u"1901年～1950年"_s << 100 << u"(℃)"_s << 100;
+    QTest::newRow("15 characters: the title condensed to 95 %")
+        << u"年ごとの１２月の気温年ごと平均"_s << u"(cm)"_s << u"年ごとの１２月の気温年ごと平均"_s
+        << 95 << u"(cm)"_s << 100;
+    QTest::newRow("20 characters and a six-character unit: both condensed")
+        << u"年ごとの１２月の気温年ごとの１２月の気温"_s << u"（ｍ／ｓ）"_s
+        << u"年ごとの１２月の気温年ごとの１２月の気温"_s << 75 << u"（ｍ／ｓ）"_s << 95;
+    QTest::newRow("30 characters: the title cut short at 60 %")
+        << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの１２月の気温"_s << u"(km/h)"_s
+        << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの…"_s << 60 << u"(km/h)"_s << 100;
+}
+
+void HistogramDrawingTest::titlesEndAtTheEdge() {
+    QFETCH(QString, frequencyLabel);
+    QFETCH(QString, variableUnit);
+    QFETCH(QString, title);
+    QFETCH(int, titleStretch);
+    QFETCH(QString, unit);
+    QFETCH(int, unitStretch);
+
+    AnalysisState state = HistogramState(11, 33, 51, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1});
+    state.FrequencyLabel = frequencyLabel;
+    state.VariableUnit = variableUnit;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    auto drawnTitle = surface.texts[0];
+    auto drawnUnit = surface.texts[1];
+    QCOMPARE(drawnTitle.position, QPointF(180, 10));
+    QCOMPARE(drawnTitle.text, title);
+    QCOMPARE(drawnTitle.stretch, titleStretch);
+    QCOMPARE(drawnUnit.position, QPointF(450, 605));
+    QCOMPARE(drawnUnit.text, unit);
+    QCOMPARE(drawnUnit.stretch, unitStretch);
+    for (auto* drawn : {&drawnTitle, &drawnUnit}) {
+        QVERIFY(surface.inkBounds(*drawn).right() <= 501);
+        // 5 % wider, it would run off the surface.
+        if (drawn->stretch < 100) {
+            drawn->stretch += 5;
+            QVERIFY(surface.inkBounds(*drawn).right() > 501);
+        }
+    }
+}
+
+void HistogramDrawingTest::frequencyUnitYieldsToTheTopLabel() {
+    // Two values in one class: the top grid line at y 10, its label in the corner.
+    AnalysisState state = HistogramState(1, 145, 3, {2});
+    state.FrequencyUnit = u"(人数)"_s;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    const auto unit = surface.texts[2];
+    QCOMPARE(unit.position, QPointF(0, 0));
+    QCOMPARE(unit.text, u"(人数)"_s);
+    QCOMPARE(unit.stretch, 60);
+    const auto labels = FrequencyLabels(surface);
+    QCOMPARE(labels.last().text, u" 2"_s);
+    QCOMPARE(labels.last().position.y(), -2.0);
+    QCOMPARE(labels.last().stretch, 100);
+    QVERIFY(surface.inkBounds(labels.last()).left() - surface.inkBounds(unit).right() >= 2);
+    // The label's ink is measured at its own size, then the unit's is set again.
+    const QStringList log = surface.log();
+    const qsizetype unitText = log.indexOf(u"DrawText (人数)"_s);
+    QCOMPARE(log.mid(unitText - 6, 8),
+             (QStringList{u"DrawText (℃)"_s, u"SetFontSize 16"_s, u"SetFontSize 12"_s,
+                          u"SetTextStretch 65"_s, u"SetTextStretch 60"_s, u"SetTextPosition 0 0"_s,
+                          u"DrawText (人数)"_s, u"SetTextStretch 100"_s}));
 }
 
 QTEST_MAIN(HistogramDrawingTest)
