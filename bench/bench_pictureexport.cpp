@@ -110,6 +110,16 @@ void BM_SaveBothPictures(benchmark::State& benchmarkState) {
 }
 BENCHMARK(BM_SaveBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
+// The picture of both alone, to tell its share.
+void BM_DrawBothPictures(benchmark::State& benchmarkState) {
+    const DrawnPictures drawn;
+    for (auto _ : benchmarkState) {
+        const QImage image = SavedBothPictures(drawn.pictures());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DrawBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10);
+
 // The encoding alone, in memory, to tell its share.
 void BM_EncodeBothPictures(benchmark::State& benchmarkState) {
     const DrawnPictures drawn;

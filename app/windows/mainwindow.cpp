@@ -127,8 +127,8 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                    &MainWindow::SaveHistogramPicture);
 }
 
-QMenu* MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
-                                  void (MainWindow::*copy)(), void (MainWindow::*save)()) {
+void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
+                                void (MainWindow::*copy)(), void (MainWindow::*save)()) {
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
     menu->setFont(JapaneseGothicFont(9));
@@ -140,7 +140,6 @@ QMenu* MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
     connect(surface, &DrawingSurface::contextMenuRequested, menu,
             [menu](const QPoint& place) { menu->popup(place); });
     connect(surface, &DrawingSurface::copyRequested, this, copy);
-    return menu;
 }
 
 WindowPictures MainWindow::pictures() const {

@@ -11,7 +11,6 @@
 class DrawingSurface;
 class HintsWindow;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 // Form1, the program's one working window.
@@ -53,8 +52,8 @@ private:
     void SaveHistogramPicture();
     void SaveBothPictures();
     void PrintBothPictures();
-    QMenu* addPictureMenu(DrawingSurface* surface, const QString& name, void (MainWindow::*copy)(),
-                          void (MainWindow::*save)());
+    void addPictureMenu(DrawingSurface* surface, const QString& name, void (MainWindow::*copy)(),
+                        void (MainWindow::*save)());
 
     PlatformServices services_;
     AnalysisState state_;

@@ -37,7 +37,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
 }
 
 void DrawingSurface::contextMenuEvent(QContextMenuEvent* event) {
-    // The menu key gives the mouse's place even when the mouse is elsewhere.
+    // For the menu key Qt gives the mouse's place, which may lie anywhere on
+    // the screen; that menu opens on the surface instead.
     const QPoint place = event->reason() == QContextMenuEvent::Mouse
                              ? event->globalPos()
                              : mapToGlobal(contentsRect().topLeft() + QPoint(16, 16));
