@@ -122,7 +122,7 @@ void DrawHeadings(const AnalysisState& state, MeasuringSurface& surface) {
     surface.SetFontSize(12);
     const auto fit = [&](const QString& text, QPointF position, const FittedText* right) {
         double limit = kTableAreaWidth;
-        if (right && InksShareRows(surface.inkAt(text, position), right->ink))
+        if (right && InksShareRows(surface.inkAt(MeasuredPart(text), position), right->ink))
             limit = right->ink.left() - kInkGap;
         return *FitText(surface, text, position, limit, Overflow::CondenseThenCut);
     };
@@ -131,7 +131,7 @@ void DrawHeadings(const AnalysisState& state, MeasuringSurface& surface) {
                                          {&state.VariableUnit, QPointF(105, 40)},
                                          {&state.FrequencyLabel, QPointF(180, 20)},
                                          {&state.FrequencyUnit, QPointF(275, 40)}})
-        surface.inkAt(*text, position);
+        surface.inkAt(MeasuredPart(*text), position);
     const FittedText frequencyUnit = fit(state.FrequencyUnit, {275, 40}, nullptr);
     const FittedText frequencyLabel = fit(state.FrequencyLabel, {180, 20}, nullptr);
     const FittedText variableUnit = fit(state.VariableUnit, {105, 40}, &frequencyUnit);

@@ -93,7 +93,7 @@ FittedText FitToTheEdge(MeasuringSurface& surface, const QString& text, QPointF 
 double RoomForTheFrequencyUnit(const AnalysisState& state, const VerticalScale& scale,
                                MeasuringSurface& surface) {
     double right = kHistogramAreaWidth;
-    const QRectF unit = surface.inkAt(state.FrequencyUnit, kFrequencyUnitPosition);
+    const QRectF unit = surface.inkAt(MeasuredPart(state.FrequencyUnit), kFrequencyUnitPosition);
     int top = scale.gridLines;
     while (top > 0 && !scale.labelled(top))
         --top;

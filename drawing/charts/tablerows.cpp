@@ -124,10 +124,10 @@ TableRowLayout FitTableRows(MeasuringSurface& surface, const QList<TableRow>& ro
         return layout;
     RowMeasure measure(surface, rows, surfaceWidth);
 
-    const double written = layout.points;
-    if (!measure.rowsApart(written))
+    const double ownSize = layout.points;
+    if (!measure.rowsApart(ownSize))
         layout.points =
-            LargestSizeApart(measure, written - kSizeStep, measure.estimatedSize(written));
+            LargestSizeApart(measure, ownSize - kSizeStep, measure.estimatedSize(ownSize));
 
     for (;;) {
         measure.useSize(layout.points);

@@ -28,7 +28,7 @@ struct TableRowLayout {
 inline constexpr double kBoundsX = 30;
 inline constexpr double kCountX = 230;
 
-// Measures at the surface's current size, the rows' written one, and may
+// Measures at the surface's current size, the rows' own 18 points, and may
 // leave another size in force.
 TableRowLayout FitTableRows(MeasuringSurface& surface, const QList<TableRow>& rows,
                             double surfaceWidth);

@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Longer texts are never measured whole: not even at 60 % would they fit the
-// widest surface, and shaping a line of a megabyte takes seconds.
 constexpr qsizetype kLongestMeasuredText = 400;
 
 bool EndsBefore(const QRectF& ink, double right) {
@@ -30,6 +28,11 @@ QString Cut(const QString& text, qsizetype length) {
 }
 
 } // namespace
+
+QString MeasuredPart(const QString& text) {
+    return text.size() <= kLongestMeasuredText ? text
+                                               : text.first(CutPoint(text, kLongestMeasuredText));
+}
 
 int EstimatedStretch(const QRectF& ink, double originX, double right, int measuredAt) {
     const double width = ink.right() - originX;

@@ -34,6 +34,10 @@ std::optional<int> WidestStretch(const std::function<bool(int)>& fits, int estim
 int EstimatedStretch(const QRectF& ink, double originX, double right,
                      int measuredAt = kFullStretch);
 
+// As much of a text as is ever measured: longer texts could not fit the
+// widest surface even at 60 %, and shaping a line of a megabyte takes seconds.
+QString MeasuredPart(const QString& text);
+
 enum class Overflow { Condense, CondenseThenCut };
 
 // The text drawn at position so that its ink ends at or before right, at the

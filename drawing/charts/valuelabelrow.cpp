@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-int WrittenValueLabelSpacing(double barWidth) {
+int BarWidthLabelSpacing(double barWidth) {
     if (barWidth > 30)
         return 1;
     if (barWidth > 20)
@@ -19,7 +19,7 @@ int WrittenValueLabelSpacing(double barWidth) {
 ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLabel>& labels,
                                   double barWidth, double surfaceWidth) {
     const int count = static_cast<int>(labels.size());
-    ValueLabelRow row{WrittenValueLabelSpacing(barWidth), count, kFullStretch};
+    ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch};
     if (row.every == 0 || count == 0)
         return row;
 

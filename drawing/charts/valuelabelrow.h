@@ -27,7 +27,7 @@ struct ValueLabelRow {
 };
 
 // Every label for bars wider than 30, odd ones above 20, every fourth above 8.
-int WrittenValueLabelSpacing(double barWidth);
+int BarWidthLabelSpacing(double barWidth);
 
 // Measures at the surface's current size, which must be the labels' own.
 ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLabel>& labels,

@@ -98,6 +98,7 @@ private slots:
     void longBoundsYieldToTheCount();
     void headingsYield_data();
     void headingsYield();
+    void megabyteHeadingsAreCut();
 };
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
@@ -186,7 +187,7 @@ void FrequencyTableDrawingTest::rowGeometry() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    // Smaller rows keep their written text positions.
+    // Smaller rows keep their text positions.
     const auto classTexts = ClassTexts(surface);
     QCOMPARE(classTexts.size(), classCount);
     QList<double> expectedSeparators;
@@ -369,7 +370,7 @@ void FrequencyTableDrawingTest::headingsYield_data() {
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<QList<int>>("stretches");
 
-    QTest::newRow("the hints header: as written")
+    QTest::newRow("the hints header: unchanged")
         << kHintsHeader
         << QStringList{u"年ごとの１２月の気温"_s, u"(℃)"_s, u"1901年～1950年"_s, u"(回)"_s}
         << QList<int>{100, 100, 100, 100};
@@ -412,6 +413,24 @@ void FrequencyTableDrawingTest::headingsYield() {
     QVERIFY(surface.inkBounds(drawn[1]).right() + 2 <= surface.inkBounds(drawn[3]).left());
     QVERIFY(surface.inkBounds(drawn[2]).right() <= 325);
     QVERIFY(surface.inkBounds(drawn[3]).right() <= 325);
+}
+
+void FrequencyTableDrawingTest::megabyteHeadingsAreCut() {
+    // Only a beginning of such a line is ever measured.
+    AnalysisState state = TableState(2, 0.5, 11);
+    state.DataLines[0] = QString(1 << 20, u'年') + u" "_s + QString(1 << 20, u'数');
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+
+    const auto name = std::find_if(surface.texts.begin(), surface.texts.end(),
+                                   [](const auto& t) { return t.position == QPointF(15, 20); });
+    const auto label = std::find_if(surface.texts.begin(), surface.texts.end(),
+                                    [](const auto& t) { return t.position == QPointF(180, 20); });
+    QVERIFY(name != surface.texts.end() && label != surface.texts.end());
+    QVERIFY2(name->text.endsWith(u"年…"_s) && name->text.size() < 40, qPrintable(name->text));
+    QVERIFY2(label->text.endsWith(u"数…"_s) && label->text.size() < 40, qPrintable(label->text));
+    QVERIFY(surface.inkBounds(*name).right() + 2 <= surface.inkBounds(*label).left());
+    QVERIFY(surface.inkBounds(*label).right() <= 325);
 }
 
 QTEST_MAIN(FrequencyTableDrawingTest)

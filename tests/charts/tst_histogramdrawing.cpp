@@ -388,7 +388,7 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis_data() {
         << 11 << QList<int>{1, 8, 1} << 71.0 << 8 << 1 << 1;
     QTest::newRow("every value in one class: the bar reaches y 10")
         << 11 << QList<int>{10} << 57.0 << 10 << 1 << 1;
-    QTest::newRow("142 in one class: height 4, the written spacing")
+    QTest::newRow("142 in one class: height 4, labels at multiples of 5")
         << 200 << QList<int>{142, 57} << 4.0 << 142 << 1 << 5;
     QTest::newRow("143 in one class: height 3, a line every 2, a label every 10")
         << 200 << QList<int>{143, 56} << 3.0 << 143 << 2 << 10;
@@ -524,7 +524,7 @@ void HistogramDrawingTest::crowdedValueLabelsYield() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    // Every grid line and position as written; the labels thin out evenly.
+    // Every grid line and position stays; the labels thin out evenly.
     QCOMPARE(VerticalGridXs(surface).size(), classCount + 2);
     QList<double> expectedXs;
     for (int i = 1; i <= last; i += every)

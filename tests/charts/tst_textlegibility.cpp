@@ -130,9 +130,9 @@ bool Touch(const QRectF& a, const QRectF& b) {
 }
 
 // What is wrong with the texts of one drawing, or nothing. The frequency
-// labels of the written vertical scale stand 16 pixels apart in 16-point
+// labels of the usual vertical scale stand 16 pixels apart in 16-point
 // text, touching but never overlapping one another.
-QString Collisions(RecordingSurface& surface, double width, bool writtenFrequencyScale) {
+QString Collisions(RecordingSurface& surface, double width, bool usualFrequencyScale) {
     QList<Ink> inks;
     for (const auto& placed : surface.texts) {
         const QRectF rect = surface.inkBounds(placed);
@@ -147,8 +147,7 @@ QString Collisions(RecordingSurface& surface, double width, bool writtenFrequenc
     }
     for (qsizetype a = 0; a < inks.size(); ++a) {
         for (qsizetype b = a + 1; b < inks.size(); ++b) {
-            const bool frequencyLabels = writtenFrequencyScale &&
-                                         inks[a].placed.position.x() == 22 &&
+            const bool frequencyLabels = usualFrequencyScale && inks[a].placed.position.x() == 22 &&
                                          inks[b].placed.position.x() == 22;
             const bool clash = frequencyLabels ? inks[a].rect.intersects(inks[b].rect)
                                                : Touch(inks[a].rect, inks[b].rect);
