@@ -7,6 +7,40 @@
 #include <limits>
 #include <system_error>
 
+namespace {
+
+// True when |value| lies exactly halfway between mantissa × 10^exponent and
+// the next 15-digit decimal above it. to_chars breaks such a tie to the even
+// neighbour; the program's rounding goes away from zero, as it does for the
+// decimals of the fixed patterns.
+bool IsHalfwayAbove(double magnitude, std::int64_t mantissa, int exponent) {
+    // The midpoint is n × 10^f with n odd: n × 5^f × 2^f.
+    const std::int64_t n = mantissa * 10 + 5;
+    const int f = exponent - 1;
+    // magnitude = odd × 2^twos, exactly.
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    std::int64_t odd = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    int twos = binaryExponent - 53;
+    while (odd % 2 == 0) {
+        odd /= 2;
+        ++twos;
+    }
+    if (twos != f)
+        return false;
+    std::int64_t power = 1;
+    for (int i = 0; i < (f < 0 ? -f : f); ++i) {
+        if (power > std::numeric_limits<std::int64_t>::max() / 5)
+            return false;
+        power *= 5;
+    }
+    if (f < 0)
+        return n % power == 0 && odd == n / power;
+    return n <= std::numeric_limits<std::int64_t>::max() / power && odd == n * power;
+}
+
+} // namespace
+
 ShownDecimal ToShownDecimal(double finiteValue) {
     // to_chars never consults the locale, unlike printf and QString::number.
     // The text reads "-d.dddddddddddddde+XX".
@@ -31,6 +65,9 @@ ShownDecimal ToShownDecimal(double finiteValue) {
     decimal.exponent -= kShownDigits - 1;
     if (decimal.mantissa == 0)
         return {};
+    if (decimal.mantissa % 2 == 0 &&
+        IsHalfwayAbove(std::fabs(finiteValue), decimal.mantissa, decimal.exponent))
+        ++decimal.mantissa;
     while (decimal.mantissa % 10 == 0) {
         decimal.mantissa /= 10;
         ++decimal.exponent;

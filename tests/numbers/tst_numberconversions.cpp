@@ -176,6 +176,14 @@ void NumberConversionsTest::formatNumber_data() {
     QTest::newRow("no thousands separators") << 1234567.891 << two << u"1234567.89"_s;
     QTest::newRow("15 digits before the decimals")
         << 123456789012345.67 << one << u"123456789012346.0"_s;
+    // A double that lies exactly halfway at the 15th digit rounds away from
+    // zero there too, not to the even neighbour.
+    QTest::newRow("halfway at the 15th digit, away from zero")
+        << 562949953421538.5 << two << u"562949953421539.00"_s;
+    QTest::newRow("-halfway at the 15th digit, away from zero")
+        << -562949953421538.5 << one << u"-562949953421539.0"_s;
+    QTest::newRow("halfway at the 15th digit with 13 before the stop")
+        << 1234567890123.125 << two << u"1234567890123.13"_s;
     QTest::newRow("1e20 written out") << 1e20 << two << u"100000000000000000000.00"_s;
     QTest::newRow("largest double written out")
         << std::numeric_limits<double>::max() << one
@@ -210,6 +218,8 @@ void NumberConversionsTest::formatNumber_data() {
         << 999999999999999.9 << width3 << u"1E+15"_s;
     QTest::newRow("long mantissa in exponent form")
         << 123456789012345678.0 << width2 << u"1.23456789012346E+17"_s;
+    QTest::newRow("halfway at the 15th digit in exponent form")
+        << 1000000000000005.0 << width3 << u"1.00000000000001E+15"_s;
     QTest::newRow("-1e100") << -1e100 << width3 << u"-1E+100"_s;
     QTest::newRow("1e-300") << 1e-300 << width2 << u"1E-300"_s;
     QTest::newRow("smallest subnormal")
