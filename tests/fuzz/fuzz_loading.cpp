@@ -12,13 +12,14 @@
 // few bytes stand for lines of megabytes.
 
 #include "analysisstate.h"
-#include "datafileaccess.h"
+#include "datafile.h"
 #include "datafileloader.h"
-#include "datafilemessages.h"
+#include "desktopopener.h"
 #include "filesystem.h"
 #include "fuzzcheck.h"
 #include "messagebox.h"
 #include "numberconversions.h"
+#include "platformservices.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,9 @@ namespace {
 // Files up to this size keep a run at a fraction of a millisecond on average.
 constexpr std::size_t kMaxFileSize = 2 * 1024 * 1024;
 // At most this much of a line is stored.
-constexpr qsizetype kStoredLineCap = 1024 * 1024;
+constexpr qsizetype kStoredLineCap = 16 * 1024;
+// However large the file, loading raises the heap by no more than this.
+constexpr std::size_t kHeapGrowthBound = 32 * 1024 * 1024;
 constexpr int kMaxLines = AnalysisState::kMaxStoredLines;
 // Lines up to this length are compared character by character.
 constexpr std::size_t kComparedLength = 4096;
@@ -122,9 +125,10 @@ public:
         // The segment laid end to end, so a short one is copied in long spans.
         if (input.repeat > 0) {
             const std::size_t times = std::min(input.repeat, 65536 / input.segment.size() + 1);
-            tile_.reserve(times * input.segment.size());
-            for (std::size_t k = 0; k < times; ++k)
-                tile_.append(input.segment);
+            tile_.assign(input.segment);
+            while (tile_.size() < times * input.segment.size())
+                tile_.append(tile_);
+            tile_.resize(times * input.segment.size());
         }
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -200,6 +204,11 @@ private:
     ReadRecord& record_;
 };
 
+class NoDesktop final : public DesktopOpener {
+public:
+    bool Open(const QString&, const QString&) override { return false; }
+};
+
 class ListMessageBox final : public MessageBox {
 public:
     void Show(const QString& text, const QString&) override { texts.append(text); }
@@ -269,10 +278,17 @@ private:
     }
 
     static bool IsAscii(std::string_view bytes) {
-        std::uint8_t any = 0;
-        for (const char c : bytes)
-            any |= std::uint8_t(c);
-        return any < 0x80;
+        // Eight bytes at a time: lines run to megabytes.
+        std::uint64_t any = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            any |= word;
+        }
+        for (; i < bytes.size(); ++i)
+            any |= std::uint8_t(bytes[i]);
+        return (any & 0x8080808080808080u) == 0;
     }
 
     // The bytes, `times` times over, to the line being read.
@@ -417,8 +433,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ListMessageBox messageBox;
     record.heapBaseline = HeapInUse();
     record.heapPeak = record.heapBaseline;
-    LoadDataFile(state, DataFileAccess{u"/fuzz"_s, fileSystem, messageBox});
+    NoDesktop desktop;
+    LoadDataFile(state, PlatformServices{u"/fuzz"_s, fileSystem, messageBox, desktop});
     record.sampleHeap();
+    Require(record.heapPeak - record.heapBaseline <= kHeapGrowthBound,
+            "loading raises the heap by at most 32 MiB", [&] {
+                return Describe(input) +
+                       u": %1 bytes more at the peak"_s.arg(record.heapPeak - record.heapBaseline);
+            });
 
     if (input.fileMissing() || input.cannotOpen() || record.failed) {
         const QString& expected =
