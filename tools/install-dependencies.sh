@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
-# asking apt only for what is missing.
+# asking apt only for what is missing. With --fuzz, also what the fuzz
+# targets need (tools/fuzz.sh): clang and its libFuzzer runtime.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
     openbox libxcb1-dev libxcb-damage0-dev
     qt6-translations-l10n poppler-utils imagemagick
 )
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

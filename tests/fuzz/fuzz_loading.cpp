@@ -41,7 +41,8 @@
 #endif
 #endif
 #ifdef DOSUBUNPU_FUZZ_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; gcc ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
