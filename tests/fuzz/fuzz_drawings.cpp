@@ -8,9 +8,8 @@
 #include "analysisstate.h"
 #include "frequencyactions.h"
 #include "fuzzcheck.h"
+#include "fuzzplatform.h"
 #include "numberconversions.h"
-#include "platformservices.h"
-#include "recordingmessagebox.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
 
@@ -31,19 +30,6 @@ const QString kNotLoaded = u"資料を読み込みましょう。"_s;
 const QString kWidenClasses = u"階級の幅を大きくしましょう。"_s;
 // The histogram's axes: from x 50 for 435 pixels, from y 580 up to y 10.
 constexpr double kAxisLeft = 50, kAxisRight = 485, kAxisBottom = 580, kAxisTop = 10;
-
-class NoFiles final : public FileSystem {
-public:
-    bool FileExists(const QString&) const override { return false; }
-    bool IsFile(const QString&) const override { return false; }
-    std::unique_ptr<QIODevice> OpenForReading(const QString&) const override { return nullptr; }
-    CreateResult CreateEmptyFile(const QString&) override { return CreateResult::Failed; }
-};
-
-class NoDesktop final : public DesktopOpener {
-public:
-    bool Open(const QString&, const QString&) override { return false; }
-};
 
 struct Input {
     bool loaded = true;
@@ -94,15 +80,17 @@ QString Describe(const Input& input, const AnalysisState& state) {
 }
 
 struct Run {
+    explicit Run(const AnalysisState& loaded)
+        : state(loaded) {}
     AnalysisState state;
-    RecordingMessageBox messages;
+    NoFiles files;
+    FuzzPlatform platform{files};
+    const ListMessageBox& messages = platform.messages;
 };
 
-template <typename Surface>
-void RunAction(const Input& input, Run& run, Surface& table, Surface& histogram) {
-    NoFiles files;
-    NoDesktop desktop;
-    const PlatformServices services{u"/fuzz"_s, files, run.messages, desktop};
+void RunAction(const Input& input, Run& run, SurfaceOperations& table,
+               SurfaceOperations& histogram) {
+    const PlatformServices& services = run.platform.services;
     if (input.histogram)
         MakeHistogram(run.state, input.firstValue, input.classWidth, services, table, histogram);
     else
@@ -136,9 +124,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
     const auto detail = [&] {
         return Describe(input, state);
     };
-    Require(run.messages.messages.size() <= 1, "an action answers with one message at most",
-            detail);
-    const bool refused = !run.messages.messages.isEmpty();
+    Require(run.messages.texts.size() <= 1, "an action answers with one message at most", detail);
+    const bool refused = !run.messages.texts.isEmpty();
     if (input.loaded != (state.DataLoaded == 1))
         return;
     if (!input.loaded || TextToNumber(input.classWidth) == 0)
@@ -149,9 +136,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
                     detail);
         return;
     }
-    const RecordingMessageBox::Message& message = run.messages.messages.first();
-    Require(message.title == u"お願い"_s &&
-                message.text == (input.loaded ? kWidenClasses : kNotLoaded),
+    Require(run.messages.titles.first() == u"お願い"_s &&
+                run.messages.texts.first() == (input.loaded ? kWidenClasses : kNotLoaded),
             "a refusal says why", detail);
     Require(state.ClassCount == 0 && state.TotalCount == 0 &&
                 std::all_of(state.Frequencies.begin(), state.Frequencies.end(),
@@ -178,9 +164,9 @@ void CheckBars(const Input& input, const AnalysisState& state, const RecordingSu
         Require(bar.x >= kAxisLeft && bar.x + bar.dx <= kAxisRight,
                 "every bar stands on the axis' length", detail);
     }
-    // On the image: no pixel of a bar's colour above or below the axes, nor
-    // left of them. The title, drawn in that colour too, stays right of them
-    // and below their top.
+    // On the image, drawn without a title (the title is drawn in the bars'
+    // colour): no pixel of that colour above or below the axes, nor left of
+    // them.
     const QRgb barPixel = kBarColor.rgb();
     const auto checkBox = [&](int left, int top, int right, int bottom) {
         for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
@@ -225,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Input input = Parse(data, size);
     const AnalysisState loaded = LoadedState(input);
 
-    Run recorded{loaded, {}};
+    Run recorded(loaded);
     RecordingSurface table;
     RecordingSurface histogram;
     RunAction(input, recorded, table, histogram);
@@ -237,15 +223,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        15.75);
     tableImage.Clear();
     histogramImage.Clear();
-    Run painted{loaded, {}};
+    Run painted(loaded);
     RunAction(input, painted, tableImage, histogramImage);
 
     Require(SameCounting(recorded.state, painted.state) &&
-                recorded.messages.messages == painted.messages.messages,
+                recorded.messages.texts == painted.messages.texts,
             "the surfaces drawn on change nothing of the counting",
             [&] { return Describe(input, recorded.state); });
     CheckCounts(input, recorded.state);
     CheckRefusal(input, recorded, table, histogram);
-    CheckBars(input, recorded.state, histogram, histogramImage.image());
+
+    // Once more without a title, whose ink may lie anywhere near its place.
+    if (input.histogram && recorded.messages.texts.isEmpty()) {
+        AnalysisState untitled = loaded;
+        untitled.DataLines[0] = u" "_s;
+        Run bars(untitled);
+        RecordingSurface barsTable;
+        histogramImage.Clear();
+        RunAction(input, bars, barsTable, histogramImage);
+        CheckBars(input, recorded.state, histogram, histogramImage.image());
+    }
     return 0;
 }

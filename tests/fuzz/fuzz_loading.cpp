@@ -14,12 +14,9 @@
 #include "analysisstate.h"
 #include "datafile.h"
 #include "datafileloader.h"
-#include "desktopopener.h"
-#include "filesystem.h"
 #include "fuzzcheck.h"
-#include "messagebox.h"
+#include "fuzzplatform.h"
 #include "numberconversions.h"
-#include "platformservices.h"
 
 #include <algorithm>
 #include <array>
@@ -185,7 +182,7 @@ private:
     std::size_t reads_ = 0;
 };
 
-class GeneratedFileSystem final : public FileSystem {
+class GeneratedFileSystem final : public NoFiles {
 public:
     GeneratedFileSystem(const Input& input, ReadRecord& record)
         : input_(input)
@@ -198,22 +195,10 @@ public:
             return nullptr;
         return std::make_unique<GeneratedDevice>(input_, record_);
     }
-    CreateResult CreateEmptyFile(const QString&) override { return CreateResult::Failed; }
 
 private:
     const Input& input_;
     ReadRecord& record_;
-};
-
-class NoDesktop final : public DesktopOpener {
-public:
-    bool Open(const QString&, const QString&) override { return false; }
-};
-
-class ListMessageBox final : public MessageBox {
-public:
-    void Show(const QString& text, const QString&) override { texts.append(text); }
-    QStringList texts;
 };
 
 // The lines of the file as the line rules cut them: CR, CR LF and LF end a
@@ -431,11 +416,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ReadRecord record;
     GeneratedFileSystem fileSystem(input, record);
-    ListMessageBox messageBox;
+    FuzzPlatform platform(fileSystem);
+    const QStringList& messages = platform.messages.texts;
     record.heapBaseline = HeapInUse();
     record.heapPeak = record.heapBaseline;
-    NoDesktop desktop;
-    LoadDataFile(state, PlatformServices{u"/fuzz"_s, fileSystem, messageBox, desktop});
+    LoadDataFile(state, platform.services);
     record.sampleHeap();
     Require(record.heapPeak - record.heapBaseline <= kHeapGrowthBound,
             "loading raises the heap by at most 32 MiB", [&] {
@@ -444,9 +429,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             });
 
     if (input.fileMissing() || input.cannotOpen() || record.failed) {
-        const QString& expected =
-            input.fileMissing() ? DataFileMessages::kMissing : DataFileMessages::kUnreadable;
-        Require(messageBox.texts == QStringList{expected},
+        // The missing file's message names the folder it was looked for in.
+        Require(messages.size() == 1 && platform.messages.titles.first() == u"お知らせ"_s &&
+                    (input.fileMissing() ? messages.first().contains(u"1.txt"_s)
+                                         : messages.first() == DataFileMessages::kUnreadable),
                 "a missing or unreadable file is answered with its one message",
                 [&] { return Describe(input); });
         Require(Same(state, before),
@@ -465,8 +451,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckStoredLines(before, state, model, input);
     const QStringList expectedMessages =
         model.nonEmpty > kMaxLines ? QStringList{DataFileMessages::kTooManyValues} : QStringList{};
-    Require(messageBox.texts == expectedMessages,
+    Require(messages == expectedMessages,
             "only a file with lines beyond the 200th is answered, and with its message",
-            [&] { return Describe(input) + u": "_s + messageBox.texts.join(u" / "_s); });
+            [&] { return Describe(input) + u": "_s + messages.join(u" / "_s); });
     return 0;
 }

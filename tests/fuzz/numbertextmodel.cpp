@@ -9,14 +9,34 @@ bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Only the blanks a pupil's typing leaves between digits are read as absent.
-std::string WithoutBlanks(std::u16string_view text) {
+// The blanks a pupil's typing leaves between digits are read as absent, the
+// full-width space among them. The full-width forms the Japanese input method
+// types read as their half-width ones, "−" as a minus wherever one may
+// stand, "。" as the full stop, and the long-vowel mark "ー" as a minus only
+// as the number's own sign. Anything else beyond ASCII ends a number.
+std::string Folded(std::u16string_view text) {
     std::string kept;
     for (const char16_t c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000')
             continue;
-        // Anything beyond ASCII ends a number like a letter does.
-        kept += c < 0x80 ? char(c) : '\x7f';
+        if (c < 0x80)
+            kept += char(c);
+        else if (c >= u'\uFF10' && c <= u'\uFF19')
+            kept += char('0' + (c - u'\uFF10'));
+        else if (c == u'\uFF0E' || c == u'\u3002')
+            kept += '.';
+        else if (c == u'\uFF0B')
+            kept += '+';
+        else if (c == u'\uFF0D' || c == u'\u2212')
+            kept += '-';
+        else if (c == u'\uFF25')
+            kept += 'E';
+        else if (c == u'\uFF45')
+            kept += 'e';
+        else if (c == u'\u30FC' && kept.empty())
+            kept += '-';
+        else
+            kept += '\x7f';
     }
     return kept;
 }
@@ -24,7 +44,7 @@ std::string WithoutBlanks(std::u16string_view text) {
 } // namespace
 
 std::string ReadableNumber(std::u16string_view text) {
-    const std::string s = WithoutBlanks(text);
+    const std::string s = Folded(text);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // What a text reads as, written from the number-reading rules alone: the
-// blanks go, the longest beginning of the form [+-] digits-with-one-stop
+// blanks go, full-width forms fold, the longest beginning of the form [+-] digits-with-one-stop
 // [(E|e) [+-] digits] is the number, and strtod in the C locale gives its
 // nearest double.
 
