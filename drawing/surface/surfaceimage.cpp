@@ -1,5 +1,6 @@
 #include "surfaceimage.h"
 
+#include "japanesefont.h"
 #include "pixelmemory.h"
 
 #include <QtMath>
@@ -15,6 +16,7 @@ SurfaceImage::SurfaceImage(QSize areaSize, QColor background, QColor foreColor, 
     : areaSize_(areaSize)
     , background_(background)
     , logicalDpi_(logicalDpi)
+    , face_(JapaneseGothicFont(fontPoints))
     , log_(foreColor, fontPoints)
     , image_(blankImage(devicePixelRatio))
     , pen_{foreColor, fontPoints, 100, QPointF()} {}
@@ -41,7 +43,7 @@ const QImage& SurfaceImage::image() const {
 SurfacePainter& SurfaceImage::painter() {
     if (!surfacePainter_) {
         imagePainter_.emplace(&image_);
-        surfacePainter_.emplace(*imagePainter_, areaSize_, background_, logicalDpi_, pen_);
+        surfacePainter_.emplace(*imagePainter_, areaSize_, background_, logicalDpi_, face_, pen_);
     }
     return *surfacePainter_;
 }
@@ -56,7 +58,7 @@ void SurfaceImage::finishPainting() const {
 
 void SurfaceImage::render(QPainter& painter) const {
     painter.save();
-    SurfacePainter target(painter, areaSize_, background_, logicalDpi_, pen_);
+    SurfacePainter target(painter, areaSize_, background_, logicalDpi_, face_, pen_);
     log_.replay(target);
     painter.restore();
 }

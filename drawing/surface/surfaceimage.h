@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -66,6 +67,8 @@ private:
     QSize areaSize_;
     QColor background_;
     int logicalDpi_;
+    // Looked up once: finding the installed families costs more than a drawing.
+    QFont face_;
     SurfaceLog log_;
     QImage image_;
     // What the drawing has set, kept while no painter is open.

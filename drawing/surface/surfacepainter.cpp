@@ -50,14 +50,14 @@ bool ClipLine(QLineF& line, const QRectF& box) {
 } // namespace
 
 SurfacePainter::SurfacePainter(QPainter& painter, QSize areaSize, QColor background, int logicalDpi,
-                               const SurfacePen& pen)
+                               const QFont& face, const SurfacePen& pen)
     : painter_(painter)
     , areaSize_(areaSize)
     , background_(background)
     , pointScale_(double(logicalDpi) / painter.device()->logicalDpiY())
     , pen_(pen)
-    , font_(JapaneseGothicFont(pen.fontPoints * pointScale_)) {
-    SetJapaneseGothicStretch(font_, pen_.textStretch);
+    , font_(face) {
+    updateFont();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setClipRect(QRectF(QPointF(), areaSize_), Qt::IntersectClip);

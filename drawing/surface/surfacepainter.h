@@ -29,8 +29,9 @@ struct SurfacePen {
 // antialiased, so a drawing's pixels are exactly predictable.
 class SurfacePainter final : public SurfaceOperations {
 public:
+    // The face is the surface's font; its size and stretch follow the pen.
     SurfacePainter(QPainter& painter, QSize areaSize, QColor background, int logicalDpi,
-                   const SurfacePen& pen);
+                   const QFont& face, const SurfacePen& pen);
 
     const SurfacePen& pen() const { return pen_; }
 
