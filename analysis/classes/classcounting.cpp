@@ -74,19 +74,23 @@ int UsableClassCount(double classCount) {
 
 namespace {
 
-// The value rounded to 15 digits where that can change which bounds it
-// reaches, otherwise the value itself. Rounding moves a value by at most half
-// a unit of its 15th digit, so only a value just below a bound can show as
-// that bound; this spares the rounding of nearly every value.
-double ShownForComparison(double value,
-                          const std::array<double, AnalysisState::kMaxClassCount + 1>& bounds,
-                          int classCount) {
-    for (int k = 0; k <= classCount; ++k) {
-        const double gap = bounds[k] - value;
-        if (gap > 0 && gap <= std::max(std::fabs(bounds[k]), std::fabs(value)) * 1e-14)
-            return RoundToShownPrecision(value);
+using Bounds = std::array<double, AnalysisState::kMaxClassCount + 1>;
+
+// The class whose bounds hold the value, or -1. With a negative width every
+// class is empty: its upper bound lies below its lower bound. An infinite or
+// NaN value passes no test.
+int ClassHolding(double value, const Bounds& bounds, int classCount) {
+    for (int k = 0; k < classCount; ++k) {
+        if (bounds[k] <= value && value < bounds[k + 1])
+            return k;
     }
-    return value;
+    return -1;
+}
+
+// Whether rounding the value to 15 digits could lift it onto the bound above
+// it: rounding moves a value by at most half a unit of its 15th digit.
+bool JustBelow(double value, double bound) {
+    return value < bound && bound - std::fabs(bound) * 1e-14 <= value;
 }
 
 } // namespace
@@ -96,23 +100,24 @@ void CountValuesIntoClasses(AnalysisState& state) {
     if (classCount == 0)
         return;
 
-    std::array<double, AnalysisState::kMaxClassCount + 1> lowerBounds{};
+    Bounds lowerBounds{};
     for (int k = 0; k <= classCount; ++k)
         lowerBounds[k] = ClassLowerBound(state.FirstValue, state.ClassWidth, k);
 
     const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
     for (int line = 1; line < lineCount; ++line) {
         // Compared as shown, like the bounds: 1.9999999999999998 shows as 2
-        // and belongs to the class that starts at 2.
-        const double value =
-            ShownForComparison(TextToNumber(state.DataLines[line]), lowerBounds, classCount);
-        // With a negative width every class is empty: its upper bound lies
-        // below its lower bound. An infinite or NaN value passes no test.
-        for (int k = 0; k < classCount; ++k) {
-            if (lowerBounds[k] <= value && value < lowerBounds[k + 1]) {
-                ++state.Frequencies[k];
-                ++state.TotalCount;
-            }
+        // and belongs to the class that starts at 2. A value at or above a
+        // bound shows at or above it too, so only a value just below the
+        // next bound up needs its 15-digit form, which spares the rounding of
+        // nearly every value.
+        const double value = TextToNumber(state.DataLines[line]);
+        int k = ClassHolding(value, lowerBounds, classCount);
+        if (JustBelow(value, lowerBounds[k + 1]))
+            k = ClassHolding(RoundToShownPrecision(value), lowerBounds, classCount);
+        if (k >= 0) {
+            ++state.Frequencies[k];
+            ++state.TotalCount;
         }
     }
 }
