@@ -4,14 +4,17 @@
 
 // Texts keep at least this much background between their inks, in pixels.
 inline constexpr double kInkGap = 2;
+// Neighbouring numbers in one row keep a word's gap: the digits of one number
+// stand about 2 px apart, so at the least gap 「140」「145」 read as 「140145」.
+inline constexpr double kNumberGap = 6;
 
 // Whether two inks come closer than the gap both across and down, that is,
 // whether they touch or would need more room between them. A text without
 // ink is near nothing.
-inline bool InksTooClose(const QRectF& a, const QRectF& b) {
+inline bool InksTooClose(const QRectF& a, const QRectF& b, double gap = kInkGap) {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    return a.left() < b.right() + kInkGap && b.left() < a.right() + kInkGap &&
+    return a.left() < b.right() + gap && b.left() < a.right() + gap &&
            a.top() < b.bottom() + kInkGap && b.top() < a.bottom() + kInkGap;
 }
 

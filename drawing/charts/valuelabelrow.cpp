@@ -45,7 +45,7 @@ ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLa
                 if (leavesSurface(shown[k], stretch))
                     return false;
                 if (k + 1 < shown.size() &&
-                    InksTooClose(ink(shown[k], stretch), ink(shown[k + 1], stretch)))
+                    InksTooClose(ink(shown[k], stretch), ink(shown[k + 1], stretch), kNumberGap))
                     return false;
             }
             return true;
@@ -60,7 +60,7 @@ ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLa
             int estimate = kFullStretch;
             for (qsizetype k = 0; k < shown.size(); ++k) {
                 const double right = k + 1 < shown.size()
-                                         ? ink(shown[k + 1], kFullStretch).left() - kInkGap
+                                         ? ink(shown[k + 1], kFullStretch).left() - kNumberGap
                                          : surfaceWidth;
                 const double originX = labels[shown[k] - 1].position.x();
                 estimate = std::min(estimate,

@@ -15,8 +15,9 @@ struct ValueLabel {
 
 // Which of them are drawn, and how narrow. The spacing the bar width gives
 // (every label, odd ones, every fourth) widens by doubling (every eighth,
-// sixteenth, ...) while two neighbours would still touch at 60 %; the whole
-// row shares the widest stretch at which none touches, so it reads evenly.
+// sixteenth, ...) while two neighbours would still stand closer than a
+// number's gap at 60 %; the whole row shares the widest stretch at which
+// none does, so it reads evenly.
 // Labels at the end that would leave the surface even at 60 % are left out.
 struct ValueLabelRow {
     int every = 0; // 0: no label at all

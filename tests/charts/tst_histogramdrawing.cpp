@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "histogramdrawing.h"
+#include "inkgap.h"
 #include "recordingsurface.h"
 
 #include <cmath>
@@ -497,11 +498,11 @@ void HistogramDrawingTest::crowdedValueLabelsYield_data() {
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("stretch");
 
-    QTest::newRow("-3.5 / 1 temperatures: every label, all at 75 %")
-        << -3.5 << 1.0 << 12 << 1 << 14 << 75;
-    QTest::newRow("140 / 5 heights: 190 kept inside the edge at 95 %")
-        << 140.0 << 5.0 << 9 << 1 << 11 << 95;
-    QTest::newRow("0 / 10 scores: 100 and 110 apart at 80 %") << 0.0 << 10.0 << 11 << 1 << 13 << 80;
+    QTest::newRow("-3.5 / 1 temperatures: every label, all at 60 %")
+        << -3.5 << 1.0 << 12 << 1 << 14 << 60;
+    QTest::newRow("140 / 5 heights: a number's gap between 140 and 145 at 90 %")
+        << 140.0 << 5.0 << 9 << 1 << 11 << 90;
+    QTest::newRow("0 / 10 scores: 100 and 110 apart at 70 %") << 0.0 << 10.0 << 11 << 1 << 13 << 70;
     QTest::newRow("6.5 / 0.5 times: 10.5 and 11 apart at 80 %") << 6.5 << 0.5 << 9 << 1 << 11 << 80;
     QTest::newRow("seven characters under 40 bars: every eighth at 70 %")
         << -1234.5 << 0.5 << 40 << 8 << 41 << 70;
@@ -538,7 +539,7 @@ void HistogramDrawingTest::crowdedValueLabelsYield() {
     QCOMPARE(drawnXs, expectedXs);
 
     // The row is condensed no more than needed: 5 % wider, two labels would
-    // touch or the last would leave the surface.
+    // stand closer than a number's gap or the last would leave the surface.
     if (stretch < 100) {
         bool crowded = false;
         for (qsizetype k = 0; k < labels.size(); ++k) {
@@ -549,7 +550,7 @@ void HistogramDrawingTest::crowdedValueLabelsYield() {
             if (k + 1 < labels.size()) {
                 auto next = labels[k + 1];
                 next.stretch = stretch + 5;
-                crowded = crowded || surface.inkBounds(next).left() - ink.right() < 2;
+                crowded = crowded || surface.inkBounds(next).left() - ink.right() < kNumberGap;
             }
         }
         QVERIFY(crowded);

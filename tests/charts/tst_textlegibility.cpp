@@ -153,6 +153,17 @@ QString Collisions(RecordingSurface& surface, double width, bool usualFrequencyS
                                                : Touch(inks[a].rect, inks[b].rect);
             if (clash)
                 return u"texts touch: "_s + Describe(inks[a]) + u" and "_s + Describe(inks[b]);
+            // The histogram's value labels stand at y 580; neighbours there keep
+            // more than the 2 px between a number's own digits, or 「140」「145」
+            // read as 「140145」.
+            const bool valueLabels = width == kHistogramWidth &&
+                                     inks[a].placed.position.y() == 580 &&
+                                     inks[b].placed.position.y() == 580;
+            const double across = std::max(inks[b].rect.left() - inks[a].rect.right(),
+                                           inks[a].rect.left() - inks[b].rect.right());
+            if (valueLabels && across < 6)
+                return u"numbers run together: "_s + Describe(inks[a]) + u" and "_s +
+                       Describe(inks[b]);
         }
     }
     // Every drawing leaves the surface at full width for the next one.
