@@ -14,6 +14,7 @@ packages=(
     dpkg-dev fakeroot desktop-file-utils appstream lintian xdotool
     openbox libxcb1-dev libxcb-damage0-dev
     qt6-translations-l10n poppler-utils imagemagick
+    locales
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)
@@ -26,16 +27,24 @@ for package in "${packages[@]}"; do
     fi
 done
 
-if ((${#missing[@]} == 0)); then
-    exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 as_root=()
 if ((EUID != 0)); then
     as_root=(sudo)
 fi
-# Another apt run (an update notifier, a second build) may hold the lock.
-apt_options=(-o DPkg::Lock::Timeout=600)
-"${as_root[@]}" apt-get "${apt_options[@]}" update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    # Another apt run (an update notifier, a second build) may hold the lock.
+    apt_options=(-o DPkg::Lock::Timeout=600)
+    "${as_root[@]}" apt-get "${apt_options[@]}" update
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${apt_options[@]}" install -y \
+        --no-install-recommends "${missing[@]}"
+fi
+
+# The number tests also run under the C library's German locale (comma
+# decimal), which a fresh system has not generated.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    "${as_root[@]}" locale-gen
+fi
