@@ -2,6 +2,7 @@
 #include "classcounting.h"
 #include "countingmessagebox.h"
 #include "frequencyactions.h"
+#include "guibenchmarkmain.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
 #include "refusingchoosers.h"
@@ -9,7 +10,6 @@
 #include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -77,13 +77,5 @@ BENCHMARK(BM_CountValues40Classes)->Unit(benchmark::kMicrosecond)->Repetitions(1
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

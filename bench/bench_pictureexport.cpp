@@ -1,6 +1,7 @@
 #include "analysisstate.h"
 #include "countingmessagebox.h"
 #include "frequencyactions.h"
+#include "guibenchmarkmain.h"
 #include "localfilesystem.h"
 #include "pictureexport.h"
 #include "platformservices.h"
@@ -159,13 +160,5 @@ BENCHMARK(BM_SaveEachPicture)->Unit(benchmark::kMillisecond)->Repetitions(10);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "examplestates.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
 #include "surfaceimage.h"
@@ -37,21 +38,6 @@ QRect InkBounds(const QImage& image) {
             if (image.pixelColor(x, y) != kBackground)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-AnalysisState HintsState() {
-    AnalysisState state;
-    state.DataLines[0] = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
-    state.LineCount = 51;
-    state.DataLoaded = 1;
-    state.FirstValue = 2;
-    state.ClassWidth = 0.5;
-    state.ClassCount = 11;
-    state.BarWidth = 33;
-    const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
-    std::copy(std::begin(counts), std::end(counts), state.Frequencies.begin());
-    state.TotalCount = 50;
-    return state;
 }
 
 } // namespace
@@ -132,7 +118,7 @@ void SurfaceImageTest::histogramAxesAreDoubled() {
 
 void SurfaceImageTest::gridCrossesTheOrangeBars() {
     SurfaceImage surface(kHistogramArea, kBackground, QColor(0x80, 0xFF, 0xFF), 15.75);
-    AnalysisState state = HintsState();
+    AnalysisState state = HintsExampleState();
     DrawHistogram(state, surface);
 
     // Bar 5 holds 10 values: x 215 to 248, y 420 to 580, grid every 16 pixels.
@@ -507,7 +493,7 @@ void SurfaceImageTest::spacesHaveNoInk() {
 void SurfaceImageTest::hintsExampleKeepsEveryPixel() {
     SurfaceImage table(kTableArea, kBackground, Qt::black, 18);
     SurfaceImage histogram(kHistogramArea, kBackground, QColor(0x80, 0xFF, 0xFF), 15.75);
-    AnalysisState state = HintsState();
+    AnalysisState state = HintsExampleState();
     DrawFrequencyTable(state, table);
     DrawHistogram(state, histogram);
 
