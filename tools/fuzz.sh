@@ -8,7 +8,8 @@
 #   tools/fuzz.sh TARGET MINUTES [JOBS]
 #
 # TARGET is numbers, loading, headerlabels or drawings; JOBS (default 6) is
-# the number of cores. Builds into build-fuzz with clang.
+# the number of cores; MINUTES 0 only minimises the corpus. Builds into
+# build-fuzz with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,27 +36,48 @@ mkdir -p "$work/new" "$work/artifacts" "$work/merged" "$corpus"
 
 inputs=("$seeds" "$corpus")
 [[ -d $regressions ]] && inputs+=("$regressions")
-options=(-timeout=10 -rss_limit_mb=4096 -artifact_prefix="$work/artifacts/")
-[[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
+options=(-timeout=10 -rss_limit_mb=4096 -artifact_prefix="$PWD/$work/artifacts/")
+[[ -f tests/fuzz/$target.dict ]] && options+=(-dict="$PWD/tests/fuzz/$target.dict")
 # The font and X libraries keep caches that look like leaks to a per-input check.
 [[ $target == drawings ]] && options+=(-detect_leaks=0)
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+# Short allocation stacks: a replay of the kept input shows the whole one.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:malloc_context_size=2"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt"
 
+# The drawings cost about a millisecond each and start Qt and the fonts, which
+# would be paid again by every short-lived job of fork mode: there, each core
+# runs one fuzzer for the whole time, all sharing the new inputs' folder.
+root=$PWD
+if [[ $target == drawings ]]; then
+    parallel=(-jobs="$jobs" -workers="$jobs" -print_final_stats=1)
+else
+    parallel=(-fork="$jobs")
+fi
 status=0
-"$fuzzer" -fork="$jobs" -max_total_time=$((minutes * 60)) "${options[@]}" \
-          "$work/new" "${inputs[@]}" 2>&1 | tee "$work/log" |
-    { grep -E "^#[0-9]+:|INFO: (fuzzed|exiting)|ERROR|Property" || true; } ||
-    status=$?
+if ((minutes > 0)); then
+    (cd "$work" && "$root/$fuzzer" "${parallel[@]}" -max_total_time=$((minutes * 60)) "${options[@]}" \
+        "$root/$work/new" "${inputs[@]/#/$root/}" 2>&1) | tee "$work/log" |
+        { grep --line-buffered -E "^#[0-9]+:|INFO: (fuzzed|exiting)|ERROR|Property" || true; } ||
+        status=$?
+    if [[ $target == drawings ]]; then
+        cat "$work"/fuzz-*.log >>"$work/log"
+        grep -h "stat::number_of_executed_units" "$work"/fuzz-*.log |
+            awk '{ runs += $2 } END { print "executions, all workers:", runs }'
+        for worker in "$work"/fuzz-*.log; do
+            grep -E "^#[0-9]+" "$worker" | tail -n 1
+        done
+    fi
+fi
 
 # The corpus becomes the smallest set of inputs that, beside the seeds and the
-# regressions, reach everything the old corpus and the new inputs reached.
+# regressions, reach every edge the old corpus and the new inputs reached:
+# edges, not hit counts, so that the replay stays a matter of seconds.
 cp "$seeds"/* "$work/merged/"
 [[ -d $regressions ]] && cp "$regressions"/* "$work/merged/"
-"$fuzzer" -merge=1 "${options[@]}" "$work/merged" "$corpus" "$work/new" >"$work/merge.log" 2>&1
+"$fuzzer" -merge=1 -use_counters=0 "${options[@]}" "$work/merged" "$corpus" "$work/new" >"$work/merge.log" 2>&1
 rm -f "$corpus"/*
 for input in "$work/merged"/*; do
     name=$(basename "$input")

@@ -70,6 +70,17 @@ ModelDecimal RoundedTo15Digits(const ModelDecimal& decimal) {
 }
 
 ModelDecimal ShownDecimalOf(double finiteValue) {
+    // A whole number of up to 15 digits is its own 15-digit form.
+    if (std::fabs(finiteValue) < 1e15 && std::floor(finiteValue) == finiteValue) {
+        char whole[32];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(finiteValue));
+        ModelDecimal decimal;
+        decimal.digits = whole;
+        decimal.exponent = int(decimal.digits.size()) - 1;
+        Normalise(decimal);
+        decimal.negative = std::signbit(finiteValue) && !decimal.isZero();
+        return decimal;
+    }
     // 41 digits rounded by printf agree with the exact ones in their first 16
     // unless the rounding carried into them, which leaves zeros behind.
     char text[64];

@@ -6,19 +6,24 @@
 // first value, the class width, the header and up to 199 values.
 
 #include "analysisstate.h"
+#include "decimalmodel.h"
 #include "frequencyactions.h"
 #include "fuzzcheck.h"
 #include "fuzzplatform.h"
+#include "japanesefont.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +189,162 @@ void CheckBars(const Input& input, const AnalysisState& state, const RecordingSu
     checkBox(0, top, left, bottom);
 }
 
+// Numbers whose 15-digit decimals stay apart as doubles: far from the ends of
+// the double range, where fewer digits are kept.
+bool Ordinary(const ModelDecimal& decimal) {
+    return decimal.isZero() || (decimal.exponent > -290 && decimal.exponent < 290);
+}
+
+// Every value from the first bound to the last is counted once, in the class
+// whose bounds hold it, all taken as exact decimals at 15 digits: bound k is
+// first + k × width rounded to 15 digits, a value counts where its own
+// 15-digit form lies, and the last class is the one the maximum reaches.
+void CheckCountedOnce(const Input& input, const AnalysisState& state, bool refused) {
+    const int classes = UsableClasses(state.ClassCount);
+    if (refused || classes == 0 || !std::isfinite(state.FirstValue) ||
+        !std::isfinite(state.ClassWidth) || !(state.ClassWidth > 0) ||
+        !std::isfinite(state.MaxValue))
+        return;
+    const ModelDecimal first = ShownDecimalOf(state.FirstValue);
+    const ModelDecimal width = ShownDecimalOf(state.ClassWidth);
+    std::vector<ModelDecimal> bounds;
+    for (int k = 0; k <= classes; ++k) {
+        bounds.push_back(k == 0 ? first : RoundedTo15Digits(Sum(first, width, k)));
+        if (!Ordinary(bounds.back()))
+            return;
+    }
+    const auto detail = [&] {
+        return Describe(input, state);
+    };
+    for (int k = 0; k < classes; ++k)
+        Require(Compare(bounds[std::size_t(k)], bounds[std::size_t(k) + 1]) < 0,
+                "an accepted run has bounds that 15 digits tell apart", detail);
+
+    const ModelDecimal largest = ShownDecimalOf(state.MaxValue);
+    if (state.LineCount >= 2 && Ordinary(largest) && Compare(largest, first) >= 0)
+        Require(Compare(bounds[std::size_t(classes) - 1], largest) <= 0 &&
+                    Compare(largest, bounds[std::size_t(classes)]) < 0,
+                "the last class is the one the largest value falls in", detail);
+
+    std::vector<int> expected(std::size_t(classes), 0);
+    for (int line = 1; line < state.LineCount; ++line) {
+        const double value = TextToNumber(state.DataLines[line]);
+        if (!std::isfinite(value))
+            continue;
+        const ModelDecimal shown = ShownDecimalOf(value);
+        if (!Ordinary(shown))
+            return;
+        for (int k = 0; k < classes; ++k)
+            if (Compare(bounds[std::size_t(k)], shown) <= 0 &&
+                Compare(shown, bounds[std::size_t(k) + 1]) < 0)
+                ++expected[std::size_t(k)];
+    }
+    for (int k = 0; k < classes; ++k)
+        Require(state.Frequencies[k] == expected[std::size_t(k)],
+                "every value from the first bound to the last is counted once, where its 15 "
+                "digits lie",
+                [&] {
+                    return detail() + u"\nclass %1 counted %2, expected %3"_s.arg(k)
+                                          .arg(state.Frequencies[k])
+                                          .arg(expected[std::size_t(k)]);
+                });
+}
+
+// Inside the limits the legibility rule is made for: up to 40 classes,
+// numbers of up to 7 characters, names and labels of up to 20 characters and
+// units of up to 6, in characters a keyboard types and the program's face
+// draws: no marks that combine with what comes before, no control
+// characters, nothing another face must stand in for, and no U+FFFD, which
+// stands for bytes that could not be read and whose ink rises above the line.
+bool WithinLegibilityLimits(const AnalysisState& state, const RecordingSurface& table,
+                            const RecordingSurface& histogram) {
+    if (UsableClasses(state.ClassCount) == 0)
+        return false;
+    static const QFontMetricsF face(JapaneseGothicFont(12));
+    const auto typed = [](const QString& text, int longest) {
+        if (text.size() > longest)
+            return false;
+        for (const QChar c : text) {
+            if (!face.inFont(c) || c == QChar::ReplacementCharacter)
+                return false;
+            const QChar::Category category = c.category();
+            if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+                category == QChar::Mark_Enclosing || category == QChar::Other_Control ||
+                category == QChar::Other_Format || category == QChar::Other_Surrogate ||
+                category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse)
+                return false;
+        }
+        return true;
+    };
+    if (!typed(state.VariableName, 20) || !typed(state.FrequencyLabel, 20) ||
+        !typed(state.VariableUnit, 6) || !typed(state.FrequencyUnit, 6))
+        return false;
+    // The bounds of the table's rows and the histogram's value labels.
+    for (const RecordingSurface::PlacedText& placed : table.texts) {
+        const QStringList bounds = placed.text.split(u" ～ "_s);
+        if (bounds.size() == 2 && (bounds[0].size() > 7 || bounds[1].size() > 7))
+            return false;
+    }
+    for (const RecordingSurface::PlacedText& placed : histogram.texts)
+        if (placed.position.y() == kAxisBottom && placed.text.trimmed().size() > 7)
+            return false;
+    return true;
+}
+
+// No text's ink comes within 2 pixels of another's, across and down, and none
+// leaves the surface at its left or right edge. The frequency labels of the
+// usual vertical scale (x 22, 16 points on a 16-pixel pitch) may touch one
+// another, but not overlap.
+void CheckTextsApart(const Input& input, const AnalysisState& state, RecordingSurface& surface,
+                     double width, bool usualFrequencyScale, const char* which) {
+    struct Ink {
+        RecordingSurface::PlacedText placed;
+        QRectF rect;
+    };
+    QList<Ink> inks;
+    for (const RecordingSurface::PlacedText& placed : surface.texts) {
+        const QRectF rect = surface.inkBounds(placed);
+        if (!rect.isEmpty())
+            inks.append({placed, rect});
+    }
+    const auto describe = [&](const Ink& ink) {
+        return u"%1: %2 at (%3, %4), %5 pt, %6 %, ink %7..%8 × %9..%10"_s
+            .arg(QLatin1String(which), Visible(ink.placed.text))
+            .arg(ink.placed.position.x())
+            .arg(ink.placed.position.y())
+            .arg(ink.placed.points)
+            .arg(ink.placed.stretch)
+            .arg(ink.rect.left())
+            .arg(ink.rect.right())
+            .arg(ink.rect.top())
+            .arg(ink.rect.bottom());
+    };
+    for (const Ink& ink : inks) {
+        Require(ink.rect.left() >= 0 && ink.rect.right() <= width,
+                "no text is cut at the surface's left or right edge",
+                [&] { return Describe(input, state) + u"\n"_s + describe(ink); });
+        Require(ink.placed.stretch >= 60 && ink.placed.stretch <= 100 &&
+                    ink.placed.stretch % 5 == 0,
+                "a text is condensed in steps of 5 % down to 60 %",
+                [&] { return Describe(input, state) + u"\n"_s + describe(ink); });
+    }
+    for (qsizetype a = 0; a < inks.size(); ++a) {
+        for (qsizetype b = a + 1; b < inks.size(); ++b) {
+            const QRectF& p = inks[a].rect;
+            const QRectF& q = inks[b].rect;
+            const bool frequencyLabels = usualFrequencyScale && inks[a].placed.position.x() == 22 &&
+                                         inks[b].placed.position.x() == 22;
+            const double gap = frequencyLabels ? 0 : 2;
+            const bool apart = p.left() - q.right() >= gap || q.left() - p.right() >= gap ||
+                               p.top() - q.bottom() >= gap || q.top() - p.bottom() >= gap;
+            Require(apart, "no text's ink lands on or touches another text's ink", [&] {
+                return Describe(input, state) + u"\n"_s + describe(inks[a]) + u"\n"_s +
+                       describe(inks[b]);
+            });
+        }
+    }
+}
+
 bool SameCounting(const AnalysisState& a, const AnalysisState& b) {
     const auto same = [](double x, double y) {
         return x == y || (x != x && y != y);
@@ -232,6 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&] { return Describe(input, recorded.state); });
     CheckCounts(input, recorded.state);
     CheckRefusal(input, recorded, table, histogram);
+    CheckCountedOnce(input, recorded.state, !recorded.messages.texts.isEmpty());
 
     // Once more without a title, whose ink may lie anywhere near its place.
     if (input.histogram && recorded.messages.texts.isEmpty()) {
@@ -242,6 +404,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         histogramImage.Clear();
         RunAction(input, bars, barsTable, histogramImage);
         CheckBars(input, recorded.state, histogram, histogramImage.image());
+    }
+    if (WithinLegibilityLimits(recorded.state, table, histogram)) {
+        CheckTextsApart(input, recorded.state, table, 325, true, "table");
+        CheckTextsApart(input, recorded.state, histogram, 501, recorded.state.UnitHeight >= 4,
+                        "histogram");
     }
     return 0;
 }
