@@ -116,14 +116,19 @@ void DrawBoundHeadings(MeasuringSurface& surface, const QList<QRectF>& firstRowI
     surface.DrawText(u"未満"_s);
 }
 
-// Each heading ends before the one to its right on the same line, or at the
-// surface's edge; the right one is fitted first, since the left one yields.
+// Each heading ends before the ones to its right whose ink shares its rows, or
+// at the surface's edge; the right ones are fitted first, since the left one
+// yields. A unit under a heading shares no rows with it unless a glyph rises
+// above its line (U+FFFD does), so that only then the heading yields to it.
 void DrawHeadings(const AnalysisState& state, MeasuringSurface& surface) {
     surface.SetFontSize(12);
-    const auto fit = [&](const QString& text, QPointF position, const FittedText* right) {
+    const auto fit = [&](const QString& text, QPointF position,
+                         std::initializer_list<const FittedText*> right) {
         double limit = kTableAreaWidth;
-        if (right && InksShareRows(surface.inkAt(MeasuredPart(text), position), right->ink))
-            limit = right->ink.left() - kInkGap;
+        const QRectF ink = surface.inkAt(MeasuredPart(text), position);
+        for (const FittedText* neighbour : right)
+            if (InksShareRows(ink, neighbour->ink))
+                limit = std::min(limit, neighbour->ink.left() - kInkGap);
         return *FitText(surface, text, position, limit, Overflow::CondenseThenCut);
     };
     // All four at full width first, so that the stretches tried are few.
@@ -132,10 +137,12 @@ void DrawHeadings(const AnalysisState& state, MeasuringSurface& surface) {
                                          {&state.FrequencyLabel, QPointF(180, 20)},
                                          {&state.FrequencyUnit, QPointF(275, 40)}})
         surface.inkAt(MeasuredPart(*text), position);
-    const FittedText frequencyUnit = fit(state.FrequencyUnit, {275, 40}, nullptr);
-    const FittedText frequencyLabel = fit(state.FrequencyLabel, {180, 20}, nullptr);
-    const FittedText variableUnit = fit(state.VariableUnit, {105, 40}, &frequencyUnit);
-    const FittedText variableName = fit(state.VariableName, {15, 20}, &frequencyLabel);
+    const FittedText frequencyUnit = fit(state.FrequencyUnit, {275, 40}, {});
+    const FittedText frequencyLabel = fit(state.FrequencyLabel, {180, 20}, {&frequencyUnit});
+    const FittedText variableUnit =
+        fit(state.VariableUnit, {105, 40}, {&frequencyUnit, &frequencyLabel});
+    const FittedText variableName =
+        fit(state.VariableName, {15, 20}, {&frequencyLabel, &variableUnit});
 
     surface.SetTextPosition(15, 20);
     DrawFitted(surface, variableName);

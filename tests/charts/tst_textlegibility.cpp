@@ -226,6 +226,9 @@ void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface_data() {
         << IssueState(0, 1, {2}, u"x(y) 度数(人数)"_s);
     QTest::newRow("seven-character bounds, 40 classes")
         << IssueState(-1234.5, 0.5, forty, u"x(y) 度数(人)"_s);
+    // U+FFFD, an undecodable byte, rises above its line into the heading's.
+    QTest::newRow("a replacement character in the unit under a descending name")
+        << IssueState(10, 5, {1, 2, 3}, u"ハンドボールの記録gj)(\uFFFD19) 人数(人)"_s);
     QTest::newRow("twenty-character labels and six-character units")
         << IssueState(-1234.5, 100, {1, 2, 3},
                       u"ハンドボール投げの記録ハンドボール投げの(km/h) "

@@ -254,8 +254,7 @@ void CheckCountedOnce(const Input& input, const AnalysisState& state, bool refus
 // numbers of up to 7 characters, names and labels of up to 20 characters and
 // units of up to 6, in characters a keyboard types and the program's face
 // draws: no marks that combine with what comes before, no control
-// characters, nothing another face must stand in for, and no U+FFFD, which
-// stands for bytes that could not be read and whose ink rises above the line.
+// characters, nothing another face must stand in for.
 bool WithinLegibilityLimits(const AnalysisState& state, const RecordingSurface& table,
                             const RecordingSurface& histogram) {
     if (UsableClasses(state.ClassCount) == 0)
@@ -265,7 +264,7 @@ bool WithinLegibilityLimits(const AnalysisState& state, const RecordingSurface& 
         if (text.size() > longest)
             return false;
         for (const QChar c : text) {
-            if (!face.inFont(c) || c == QChar::ReplacementCharacter)
+            if (!face.inFont(c))
                 return false;
             const QChar::Category category = c.category();
             if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
