@@ -314,7 +314,7 @@ AnalysisState StateBefore(bool earlierLoad) {
         return state;
     for (int i = 0; i < AnalysisState::kDataLineSlots; ++i)
         state.DataLines[i] = u"old %1"_s.arg(i);
-    state.LineCount = 201 - 1;
+    state.LineCount = AnalysisState::kMaxStoredLines;
     state.DataLoaded = 1;
     state.MaxValue = 12345;
     state.FirstValue = 1.5;
