@@ -88,25 +88,37 @@ void BM_RenderBothAtThreeTimes(benchmark::State& benchmarkState) {
 }
 BENCHMARK(BM_RenderBothAtThreeTimes)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
+// A temporary folder and the services of a save whose dialog always answers
+// with the file of that name there.
+struct SaveTarget {
+    explicit SaveTarget(const QString& fileName)
+        : path(QDir(folder.path()).filePath(fileName))
+        , savePathChooser(path) {}
+
+    bool saved() const { return messageBox.shown == 0 && QFileInfo(path).isFile(); }
+
+    QTemporaryDir folder;
+    QString path;
+    LocalFileSystem fileSystem;
+    CountingMessageBox messageBox;
+    XdgOpener opener;
+    FixedPathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    PlatformServices services{folder.path(), fileSystem,      messageBox,
+                              opener,        savePathChooser, printerChooser};
+};
+
 // What 「表とヒストグラムを保存…」 does once the pupil has chosen the file:
 // both pictures with their borders on the green at three times the size,
 // encoded as PNG and written through a QSaveFile.
 void BM_SaveBothPictures(benchmark::State& benchmarkState) {
     const DrawnPictures drawn;
-    QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(u"度数分布表とヒストグラム.png"_s);
-    LocalFileSystem fileSystem;
-    CountingMessageBox messageBox;
-    XdgOpener opener;
-    FixedPathChooser savePathChooser(path);
-    RefusingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messageBox,
-                                    opener,        savePathChooser, printerChooser};
+    SaveTarget target(u"度数分布表とヒストグラム.png"_s);
     const WindowPictures pictures = drawn.pictures();
     for (auto _ : benchmarkState)
-        SaveBothPictures(pictures, services);
-    benchmarkState.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024;
-    if (!drawn.drawn || messageBox.shown != 0 || !QFileInfo(path).isFile())
+        SaveBothPictures(pictures, target.services);
+    benchmarkState.counters["file_KiB"] = double(QFileInfo(target.path).size()) / 1024;
+    if (!drawn.drawn || !target.saved())
         benchmarkState.SkipWithError("the picture was not saved");
 }
 BENCHMARK(BM_SaveBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10);
@@ -139,20 +151,12 @@ BENCHMARK(BM_EncodeBothPictures)->Unit(benchmark::kMillisecond)->Repetitions(10)
 // The two single pictures, each saved on its own.
 void BM_SaveEachPicture(benchmark::State& benchmarkState) {
     const DrawnPictures drawn;
-    QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(u"図.png"_s);
-    LocalFileSystem fileSystem;
-    CountingMessageBox messageBox;
-    XdgOpener opener;
-    FixedPathChooser savePathChooser(path);
-    RefusingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messageBox,
-                                    opener,        savePathChooser, printerChooser};
+    SaveTarget target(u"図.png"_s);
     for (auto _ : benchmarkState) {
-        SaveTablePicture(drawn.table, services);
-        SaveHistogramPicture(drawn.histogram, services);
+        SaveTablePicture(drawn.table, target.services);
+        SaveHistogramPicture(drawn.histogram, target.services);
     }
-    if (!drawn.drawn || messageBox.shown != 0 || !QFileInfo(path).isFile())
+    if (!drawn.drawn || !target.saved())
         benchmarkState.SkipWithError("the pictures were not saved");
 }
 BENCHMARK(BM_SaveEachPicture)->Unit(benchmark::kMillisecond)->Repetitions(10);
