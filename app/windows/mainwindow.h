@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class DetailWindow;
 class DrawingSurface;
 class HintsWindow;
 class QLineEdit;
@@ -35,6 +36,9 @@ public:
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
     // The two surfaces as they stand in the window, for the pictures taken out.
     WindowPictures pictures() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // One per button; each runs to its end before the next event.
@@ -64,4 +68,11 @@ private:
     DrawingSurface* picture1_ = nullptr;
     DrawingSurface* picture2_ = nullptr;
     QPointer<HintsWindow> hints_;
+
+    // 「くわしく調べる」, made the first time it is asked for; told of every
+    // load and run after the main window's own action has finished.
+    void showDetail();
+    void tellDetailOfLoad();
+    void tellDetailOfRun();
+    QPointer<DetailWindow> detail_;
 };
