@@ -29,14 +29,13 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
                         {u"累積相対"_s, u"度数"_s}};
     const int classes = table.classes.classCount;
     for (int k = 0; k < classes; ++k)
-        content.rows.push_back({table.lowerBounds.value(k), table.upperBounds.value(k),
-                                table.classMarks.value(k),
-                                QString::number(group.frequencies.value(k)),
-                                group.relativeFrequencies.value(k),
-                                QString::number(group.cumulativeFrequencies.value(k)),
-                                group.cumulativeRelativeFrequencies.value(k)});
-    content.total = {u"合計"_s, {}, {}, QString::number(group.total),
-                     group.totalRelativeFrequency, {}, {}};
+        content.rows.push_back(
+            {table.lowerBounds.value(k), table.upperBounds.value(k), table.classMarks.value(k),
+             QString::number(group.frequencies.value(k)), group.relativeFrequencies.value(k),
+             QString::number(group.cumulativeFrequencies.value(k)),
+             group.cumulativeRelativeFrequencies.value(k)});
+    content.total = {u"合計"_s, {}, {}, QString::number(group.total), group.totalRelativeFrequency,
+                     {},        {}};
     if (!group.shownRelativeFrequenciesAddUp)
         content.notes.append(
             u"四捨五入しているため、相対度数の和が 1.00 にならないことがあります。"_s);
@@ -54,8 +53,7 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
     if (table.groups.isEmpty())
         return content;
     const GroupColumns& group = table.groups.front();
-    content.verticalTitle =
-        choices.relativeAxis ? u"相対度数"_s : u"度数"_s + labels.FrequencyUnit;
+    content.verticalTitle = choices.relativeAxis ? u"相対度数"_s : u"度数"_s + labels.FrequencyUnit;
     content.horizontalTitle = labels.VariableName + labels.VariableUnit;
     content.bounds.assign(table.boundPositions.begin(), table.boundPositions.end());
     content.boundTexts = table.lowerBounds;

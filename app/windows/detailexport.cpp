@@ -52,8 +52,8 @@ void SaveDetailPicture(const SurfaceImage& picture, QStringView name,
         services.messageBox.Show(u"図を保存できませんでした。"_s, u"お知らせ"_s);
 }
 
-void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph,
-                         const QString& line, const PlatformServices& services) {
+void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph, const QString& line,
+                         const PlatformServices& services) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));

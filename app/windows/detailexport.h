@@ -20,5 +20,5 @@ void SaveDetailPicture(const SurfaceImage& picture, QStringView name,
 
 // One A4 landscape page: the line over the pictures, then the table and
 // the graph side by side, scaled to fit.
-void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph,
-                         const QString& line, const PlatformServices& services);
+void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph, const QString& line,
+                         const PlatformServices& services);

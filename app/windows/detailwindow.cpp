@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -126,8 +127,9 @@ void DetailWindow::buildControls() {
     for (QCheckBox* box : {threeDecimals_, relativeAxis_, polygon_, mean_, median_, mode_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
 
-    QWidget* const order[] = {firstValue_, classWidth_, threeDecimals_, relativeAxis_, polygon_,
-                              mean_,       median_,     mode_,          tableSurface_,  graphSurface_};
+    QWidget* const order[] = {firstValue_,   classWidth_,  threeDecimals_, relativeAxis_,
+                              polygon_,      mean_,        median_,        mode_,
+                              tableSurface_, graphSurface_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -213,7 +215,8 @@ void DetailWindow::fieldsChanged() {
         render();
         return;
     }
-    const FieldReading reading = ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
+    const FieldReading reading =
+        ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
     const bool firstRefused = reading.refusedField == ClassField::FirstValue;
     const bool widthRefused = reading.refusedField == ClassField::ClassWidth;
     firstValue_->setProblem(firstRefused ? reading.line : QString());
@@ -288,8 +291,8 @@ QString DetailWindow::tableCopyText() const {
 QString DetailWindow::printedPageLine() const {
     if (!classes_ || groups_.empty())
         return {};
-    return PrintedPageLine(labels_, *classes_, static_cast<int>(groups_.front().sortedValues().size()),
-                           today_());
+    return PrintedPageLine(labels_, *classes_,
+                           static_cast<int>(groups_.front().sortedValues().size()), today_());
 }
 
 void DetailWindow::copyTablePicture() {

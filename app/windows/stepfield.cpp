@@ -14,8 +14,7 @@ void StepField::setProblem(const QString& reason) {
     setAccessibleDescription(reason);
     // A red frame that a projector still shows; the frame's width keeps the
     // text where it was.
-    setStyleSheet(reason.isEmpty() ? QString()
-                                   : u"QLineEdit { border: 2px solid #D00000; }"_s);
+    setStyleSheet(reason.isEmpty() ? QString() : u"QLineEdit { border: 2px solid #D00000; }"_s);
 }
 
 void StepField::keyPressEvent(QKeyEvent* event) {

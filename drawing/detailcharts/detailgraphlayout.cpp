@@ -43,8 +43,8 @@ public:
     void text(const Placed& placed) {
         if (placed.text.isEmpty())
             return;
-        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints,
-                                  placed.stretch, placed.color, placed.ink});
+        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints, placed.stretch,
+                                  placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
         picture_.shapes.push_back(ChartLine{from, to, color});
@@ -75,8 +75,8 @@ private:
 };
 
 bool Touch(const QRectF& a, const QRectF& b, double gap) {
-    return a.left() < b.right() + gap && b.left() < a.right() + gap &&
-           a.top() < b.bottom() + gap && b.top() < a.bottom() + gap;
+    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
+           b.top() < a.bottom() + gap;
 }
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
@@ -148,7 +148,8 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
     const Placed verticalTitle{vertical.text, verticalAt,
-                               vertical.ink.isEmpty() ? vertical.ink : vertical.ink.translated(verticalAt),
+                               vertical.ink.isEmpty() ? vertical.ink
+                                                      : vertical.ink.translated(verticalAt),
                                vertical.stretch};
     const double titleBottom = verticalTitle.ink.isEmpty() ? kEdge : verticalTitle.ink.bottom();
 
@@ -185,7 +186,8 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         int level = 0;
     };
     std::vector<Name> names;
-    const double namePitch = std::ceil(digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
+    const double namePitch =
+        std::ceil(digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
     int levels = 0;
     for (const auto& marker : content.markers) {
         const QRectF ink = out.ink(marker.name);
@@ -194,7 +196,7 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         double x = xOf(marker.at) - ink.center().x();
         x = std::clamp(x, kEdge - ink.left(), width - kEdge - ink.right());
         int level = 0;
-        for (bool clash = true; clash; ) {
+        for (bool clash = true; clash;) {
             clash = false;
             for (const Name& other : names)
                 if (other.level == level &&
@@ -204,9 +206,9 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                     break;
                 }
         }
-        names.push_back({{marker.name, QPointF(x, 0), ink.translated(x, 0), 100,
-                          MarkerColor(marker.kind)},
-                         level});
+        names.push_back(
+            {{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, MarkerColor(marker.kind)},
+             level});
         levels = std::max(levels, level + 1);
     }
     const double plotTop =
@@ -255,8 +257,8 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
             out.line(points[i] - QPointF(0, 1), points[i + 1] - QPointF(0, 1), kPolygonColor);
         }
         for (const QPointF& point : points)
-            out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1,
-                           2 * kVertexHalf, 2 * kVertexHalf),
+            out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
+                           2 * kVertexHalf),
                     kPolygonColor);
     }
 
@@ -284,9 +286,8 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
         out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kAxisColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
-        boundInks.push_back(ink.isEmpty() ? ink
-                                          : ink.translated(x - ink.center().x(),
-                                                           labelsTop - digits.top()));
+        boundInks.push_back(
+            ink.isEmpty() ? ink : ink.translated(x - ink.center().x(), labelsTop - digits.top()));
     }
     const int every = LabelEvery(boundInks, zeroWidth, width);
     for (std::size_t i = 0; every > 0 && i < boundInks.size(); i += every) {
@@ -298,10 +299,9 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                   ink});
     }
     if (!horizontalInk.isEmpty()) {
-        const FittedWidth fitted = FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints,
-                                              width - 2 * kEdge);
-        const QPointF at(width - kEdge - fitted.ink.right(),
-                         height - kEdge - fitted.ink.bottom());
+        const FittedWidth fitted =
+            FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints, width - 2 * kEdge);
+        const QPointF at(width - kEdge - fitted.ink.right(), height - kEdge - fitted.ink.bottom());
         out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
     }
     out.text(verticalTitle);

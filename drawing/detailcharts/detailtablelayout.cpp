@@ -186,10 +186,10 @@ double ValuesHeight(const Plan& plan, int columns) {
 bool Fits(Plan& plan, QSizeF area, bool besideFirst = true) {
     const double notesGap = plan.notesHeight > 0 ? kBlockGap / 2 : 0;
     const double valuesGap = plan.valuesHeight > 0 ? kBlockGap : 0;
-    const bool beside = plan.tableWidth + valuesGap + ValuesWidth(plan, 1) <= area.width() &&
-                        std::max(plan.tableHeight, ValuesHeight(plan, 1)) + notesGap +
-                                plan.notesHeight <=
-                            area.height();
+    const bool beside =
+        plan.tableWidth + valuesGap + ValuesWidth(plan, 1) <= area.width() &&
+        std::max(plan.tableHeight, ValuesHeight(plan, 1)) + notesGap + plan.notesHeight <=
+            area.height();
     plan.valuesColumns = std::max(plan.tableWidth, ValuesWidth(plan, 2)) <= area.width() ? 2 : 1;
     const bool under =
         std::max(plan.tableWidth, ValuesWidth(plan, plan.valuesColumns)) <= area.width() &&
@@ -252,8 +252,8 @@ private:
         if (text.isEmpty())
             return;
         const QPointF position(x, y);
-        picture_.texts.push_back(
-            {text, position, points_, 100, kTextColor, ink.isEmpty() ? ink : ink.translated(position)});
+        picture_.texts.push_back({text, position, points_, 100, kTextColor,
+                                  ink.isEmpty() ? ink : ink.translated(position)});
     }
 
     ChartPicture& picture_;
@@ -289,8 +289,8 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
             out.centred(texts[0], ink[0], (edges[0] + 1 + edges[1]) / 2, y);
         } else {
             out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
-            const double tildeCentre = (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 +
-                                        plan.upperStart) / 2;
+            const double tildeCentre =
+                (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
             if (!texts[0].isEmpty() || !texts[1].isEmpty())
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             out.right(texts[1], ink[1], edges[1] - kCellPad, y);
@@ -300,7 +300,8 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
-        writeRow(content.rows[r], m.cells[r], rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
+        writeRow(content.rows[r], m.cells[r],
+                 rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
         rowTop += plan.pitch;
     }
     const double totalRule = rowTop + kRuleGap;
@@ -349,8 +350,7 @@ ChartPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     if (!found) {
         // Nothing fits at the smallest size: the values go beside the table
         // when they fit there across, and the rest is cut at the edge.
-        plan.valuesBeside =
-            plan.tableWidth + kBlockGap + ValuesWidth(plan, 1) <= area.width();
+        plan.valuesBeside = plan.tableWidth + kBlockGap + ValuesWidth(plan, 1) <= area.width();
     }
 
     ChartPicture picture{size, kBackground, {}, {}};
@@ -377,8 +377,8 @@ ChartPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     const int columns = plan.valuesBeside ? 1 : plan.valuesColumns;
     const std::size_t perColumn = (content.values.size() + columns - 1) / columns;
     for (std::size_t i = 0; i < content.values.size(); ++i) {
-        const double x = valuesLeft + static_cast<double>(i / perColumn) *
-                                          (plan.valuesWidth + kBlockGap);
+        const double x =
+            valuesLeft + static_cast<double>(i / perColumn) * (plan.valuesWidth + kBlockGap);
         const double y = valuesTop + lead + static_cast<double>(2 * (i % perColumn)) * plan.pitch;
         out.left(content.values[i].first, chosen.names[i], x, y);
         out.leftWithin(content.values[i].second, x + 2 * chosen.zeroWidth, y + plan.pitch, right);
@@ -396,9 +396,10 @@ double PreferredDetailTableWidth(const DetailTableContent& content, QSizeF large
         Plan judged = Scaled(plan, points);
         if (!Fits(judged, area, false))
             continue;
-        const double width = judged.valuesBeside
-                                 ? judged.tableWidth + kBlockGap + ValuesWidth(judged, 1)
-                                 : std::max(judged.tableWidth, ValuesWidth(judged, judged.valuesColumns));
+        const double width =
+            judged.valuesBeside
+                ? judged.tableWidth + kBlockGap + ValuesWidth(judged, 1)
+                : std::max(judged.tableWidth, ValuesWidth(judged, judged.valuesColumns));
         // A little room: the scaled widths are judged, not measured.
         return std::min(largest.width(), std::ceil(width + 2 * kEdge + 8));
     }
