@@ -54,7 +54,8 @@ QString ShortestText(const Exact& value, int maxDecimals) {
 }
 
 QString ShortestText(ShownDecimal decimal) {
-    return FixedText(ToExact(decimal), DecimalsOf(decimal));
+    // A zero sum can come with any exponent.
+    return ShortestText(ToExact(decimal), DecimalsOf(decimal));
 }
 
 int DecimalsNeeded(const Exact& value, int maxDecimals) {
