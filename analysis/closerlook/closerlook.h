@@ -3,6 +3,7 @@
 #include "analysisstate.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <QStringView>
 #include <span>
 #include <utility>
+
+struct ValueSummary;
 
 // The numbers of the 「くわしく調べる」 window, without a widget.
 //
@@ -46,12 +49,15 @@ public:
         return dataLines_;
     }
     int lineCount() const { return lineCount_; }
+    // What the values give whatever the classes, shared by the group's copies.
+    const ValueSummary& summary() const { return *summary_; }
 
 private:
     QString name_;
     std::array<QString, AnalysisState::kDataLineSlots> dataLines_;
     int lineCount_ = 0;
     QList<double> sortedValues_;
+    std::shared_ptr<const ValueSummary> summary_;
 };
 
 // Classes the window can draw: 1 to 40 of them, bounds apart at 15 digits.

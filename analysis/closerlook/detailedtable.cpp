@@ -2,6 +2,7 @@
 #include "closerlook.h"
 #include "exactdecimal.h"
 #include "representativevalues.h"
+#include "valuesummary.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,21 +47,20 @@ void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
     int roundedSum = 0;
     for (qsizetype k = 0; k < columns.frequencies.size(); ++k) {
         const int frequency = columns.frequencies[k];
-        columns.relativeFrequencies.append(FixedText(Exact(frequency, total), decimals));
+        columns.relativeFrequencies.append(FixedText(Fraction(frequency, total), decimals));
         roundedSum += (2 * frequency * scale + total) / (2 * total);
         columns.cumulativeRelativeFrequencies.append(
-            FixedText(Exact(columns.cumulativeFrequencies[k], total), decimals));
+            FixedText(Fraction(columns.cumulativeFrequencies[k], total), decimals));
     }
     columns.shownRelativeFrequenciesAddUp = roundedSum == scale;
 }
 
-// The most decimals among the values' 15-digit forms.
+// The most decimals among the values' 15-digit forms, over every group so
+// that the groups' values are shown alike.
 int ValueDecimals(std::span<const ValueGroup> groups) {
     int decimals = 0;
-    for (const ValueGroup& group : groups) {
-        for (const double value : group.sortedValues())
-            decimals = std::max(decimals, DecimalsOf(ToShownDecimal(value)));
-    }
+    for (const ValueGroup& group : groups)
+        decimals = std::max(decimals, group.summary().decimals);
     return decimals;
 }
 
@@ -110,13 +110,9 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
             std::lower_bound(values.begin(), values.end(), table.boundPositions.front()) -
             values.begin());
 
-        std::vector<Exact> exactValues;
-        exactValues.reserve(values.size());
-        for (const double value : values)
-            exactValues.push_back(ExactShown(value));
         counted.frequencies = columns.frequencies;
         counted.total = columns.total;
-        AddRepresentativeValues(exactValues, shownDecimals, counted, columns);
+        AddRepresentativeValues(group.summary(), shownDecimals, counted, columns);
         table.groups.append(std::move(columns));
     }
     return table;

@@ -16,6 +16,12 @@ Exact ToExact(ShownDecimal decimal) {
     return Exact(ExactInteger(decimal.mantissa), TenToPower(-decimal.exponent));
 }
 
+Exact Fraction(int numerator, int denominator) {
+    // Through cpp_int: GCC's -O2 misreads Boost's int-pair constructor as
+    // reading uninitialised limbs.
+    return Exact(ExactInteger(numerator), ExactInteger(denominator));
+}
+
 Exact ExactShown(double finiteValue) {
     return ToExact(ToShownDecimal(finiteValue));
 }
@@ -54,7 +60,8 @@ QString ShortestText(const Exact& value, int maxDecimals) {
 }
 
 QString ShortestText(ShownDecimal decimal) {
-    return FixedText(ToExact(decimal), DecimalsOf(decimal));
+    // A zero sum can come with any exponent.
+    return ShortestText(ToExact(decimal), DecimalsOf(decimal));
 }
 
 int DecimalsNeeded(const Exact& value, int maxDecimals) {

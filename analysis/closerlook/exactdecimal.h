@@ -12,6 +12,9 @@ using ExactInteger = boost::multiprecision::cpp_int;
 
 Exact ToExact(ShownDecimal decimal);
 
+// numerator ÷ denominator, for counts.
+Exact Fraction(int numerator, int denominator);
+
 // The value's 15-digit decimal form, exactly.
 Exact ExactShown(double finiteValue);
 

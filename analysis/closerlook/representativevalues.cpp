@@ -1,7 +1,8 @@
 #include "representativevalues.h"
 
+#include "valuesummary.h"
+
 #include <algorithm>
-#include <numeric>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -17,49 +18,13 @@ QString Shown(const Exact& value, int shownDecimals) {
     return u"約 "_s + FixedText(value, decimals);
 }
 
-Exact MedianOf(std::span<const Exact> sorted) {
-    const std::size_t n = sorted.size();
-    if (n % 2 == 1)
-        return sorted[n / 2];
-    return (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-}
-
-struct Quartiles {
-    Exact first;
-    Exact second;
-    Exact third;
-};
-
-// By position: the halves leave the middle value out when the count is odd,
-// and a single value is all three.
-Quartiles QuartilesOf(std::span<const Exact> sorted) {
-    const std::size_t half = sorted.size() / 2;
-    if (half == 0)
-        return {sorted[0], sorted[0], sorted[0]};
-    return {MedianOf(sorted.first(half)), MedianOf(sorted), MedianOf(sorted.last(half))};
-}
-
 // The most frequent values, or the text that says none repeats.
-QString ModesOfValues(std::span<const Exact> sorted, int shownDecimals) {
-    std::size_t longest = 0;
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j] == sorted[i])
-            ++j;
-        longest = std::max(longest, j - i);
-        i = j;
-    }
-    if (longest <= 1)
+QString ModesText(const ValueSummary& values, int shownDecimals) {
+    if (values.modes.empty())
         return u"なし（どの値も1個ずつ）"_s;
     QStringList modes;
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j] == sorted[i])
-            ++j;
-        if (j - i == longest)
-            modes.append(Shown(sorted[i], shownDecimals));
-        i = j;
-    }
+    for (const Exact& mode : values.modes)
+        modes.append(Shown(mode, shownDecimals));
     return modes.join(u"、"_s);
 }
 
@@ -84,8 +49,9 @@ QStringList ValueNames() {
 }
 
 // The texts in the order of ValueNames; only the count for a group without values.
-QStringList ValueTexts(std::span<const Exact> sorted, int shownDecimals,
-                       const CountedClasses& classes, GroupNumbers& numbers) {
+QStringList ValueTexts(const ValueSummary& values, int shownDecimals, const CountedClasses& classes,
+                       GroupNumbers& numbers) {
+    const std::span<const Exact> sorted(values.sorted);
     QStringList texts{QString::number(sorted.size())};
     if (sorted.empty())
         return texts;
@@ -94,9 +60,10 @@ QStringList ValueTexts(std::span<const Exact> sorted, int shownDecimals,
     };
     const Exact& minimum = sorted.front();
     const Exact& maximum = sorted.back();
-    const Exact mean =
-        std::accumulate(sorted.begin(), sorted.end(), Exact(0)) / static_cast<int>(sorted.size());
-    const Quartiles quartiles = QuartilesOf(sorted);
+    const Exact& mean = values.mean;
+    const Exact& firstQuartile = values.firstQuartile;
+    const Exact& median = values.median;
+    const Exact& thirdQuartile = values.thirdQuartile;
 
     // What the table gives; nothing when no value of the group is in it.
     QString tableMean;
@@ -133,15 +100,14 @@ QStringList ValueTexts(std::span<const Exact> sorted, int shownDecimals,
         }
     }
     texts << shown(maximum) << shown(minimum) << shown(maximum - minimum) << shown(mean)
-          << tableMean << shown(quartiles.second) << medianClass << tableModes.join(u"、"_s)
-          << ModesOfValues(sorted, shownDecimals) << shown(quartiles.first)
-          << shown(quartiles.second) << shown(quartiles.third)
-          << shown(quartiles.third - quartiles.first);
+          << tableMean << shown(median) << medianClass << tableModes.join(u"、"_s)
+          << ModesText(values, shownDecimals) << shown(firstQuartile) << shown(median)
+          << shown(thirdQuartile) << shown(thirdQuartile - firstQuartile);
 
     numbers.minimum = ToDouble(minimum);
-    numbers.firstQuartile = ToDouble(quartiles.first);
-    numbers.median = ToDouble(quartiles.second);
-    numbers.thirdQuartile = ToDouble(quartiles.third);
+    numbers.firstQuartile = ToDouble(firstQuartile);
+    numbers.median = ToDouble(median);
+    numbers.thirdQuartile = ToDouble(thirdQuartile);
     numbers.maximum = ToDouble(maximum);
     numbers.mean = ToDouble(mean);
     return texts;
@@ -149,10 +115,10 @@ QStringList ValueTexts(std::span<const Exact> sorted, int shownDecimals,
 
 } // namespace
 
-void AddRepresentativeValues(const std::vector<Exact>& sortedValues, int shownDecimals,
+void AddRepresentativeValues(const ValueSummary& values, int shownDecimals,
                              const CountedClasses& classes, GroupColumns& columns) {
     const QStringList names = ValueNames();
-    const QStringList texts = ValueTexts(sortedValues, shownDecimals, classes, columns.numbers);
+    const QStringList texts = ValueTexts(values, shownDecimals, classes, columns.numbers);
     for (qsizetype i = 0; i < names.size(); ++i)
         columns.representativeValues.append({names[i], i < texts.size() ? texts[i] : QString()});
 }

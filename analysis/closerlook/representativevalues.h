@@ -5,6 +5,8 @@
 
 #include <vector>
 
+struct ValueSummary;
+
 // What the representative values read from the table the group was counted
 // into.
 struct CountedClasses {
@@ -18,7 +20,7 @@ struct CountedClasses {
 };
 
 // Fills the group's representative values and the numbers its markers and
-// box plot are drawn at. sortedValues are every value of the group; shownDecimals
-// the d of "約": values that need more than d + 1 decimals are rounded.
-void AddRepresentativeValues(const std::vector<Exact>& sortedValues, int shownDecimals,
+// box plot are drawn at. Values that need more than shownDecimals + 1
+// decimals are rounded to that many and marked "約 ".
+void AddRepresentativeValues(const ValueSummary& values, int shownDecimals,
                              const CountedClasses& classes, GroupColumns& columns);

@@ -1,6 +1,7 @@
 #include "closerlook.h"
 #include "numberconversions.h"
 #include "showndecimal.h"
+#include "valuesummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,4 +19,5 @@ ValueGroup::ValueGroup(const AnalysisState& loaded, QString name)
     // Two 15-digit decimals are equal, or ordered, exactly as their nearest
     // doubles are, so the doubles stand for the decimals here.
     std::sort(sortedValues_.begin(), sortedValues_.end());
+    summary_ = std::make_shared<const ValueSummary>(SummaryOf(sortedValues_));
 }

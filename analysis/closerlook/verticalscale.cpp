@@ -53,7 +53,7 @@ VerticalScale RelativeScale(const DetailedTable& table) {
         if (group.total == 0)
             continue;
         for (const int frequency : group.frequencies)
-            tallest = std::max(tallest, Exact(frequency, group.total));
+            tallest = std::max(tallest, Fraction(frequency, group.total));
     }
     // 1 ÷ 199 still needs no step below 0.001.
     return ScaleFor(tallest, -4);
