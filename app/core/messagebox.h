@@ -7,6 +7,9 @@
 // Lines of the text are joined by CR, as the messages are written.
 class MessageBox {
 public:
+    // The title of a box that tells the pupil what became of the click.
+    static inline const QString kNoticeTitle = QStringLiteral("お知らせ");
+
     virtual ~MessageBox() = default;
     virtual void Show(const QString& text, const QString& title) = 0;
 

@@ -5,6 +5,7 @@
 #include "datafile.h"
 #include "filesystem.h"
 #include "frequencytabledrawing.h"
+#include "imageresolution.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
 
@@ -26,14 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
 constexpr int kScreenDpi = 96;
-
-void SetDotsPerInch(QImage& image, int dotsPerInch) {
-    const int dotsPerMetre = qRound(dotsPerInch / kMetresPerInch);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-}
 
 // Ready to be written: one image pixel is one pixel of the file.
 QImage ForFile(QImage image) {
@@ -77,7 +71,7 @@ void SavePicture(QStringView fileName, const std::function<QImage()>& render,
     if (path.isEmpty())
         return;
     if (!WritePng(render(), path))
-        services.messageBox.Show(u"図を保存できませんでした。"_s, u"お知らせ"_s);
+        services.messageBox.Show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
 } // namespace

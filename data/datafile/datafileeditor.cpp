@@ -14,8 +14,7 @@ void EditDataFile(const PlatformServices& services) {
         // and is opened as it is, untouched.
         if ((folder.inDocuments && !services.fileSystem.CreateFolder(folder.path)) ||
             services.fileSystem.CreateEmptyFile(path) == FileSystem::CreateResult::Failed) {
-            services.messageBox.Show(DataFileMessages::kCannotCreate,
-                                     DataFileMessages::kNoticeTitle);
+            services.messageBox.Show(DataFileMessages::kCannotCreate, MessageBox::kNoticeTitle);
             return;
         }
     }
@@ -23,12 +22,12 @@ void EditDataFile(const PlatformServices& services) {
     // A folder (or anything else that is not a file) of that name is in the
     // way: no file can be made there, and the editor could not show it.
     if (!services.fileSystem.IsFile(path)) {
-        services.messageBox.Show(DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle);
+        services.messageBox.Show(DataFileMessages::kCannotCreate, MessageBox::kNoticeTitle);
         return;
     }
 
     // Once started, what the open action does is the desktop's business; only
     // an action that cannot start at all would otherwise go unnoticed.
     if (!services.desktopOpener.Open(path, folder.path))
-        services.messageBox.Show(DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle);
+        services.messageBox.Show(DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle);
 }

@@ -183,7 +183,7 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     if (!services.fileSystem.FileExists(path)) {
         services.messageBox.Show(
             DataFileMessages::Missing(folder, services.fileSystem.HomeFolder()),
-            DataFileMessages::kNoticeTitle);
+            MessageBox::kNoticeTitle);
         return;
     }
 
@@ -191,7 +191,7 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     {
         const std::unique_ptr<QIODevice> device = services.fileSystem.OpenForReading(path);
         if (!device || !ReadLines(*device, store)) {
-            services.messageBox.Show(DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle);
+            services.messageBox.Show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
             return;
         }
     }
@@ -211,5 +211,5 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
         state.DataLoaded = 1;
 
     if (store.moreLinesUnread())
-        services.messageBox.Show(DataFileMessages::kTooManyValues, DataFileMessages::kNoticeTitle);
+        services.messageBox.Show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
 }

@@ -163,7 +163,7 @@ void DataFileEditorTest::creationOutcomes() {
     QCOMPARE(opener.calls.size(), opened ? 1 : 0);
     QStringList shown;
     for (const RecordingMessageBox::Message& message : std::as_const(messageBox.messages)) {
-        QCOMPARE(message.title, DataFileMessages::kNoticeTitle);
+        QCOMPARE(message.title, MessageBox::kNoticeTitle);
         shown.append(message.text);
     }
     QCOMPARE(shown, messages);
@@ -198,7 +198,7 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     const QList<RecordingMessageBox::Message> expected{
-        {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
+        {DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle}};
     QCOMPARE(messageBox.messages, expected);
     // The new file stays, ready for the next try or for another editor.
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
@@ -217,7 +217,7 @@ void DataFileEditorTest::folderOfThatNameIsInTheWay() {
     EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
 
     const QList<RecordingMessageBox::Message> expected{
-        {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
+        {DataFileMessages::kCannotCreate, MessageBox::kNoticeTitle}};
     QCOMPARE(messageBox.messages, expected);
     QVERIFY(opener.calls.isEmpty());
     QVERIFY(QFileInfo(folder.dataFilePath()).isDir());

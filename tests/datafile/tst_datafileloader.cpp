@@ -401,8 +401,7 @@ void DataFileLoaderTest::loads() {
         if (message.isEmpty()) {
             QVERIFY(messages.messages.isEmpty());
         } else {
-            const QList<RecordingMessageBox::Message> expected{
-                {message, DataFileMessages::kNoticeTitle}};
+            const QList<RecordingMessageBox::Message> expected{{message, MessageBox::kNoticeTitle}};
             QCOMPARE(messages.messages, expected);
             QVERIFY(whileShown);
             QVERIFY(whileShown->DataLines == state.DataLines);

@@ -62,7 +62,7 @@ void Stage(ModelFileSystem& fileSystem, const QString& programFolder, bool progr
 QList<RecordingMessageBox::Message> Notices(const QStringList& texts) {
     QList<RecordingMessageBox::Message> notices;
     for (const QString& text : texts)
-        notices.append({text, DataFileMessages::kNoticeTitle});
+        notices.append({text, MessageBox::kNoticeTitle});
     return notices;
 }
 

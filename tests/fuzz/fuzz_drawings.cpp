@@ -14,6 +14,7 @@
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QString kNotLoaded = u"資料を読み込みましょう。"_s;
 const QString kWidenClasses = u"階級の幅を大きくしましょう。"_s;
@@ -378,9 +378,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The window's two surfaces, made once as the window makes them, and
     // emptied before each run as at start-up.
-    static SurfaceImage tableImage(QSize(325, 621), kSurfaceYellow, Qt::black, 18);
-    static SurfaceImage histogramImage(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF),
-                                       15.75);
+    static SurfaceImage tableImage = BlankSurfaceImage(kTableSurfaceLook);
+    static SurfaceImage histogramImage = BlankSurfaceImage(kHistogramSurfaceLook);
     tableImage.Clear();
     histogramImage.Clear();
     Run painted(loaded);
@@ -405,9 +404,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckBars(input, recorded.state, histogram, histogramImage.image());
     }
     if (WithinLegibilityLimits(recorded.state, table, histogram)) {
-        CheckTextsApart(input, recorded.state, table, 325, true, "table");
-        CheckTextsApart(input, recorded.state, histogram, 501, recorded.state.UnitHeight >= 4,
-                        "histogram");
+        CheckTextsApart(input, recorded.state, table, kTableAreaWidth, true, "table");
+        CheckTextsApart(input, recorded.state, histogram, kHistogramAreaWidth,
+                        recorded.state.UnitHeight >= 4, "histogram");
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -25,8 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kYellow = kSurfaceBackground;
 const QColor kGreen(0x00, 0x80, 0x00);
+const SurfaceLook& kTable = kTableSurfaceLook;
+const SurfaceLook& kHistogram = kHistogramSurfaceLook;
 const QPoint kTablePlace(146, 66);
 const QPoint kHistogramPlace(482, 66);
 
@@ -117,9 +120,10 @@ private:
 
 void PictureExportTest::init() {
     state_ = HintsExampleState();
-    table_ = std::make_unique<SurfaceImage>(QSize(325, 621), kYellow, Qt::black, 18);
-    histogram_ =
-        std::make_unique<SurfaceImage>(QSize(501, 621), kYellow, QColor(0x80, 0xFF, 0xFF), 15.75);
+    table_ = std::make_unique<SurfaceImage>(kTable.areaSize, kTable.background, kTable.foreColor,
+                                            kTable.fontPoints);
+    histogram_ = std::make_unique<SurfaceImage>(kHistogram.areaSize, kHistogram.background,
+                                                kHistogram.foreColor, kHistogram.fontPoints);
     DrawFrequencyTable(state_, *table_);
     DrawHistogram(state_, *histogram_);
     folder_ = std::make_unique<TempProgramFolder>();
@@ -189,8 +193,8 @@ void PictureExportTest::copyPutsTheScreensImageOnTheClipboard_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("table") << true << 1.0 << QSize(325, 621);
-    QTest::newRow("histogram") << false << 1.0 << QSize(501, 621);
+    QTest::newRow("table") << true << 1.0 << kTable.areaSize;
+    QTest::newRow("histogram") << false << 1.0 << kHistogram.areaSize;
     QTest::newRow("table on a screen of ratio 2") << true << 2.0 << QSize(650, 1242);
 }
 
@@ -348,8 +352,8 @@ void PictureExportTest::bothPicturesStandAsInTheWindow() {
     const QImage once = RenderBothPictures(pictures(), 1.0);
     QCOMPARE(once.size(), QSize(841, 625));
     // The drawing areas inside their borders, the window's green between them.
-    QCOMPARE(once.copy(2, 2, 325, 621), table_->image());
-    QCOMPARE(once.copy(338, 2, 501, 621), histogram_->image());
+    QCOMPARE(once.copy(QRect(QPoint(2, 2), kTable.areaSize)), table_->image());
+    QCOMPARE(once.copy(QRect(QPoint(338, 2), kHistogram.areaSize)), histogram_->image());
     for (const int x : {330, 333, 335})
         QCOMPARE(once.pixelColor(x, 300), kGreen);
     for (const QPoint border :
@@ -397,7 +401,8 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     QCOMPARE(across.size(), 2);
     const auto [tableStart, tableWidth] = across[0];
     const auto [histogramStart, histogramWidth] = across[1];
-    QVERIFY2(std::abs(double(histogramWidth) / tableWidth - 501.0 / 325) < 0.05,
+    QVERIFY2(std::abs(double(histogramWidth) / tableWidth -
+                      double(kHistogram.areaSize.width()) / kTable.areaSize.width()) < 0.05,
              qPrintable(u"%1 and %2"_s.arg(tableWidth).arg(histogramWidth)));
     const int left = tableStart;
     const int right = page.width() - (histogramStart + histogramWidth);

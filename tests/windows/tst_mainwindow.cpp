@@ -5,6 +5,7 @@
 #include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -126,7 +127,7 @@ void MainWindowTest::controls_data() {
     QTest::newRow("edit button") << u"Command6"_s << u"資料〔 1.txt 〕"_s << QRect(16, 584, 113, 41)
                                  << QColor(0xFF, 0x80, 0x00) << none << 12.0 << false;
     QTest::newRow("hints button") << u"Command3"_s << u"作成のヒント"_s << QRect(56, 640, 73, 25)
-                                  << QColor(0xFF, 0xFF, 0x80) << none << 9.0 << false;
+                                  << kSurfaceBackground << none << 9.0 << false;
     QTest::newRow("table surface")
         << u"Picture1"_s << QString() << QRect(144, 64, 329, 625) << none << none << 0.0 << false;
     QTest::newRow("histogram surface")
@@ -206,7 +207,7 @@ void MainWindowTest::startUpDrawsEmptyPicturesAndReadsNothing() {
 
     // The empty table frame and the empty axes, inside the 2-pixel border.
     const QColor lineColor(0x03, 0x00, 0x00);
-    const QColor yellow(0xFF, 0xFF, 0x80);
+    const QColor yellow = kSurfaceBackground;
     const QImage table = f.child<QWidget>(u"Picture1"_s)->grab().toImage();
     QCOMPARE(table.pixelColor(2 + 100, 2 + 10), lineColor);  // top frame line
     QCOMPARE(table.pixelColor(2 + 170, 2 + 300), lineColor); // column divider

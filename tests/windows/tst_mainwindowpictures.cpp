@@ -6,6 +6,7 @@
 #include "recordingchoosers.h"
 #include "recordingdesktopopener.h"
 #include "recordingmessagebox.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -151,10 +152,11 @@ void MainWindowPicturesTest::copyEntry_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("text");
     QTest::newRow("table, with its text")
-        << u"Picture1Menu"_s << QSize(325, 621)
+        << u"Picture1Menu"_s << kTableSurfaceLook.areaSize
         << u"2.0\t2.5\t1\n2.5\t3.0\t0\n3.0\t3.5\t1\n3.5\t4.0\t1\n4.0\t4.5\t2\n4.5\t5.0\t1\n"
            u"5.0\t5.5\t0\n5.5\t6.0\t1\n合計\t\t7\n"_s;
-    QTest::newRow("histogram, image only") << u"Picture2Menu"_s << QSize(501, 621) << QString();
+    QTest::newRow("histogram, image only")
+        << u"Picture2Menu"_s << kHistogramSurfaceLook.areaSize << QString();
 }
 
 void MainWindowPicturesTest::copyEntry() {
@@ -180,7 +182,7 @@ void MainWindowPicturesTest::ctrlCCopiesOnlyOnASurface() {
     QTest::keyClick(picture2, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasImage());
-    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(501, 621));
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), kHistogramSurfaceLook.areaSize);
 
     // In a text box Ctrl+C stays the text box's own.
     auto* text1 = f.child<QLineEdit>(u"Text1"_s);
