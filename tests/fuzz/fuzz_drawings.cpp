@@ -88,9 +88,7 @@ struct Run {
     explicit Run(const AnalysisState& loaded)
         : state(loaded) {}
     AnalysisState state;
-    NoFiles files;
-    FuzzPlatform platform{files};
-    const ListMessageBox& messages = platform.messages;
+    FuzzPlatform platform;
 };
 
 void RunAction(const Input& input, Run& run, SurfaceOperations& table,
@@ -129,8 +127,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
     const auto detail = [&] {
         return Describe(input, state);
     };
-    Require(run.messages.texts.size() <= 1, "an action answers with one message at most", detail);
-    const bool refused = !run.messages.texts.isEmpty();
+    Require(run.platform.texts().size() <= 1, "an action answers with one message at most", detail);
+    const bool refused = !run.platform.texts().isEmpty();
     if (input.loaded != (state.DataLoaded == 1))
         return;
     if (!input.loaded || TextToNumber(input.classWidth) == 0)
@@ -141,8 +139,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
                     detail);
         return;
     }
-    Require(run.messages.titles.first() == u"お願い"_s &&
-                run.messages.texts.first() == (input.loaded ? kWidenClasses : kNotLoaded),
+    Require(run.platform.titles().first() == u"お願い"_s &&
+                run.platform.texts().first() == (input.loaded ? kWidenClasses : kNotLoaded),
             "a refusal says why", detail);
     Require(state.ClassCount == 0 && state.TotalCount == 0 &&
                 std::all_of(state.Frequencies.begin(), state.Frequencies.end(),
@@ -386,15 +384,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunAction(input, painted, tableImage, histogramImage);
 
     Require(SameCounting(recorded.state, painted.state) &&
-                recorded.messages.texts == painted.messages.texts,
+                recorded.platform.texts() == painted.platform.texts(),
             "the surfaces drawn on change nothing of the counting",
             [&] { return Describe(input, recorded.state); });
     CheckCounts(input, recorded.state);
     CheckRefusal(input, recorded, table, histogram);
-    CheckCountedOnce(input, recorded.state, !recorded.messages.texts.isEmpty());
+    CheckCountedOnce(input, recorded.state, !recorded.platform.texts().isEmpty());
 
     // Once more without a title, whose ink may lie anywhere near its place.
-    if (input.histogram && recorded.messages.texts.isEmpty()) {
+    if (input.histogram && recorded.platform.texts().isEmpty()) {
         AnalysisState untitled = loaded;
         untitled.DataLines[0] = u" "_s;
         Run bars(untitled);

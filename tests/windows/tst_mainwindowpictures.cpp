@@ -1,11 +1,9 @@
+#include "fakeplatform.h"
 #include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "pictureexport.h"
 #include "qttranslations.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
 #include "surfacelook.h"
 #include "tempprogramfolder.h"
 
@@ -43,8 +41,7 @@ public:
     PicturesFixture() {
         QVERIFY(folder.writeDataFile("気温(℃) 年数(回)\r\n2.1\r\n3.4\r\n3.6\r\n4.2\r\n4.4\r\n"
                                      "4.9\r\n5.5\r\n"));
-        window = std::make_unique<MainWindow>(PlatformServices{
-            folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+        window = std::make_unique<MainWindow>(platform.services);
         window->setQuitAction([] {});
         child<QPushButton>(u"Command1"_s)->click();
         child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
@@ -64,10 +61,7 @@ public:
 
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform{folder.path(), fileSystem};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -217,22 +211,22 @@ void MainWindowPicturesTest::saveEntries() {
     QFETCH(QSize, size);
     PicturesFixture f;
     const QString proposed = QDir(f.folder.path()).filePath(name);
-    f.savePathChooser.answer = proposed;
+    f.platform.savePathChooser.answer = proposed;
 
     f.entry(menu, entry)->trigger();
 
-    QCOMPARE(f.savePathChooser.proposed, QStringList{proposed});
+    QCOMPARE(f.platform.savePathChooser.proposed, QStringList{proposed});
     QCOMPARE(QImage(proposed).size(), size);
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
 }
 
 void MainWindowPicturesTest::printEntryPrintsBoth() {
     for (const QString& menu : {u"Picture1Menu"_s, u"Picture2Menu"_s}) {
         PicturesFixture f;
-        f.printerChooser.pdfPath = QDir(f.folder.path()).filePath(u"printed.pdf"_s);
+        f.platform.printerChooser.pdfPath = QDir(f.folder.path()).filePath(u"printed.pdf"_s);
         f.entry(menu, u"印刷…"_s)->trigger();
-        QCOMPARE(f.printerChooser.asked, 1);
-        QFile printed(f.printerChooser.pdfPath);
+        QCOMPARE(f.platform.printerChooser.asked, 1);
+        QFile printed(f.platform.printerChooser.pdfPath);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
     }
