@@ -26,7 +26,7 @@ class FixedPathChooser final : public SavePathChooser {
 public:
     explicit FixedPathChooser(QString path)
         : path_(std::move(path)) {}
-    QString ChooseSavePath(const QString&) override { return path_; }
+    QString chooseSavePath(const QString&) override { return path_; }
 
 private:
     QString path_;

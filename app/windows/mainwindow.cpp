@@ -125,10 +125,10 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     DrawHistogram(state_, *picture2_);
     picture1_->setFocus();
 
-    addPictureMenu(picture1_, u"Picture1Menu"_s, &MainWindow::CopyTablePicture,
-                   &MainWindow::SaveTablePicture);
-    addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::CopyHistogramPicture,
-                   &MainWindow::SaveHistogramPicture);
+    addPictureMenu(picture1_, u"Picture1Menu"_s, &MainWindow::copyTablePicture,
+                   &MainWindow::saveTablePicture);
+    addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::copyHistogramPicture,
+                   &MainWindow::saveHistogramPicture);
 }
 
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
@@ -139,8 +139,8 @@ void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
     connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
     connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
     connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
-            &MainWindow::SaveBothPictures);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::PrintBothPictures);
+            &MainWindow::saveBothPictures);
+    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::printBothPictures);
     connect(surface, &DrawingSurface::contextMenuRequested, menu,
             [menu](const QPoint& place) { menu->popup(place); });
     connect(surface, &DrawingSurface::copyRequested, this, copy);
@@ -158,28 +158,28 @@ WindowPictures MainWindow::pictures() const {
             picture1_->geometry() | picture2_->geometry()};
 }
 
-void MainWindow::CopyTablePicture() {
+void MainWindow::copyTablePicture() {
     CopyPicture(picture1_->picture(), FrequencyTableText(state_));
 }
 
-void MainWindow::CopyHistogramPicture() {
+void MainWindow::copyHistogramPicture() {
     CopyPicture(picture2_->picture());
 }
 
-void MainWindow::SaveTablePicture() {
-    ::SaveTablePicture(picture1_->picture(), services_);
+void MainWindow::saveTablePicture() {
+    SaveTablePicture(picture1_->picture(), services_);
 }
 
-void MainWindow::SaveHistogramPicture() {
-    ::SaveHistogramPicture(picture2_->picture(), services_);
+void MainWindow::saveHistogramPicture() {
+    SaveHistogramPicture(picture2_->picture(), services_);
 }
 
-void MainWindow::SaveBothPictures() {
-    ::SaveBothPictures(pictures(), services_);
+void MainWindow::saveBothPictures() {
+    SaveBothPictures(pictures(), services_);
 }
 
-void MainWindow::PrintBothPictures() {
-    ::PrintBothPictures(pictures(), services_);
+void MainWindow::printBothPictures() {
+    PrintBothPictures(pictures(), services_);
 }
 
 MainWindow::~MainWindow() {

@@ -140,7 +140,7 @@ void DataFileEditorTest::creationOutcomes() {
     fileSystem.addFolder(folder, true);
     // What another program does between the existence test and the creation.
     fileSystem.beforeAnswering = [&](const QString& call) {
-        if (call != u"CreateEmptyFile "_s + file)
+        if (call != u"createEmptyFile "_s + file)
             return;
         if (result == FileSystem::CreateResult::AlreadyExists)
             fileSystem.files.insert(file, QByteArray());
@@ -151,7 +151,7 @@ void DataFileEditorTest::creationOutcomes() {
 
     EditDataFile(platform.services);
 
-    QCOMPARE(fileSystem.callsTo(u"CreateEmptyFile"), QStringList{file});
+    QCOMPARE(fileSystem.callsTo(u"createEmptyFile"), QStringList{file});
     QCOMPARE(platform.desktopOpener.calls.size(), opened ? 1 : 0);
     QStringList shown;
     for (const RecordingMessageBox::Message& message :
@@ -170,7 +170,7 @@ void DataFileEditorTest::existingFileIsNeverCreated() {
 
     EditDataFile(platform.services);
 
-    QVERIFY(fileSystem.callsTo(u"CreateEmptyFile").isEmpty());
+    QVERIFY(fileSystem.callsTo(u"createEmptyFile").isEmpty());
     QCOMPARE(platform.desktopOpener.calls.size(), 1);
     QVERIFY(platform.messageBox.messages.isEmpty());
 }

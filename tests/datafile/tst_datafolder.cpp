@@ -40,8 +40,8 @@ QString NamedMissing(const QString& shownFolder) {
 // folder with or without a 1.txt.
 void Stage(MemoryFileSystem& fileSystem, const QString& programFolder, bool programWritable,
            bool dataFileBeside, Documents documents) {
-    fileSystem.homeFolder = kHome;
-    fileSystem.documentsFolder = kDocuments;
+    fileSystem.home = kHome;
+    fileSystem.documents = kDocuments;
     fileSystem.addFolder(programFolder, programWritable);
     if (dataFileBeside)
         fileSystem.files.insert(DataFilePath(programFolder), kBesideBytes);
@@ -181,7 +181,7 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
         if (opened)
             expectedCalls.append({dataFile, dataFolder});
         QCOMPARE(platform.desktopOpener.calls, expectedCalls);
-        QCOMPARE(fileSystem.IsFile(dataFile), opened);
+        QCOMPARE(fileSystem.isFile(dataFile), opened);
         // Every file that was there is as it was; at most the one new file
         // was added, empty.
         QHash<QString, QByteArray> filesAfter = fileSystem.files;
@@ -217,8 +217,8 @@ void DataFolderTest::missingMessageNamesTheDocumentsFolder() {
     QFETCH(QString, documentsFolder);
     QFETCH(QString, shownFolder);
     MemoryFileSystem fileSystem;
-    fileSystem.homeFolder = homeFolder;
-    fileSystem.documentsFolder = documentsFolder;
+    fileSystem.home = homeFolder;
+    fileSystem.documents = documentsFolder;
     fileSystem.addFolder(InstalledProgramFolder(), false);
     FakePlatform platform(InstalledProgramFolder(), fileSystem);
     AnalysisState state;

@@ -143,7 +143,7 @@ protected:
             record_.failed = true;
             return -1;
         }
-        Copy(data, offset_, piece);
+        copy(data, offset_, piece);
         offset_ += piece;
         return qint64(piece);
     }
@@ -152,7 +152,7 @@ protected:
 
 private:
     // Bytes [offset, offset + count) of the file, a span of a part at a time.
-    void Copy(char* out, std::size_t offset, std::size_t count) const {
+    void copy(char* out, std::size_t offset, std::size_t count) const {
         const std::size_t repeated = input_.segment.size() * input_.repeat;
         while (count > 0) {
             std::string_view part;
@@ -205,7 +205,7 @@ struct LineModel {
                 continue;
             }
             afterCr_ = false;
-            const std::size_t end = std::min(Find(bytes, '\r'), Find(bytes, '\n'));
+            const std::size_t end = std::min(find(bytes, '\r'), find(bytes, '\n'));
             append(bytes.substr(0, end));
             if (end == bytes.size() || done())
                 return;
@@ -239,12 +239,12 @@ struct LineModel {
     }
 
 private:
-    static std::size_t Find(std::string_view bytes, char c) {
+    static std::size_t find(std::string_view bytes, char c) {
         const void* found = std::memchr(bytes.data(), c, bytes.size());
         return found ? std::size_t(static_cast<const char*>(found) - bytes.data()) : bytes.size();
     }
 
-    static bool IsAscii(std::string_view bytes) {
+    static bool isAscii(std::string_view bytes) {
         // Eight bytes at a time: lines run to megabytes.
         std::uint64_t any = 0;
         std::size_t i = 0;
@@ -268,7 +268,7 @@ private:
             return;
         }
         current_.length += bytes.size() * times;
-        current_.ascii = current_.ascii && IsAscii(bytes);
+        current_.ascii = current_.ascii && isAscii(bytes);
         for (std::size_t k = 0; k < times && current_.start.size() < kComparedLength; ++k)
             current_.start.append(bytes.substr(0, kComparedLength - current_.start.size()));
     }

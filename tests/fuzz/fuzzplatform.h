@@ -9,8 +9,8 @@
 // memory, no desktop, no dialogs, nothing the pupil could write to.
 struct FuzzPlatform {
     FuzzPlatform() {
-        files.documentsFolder = QStringLiteral("/fuzz/documents");
-        files.homeFolder = QStringLiteral("/fuzz");
+        files.documents = QStringLiteral("/fuzz/documents");
+        files.home = QStringLiteral("/fuzz");
     }
 
     QStringList texts() const {

@@ -251,7 +251,7 @@ void PictureExportTest::saveProposesTheDataFolder() {
     fileSystem_.addFolder(base.filePath(u"documents"_s), true);
     if (documentsDataFolderMade)
         fileSystem_.addFolder(base.filePath(u"documents/度数分布"_s), true);
-    fileSystem_.documentsFolder = base.filePath(u"documents"_s);
+    fileSystem_.documents = base.filePath(u"documents"_s);
     FakePlatform installed(base.filePath(u"program"_s), fileSystem_);
 
     SaveTablePicture(*table_, installed.services);
@@ -264,7 +264,7 @@ void PictureExportTest::saveProposesTheDataFolder() {
     // Proposing makes no folder.
     QCOMPARE(fileSystem_.folders.contains(base.filePath(u"documents/度数分布"_s)),
              documentsDataFolderMade);
-    QVERIFY(fileSystem_.callsTo(u"CreateFolder").isEmpty());
+    QVERIFY(fileSystem_.callsTo(u"createFolder").isEmpty());
 }
 
 void PictureExportTest::cancelledSaveWritesNothing() {

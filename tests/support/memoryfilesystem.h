@@ -26,13 +26,13 @@ public:
         return files.contains(path) || folders.contains(path);
     }
 
-    bool IsFile(const QString& path) const override {
-        asked(u"IsFile", path);
+    bool isFile(const QString& path) const override {
+        asked(u"isFile", path);
         return files.contains(path);
     }
 
-    std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override {
-        asked(u"OpenForReading", path);
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override {
+        asked(u"openForReading", path);
         if (!files.contains(path))
             return nullptr;
         if (device)
@@ -43,42 +43,42 @@ public:
         return buffer;
     }
 
-    CreateResult CreateEmptyFile(const QString& path) override {
-        asked(u"CreateEmptyFile", path);
+    CreateResult createEmptyFile(const QString& path) override {
+        asked(u"createEmptyFile", path);
         if (files.contains(path) || folders.contains(path))
             return CreateResult::AlreadyExists;
-        if (!mayCreateIn(Parent(path)))
+        if (!mayCreateIn(parent(path)))
             return CreateResult::Failed;
         files.insert(path, QByteArray());
         return CreateResult::Created;
     }
 
-    bool MayCreateFilesIn(const QString& folder) const override {
-        asked(u"MayCreateFilesIn", folder);
+    bool mayCreateFilesIn(const QString& folder) const override {
+        asked(u"mayCreateFilesIn", folder);
         return mayCreateIn(folder);
     }
 
     // Like mkpath: each missing folder needs a parent that takes new entries,
     // and the folders it makes are the pupil's own.
-    bool CreateFolder(const QString& path) override {
-        asked(u"CreateFolder", path);
+    bool createFolder(const QString& path) override {
+        asked(u"createFolder", path);
         return makeFolder(path);
     }
 
-    QString DocumentsFolder() const override {
-        asked(u"DocumentsFolder", {});
-        return documentsFolder;
+    QString documentsFolder() const override {
+        asked(u"documentsFolder", {});
+        return documents;
     }
-    QString HomeFolder() const override {
-        asked(u"HomeFolder", {});
-        return homeFolder;
+    QString homeFolder() const override {
+        asked(u"homeFolder", {});
+        return home;
     }
 
     // Adds a folder and its parents, all readable; only this one may be writable.
     void addFolder(const QString& path, bool writable) {
-        for (QString folder = path; !folders.contains(folder); folder = Parent(folder)) {
+        for (QString folder = path; !folders.contains(folder); folder = parent(folder)) {
             folders.insert(folder);
-            if (folder == Parent(folder))
+            if (folder == parent(folder))
                 break;
         }
         if (writable)
@@ -98,8 +98,8 @@ public:
     QHash<QString, QByteArray> files;
     QSet<QString> folders;
     QSet<QString> writableFolders;
-    QString documentsFolder;
-    QString homeFolder;
+    QString documents;
+    QString home;
     // How an opened file hands out its bytes; nullptr for one that cannot be
     // opened. Unset: all at once.
     std::function<std::unique_ptr<QIODevice>(const QByteArray& bytes)> device;
@@ -124,15 +124,15 @@ private:
     bool makeFolder(const QString& path) {
         if (folders.contains(path))
             return true;
-        if (files.contains(path) || path == Parent(path) || !makeFolder(Parent(path)) ||
-            !mayCreateIn(Parent(path)))
+        if (files.contains(path) || path == parent(path) || !makeFolder(parent(path)) ||
+            !mayCreateIn(parent(path)))
             return false;
         folders.insert(path);
         writableFolders.insert(path);
         return true;
     }
 
-    static QString Parent(const QString& path) {
+    static QString parent(const QString& path) {
         const qsizetype slash = path.lastIndexOf(u'/');
         return slash <= 0 ? QStringLiteral("/") : path.left(slash);
     }
