@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "filesystem.h"
 #include "japanesefont.h"
+#include "messagebox.h"
 #include "pictureexport.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
@@ -24,7 +25,7 @@ constexpr double kLinePoints = 12;
 QString ProposedPath(const PlatformServices& services, QStringView fileName) {
     const DataFolder folder = DataFolderForAction(services);
     const bool made = !folder.inDocuments || services.fileSystem.FileExists(folder.path);
-    return QDir(made ? folder.path : services.fileSystem.DocumentsFolder())
+    return QDir(made ? folder.path : services.fileSystem.documentsFolder())
         .filePath(fileName.toString());
 }
 
@@ -45,11 +46,11 @@ bool WritePng(const QImage& image, const QString& path) {
 
 void SaveDetailPicture(const SurfaceImage& picture, QStringView name,
                        const PlatformServices& services) {
-    const QString path = services.savePathChooser.ChooseSavePath(ProposedPath(services, name));
+    const QString path = services.savePathChooser.chooseSavePath(ProposedPath(services, name));
     if (path.isEmpty())
         return;
     if (!WritePng(SavedPicture(picture), path))
-        services.messageBox.Show(u"図を保存できませんでした。"_s, u"お知らせ"_s);
+        services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
 void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph, const QString& line,
@@ -57,7 +58,7 @@ void PrintDetailPictures(const SurfaceImage& table, const SurfaceImage& graph, c
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    if (!services.printerChooser.ChoosePrinter(printer))
+    if (!services.printerChooser.choosePrinter(printer))
         return;
     QPainter painter;
     if (!painter.begin(&printer))

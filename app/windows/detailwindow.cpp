@@ -8,6 +8,7 @@
 #include "detailsurface.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
+#include "programlook.h"
 #include "showndecimal.h"
 #include "stepfield.h"
 
@@ -145,7 +146,7 @@ QMenu* DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
                                     void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
-    menu->setFont(JapaneseGothicFont(9));
+    menu->setFont(ProgramBaseFont());
     connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
     connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
     connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &DetailWindow::printPictures);

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "textinkmeter.h"
-
+#include <optional>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -12,6 +14,8 @@
 // mostly the same texts again.
 class TextMeasure {
 public:
+    TextMeasure();
+
     QRectF ink(const QString& text, double points, int stretch = 100);
     QRectF inkAt(const QString& text, QPointF position, double points, int stretch = 100) {
         const QRectF relative = ink(text, points, stretch);
@@ -31,6 +35,13 @@ private:
     // Far more than a window ever asks; a fresh start beyond it.
     static constexpr qsizetype kKeptAnswers = 20000;
 
-    TextInkMeter meter_;
+    const QFontMetricsF& metrics(double points, int stretch);
+
+    // Its resolution is what points are turned into pixels with.
+    QImage device_;
+    std::optional<QFont> face_;
+    std::optional<QFontMetricsF> metrics_;
+    double metricsPoints_ = 0;
+    int metricsStretch_ = 100;
     QHash<Key, QRectF> kept_;
 };

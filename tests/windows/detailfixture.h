@@ -2,11 +2,9 @@
 
 #include "detailsurface.h"
 #include "detailwindow.h"
+#include "fakeplatform.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
 #include "stepfield.h"
 #include "tempprogramfolder.h"
 
@@ -24,8 +22,7 @@
 class DetailFixture {
 public:
     DetailFixture() {
-        window = std::make_unique<MainWindow>(PlatformServices{
-            folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+        window = std::make_unique<MainWindow>(platform.services);
         window->setQuitAction([] {});
     }
 
@@ -79,10 +76,7 @@ public:
 
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform{folder.path(), fileSystem};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -148,7 +148,7 @@ void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
 
     f.load("身長(cm) 人数(人)\n");
     QCOMPARE(f.tableTexts(), QStringList{u"資料に値がありません。"_s});
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
     QCOMPARE(f.line(), QString());
 
     f.load(FortyHeights());
@@ -172,7 +172,7 @@ void DetailWindowTest::followsLoadsAndAcceptedRuns() {
 
     // A refused run leaves the window as it was.
     f.run(u"130"_s, u"0"_s);
-    QCOMPARE(f.messageBox.messages.size(), 1);
+    QCOMPARE(f.platform.messageBox.messages.size(), 1);
     QCOMPARE(f.firstValue()->text(), u"135"_s);
     QCOMPARE(f.classWidth()->text(), u"5"_s);
 
@@ -390,9 +390,9 @@ void DetailWindowTest::saveEntries() {
     QCOMPARE(texts, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s}));
 
     const QString path = f.folder.path() + u"/saved.png"_s;
-    f.savePathChooser.answer = path;
+    f.platform.savePathChooser.answer = path;
     entries[1]->trigger();
-    QCOMPARE(f.savePathChooser.proposed, QStringList{f.folder.path() + u'/' + name});
+    QCOMPARE(f.platform.savePathChooser.proposed, QStringList{f.folder.path() + u'/' + name});
     QImageReader reader(path);
     const DetailSurface* surface =
         menu == u"DetailTableMenu"_s ? f.tableSurface() : f.graphSurface();
@@ -401,10 +401,10 @@ void DetailWindowTest::saveEntries() {
 
     // Cancelled: nothing written, nothing said.
     QFile::remove(path);
-    f.savePathChooser.answer.clear();
+    f.platform.savePathChooser.answer.clear();
     entries[1]->trigger();
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
 }
 
 void DetailWindowTest::printedPageCarriesItsLine() {
@@ -415,11 +415,11 @@ void DetailWindowTest::printedPageCarriesItsLine() {
     QCOMPARE(f.detail()->printedPageLine(),
              u"身長　最初の値 135　階級の幅 5　資料の個数 40　2026年12月22日"_s);
 
-    f.printerChooser.pdfPath = f.folder.path() + u"/page.pdf"_s;
+    f.platform.printerChooser.pdfPath = f.folder.path() + u"/page.pdf"_s;
     f.detail()->findChild<QMenu*>(u"DetailGraphMenu"_s)->actions().value(2)->trigger();
-    QCOMPARE(f.printerChooser.asked, 1);
-    QCOMPARE(f.printerChooser.offeredLayout.orientation(), QPageLayout::Landscape);
-    QFile page(f.printerChooser.pdfPath);
+    QCOMPARE(f.platform.printerChooser.asked, 1);
+    QCOMPARE(f.platform.printerChooser.offeredLayout.orientation(), QPageLayout::Landscape);
+    QFile page(f.platform.printerChooser.pdfPath);
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.read(5) == "%PDF-");
 }
