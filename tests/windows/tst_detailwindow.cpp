@@ -46,6 +46,8 @@ private slots:
     void atMostOneWindow();
     void closesWithTheMainWindow_data();
     void closesWithTheMainWindow();
+    void laidOutAnewForEverySize_data();
+    void laidOutAnewForEverySize();
     void saysWhatIsMissingWithoutAMessageBox();
     void followsLoadsAndAcceptedRuns();
     void typingRedrawsAtOnce_data();
@@ -137,6 +139,30 @@ void DetailWindowTest::closesWithTheMainWindow() {
         f.window->close();
     QVERIFY(!f.window->isVisible());
     QVERIFY(!f.detail()->isVisible());
+}
+
+void DetailWindowTest::laidOutAnewForEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the smallest") << QSize(800, 560);
+    QTest::newRow("a projector's screen") << QSize(1024, 768);
+    QTest::newRow("a large screen") << QSize(1600, 1000);
+}
+
+void DetailWindowTest::laidOutAnewForEverySize() {
+    QFETCH(QSize, size);
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.detail()->resize(size);
+    QApplication::processEvents();
+    for (const DetailSurface* surface : {f.tableSurface(), f.graphSurface()}) {
+        // Never stretched: the layout is for the size the picture has.
+        QCOMPARE(surface->layout().size, QSizeF(surface->areaSize()));
+        QCOMPARE(surface->picture().areaSize(), surface->areaSize());
+        QVERIFY(!surface->layout().texts.empty());
+    }
+    QVERIFY(f.graphSurface()->width() >= size.width() / 4);
+    f.detail()->resize(400, 300);
+    QCOMPARE(f.detail()->size(), QSize(800, 560));
 }
 
 void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
