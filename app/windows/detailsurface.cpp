@@ -26,10 +26,16 @@ DetailSurface::~DetailSurface() = default;
 
 void DetailSurface::setLayout(Layout layout) {
     layout_ = std::move(layout);
-    redraw();
+    stale_ = true;
+}
+
+void DetailSurface::drawIfStale() {
+    if (stale_)
+        redraw();
 }
 
 void DetailSurface::redraw() {
+    stale_ = false;
     const QSize area = areaSize().expandedTo(QSize(1, 1));
     chart_ = layout_ ? layout_(QSizeF(area)) : ChartPicture{QSizeF(area), kSurfaceYellow, {}, {}};
     if (picture_->areaSize() != area || picture_->background() != chart_.background ||

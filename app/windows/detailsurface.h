@@ -25,9 +25,11 @@ public:
     explicit DetailSurface(QWidget* parent = nullptr);
     ~DetailSurface() override;
 
-    // Lays the picture out for the current size and draws it; again on
-    // every resize until the next layout is set.
+    // The layout for every size from now on: it runs at the next resize or
+    // at drawIfStale, whichever comes first, so that a layout that also
+    // changes the size runs once.
     void setLayout(Layout layout);
+    void drawIfStale();
     const ChartPicture& layout() const { return chart_; }
     const SurfaceImage& picture() const { return *picture_; }
     QSize areaSize() const { return contentsRect().size(); }
@@ -47,6 +49,7 @@ private:
     void redraw();
 
     Layout layout_;
+    bool stale_ = true;
     ChartPicture chart_;
     std::unique_ptr<SurfaceImage> picture_;
 };

@@ -269,14 +269,18 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
-    if (tableSurface_->width() != outer) {
-        // The resize that follows lays the table out.
-        tableSurface_->setFixedWidth(outer);
-    }
     tableSurface_->setLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
     graphSurface_->setLayout(
         [this](QSizeF size) { return LayOutDetailGraph(graphContent_, size, measure_); });
+    if (tableSurface_->width() != outer) {
+        tableSurface_->setFixedWidth(outer);
+        // Now, not at the next event: both drawings are laid out once, for
+        // their new sizes, before the window shows them.
+        drawings_->layout()->activate();
+    }
+    tableSurface_->drawIfStale();
+    graphSurface_->drawIfStale();
 }
 
 bool DetailWindow::eventFilter(QObject* watched, QEvent* event) {

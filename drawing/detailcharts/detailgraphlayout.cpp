@@ -25,6 +25,9 @@ constexpr double kEdge = 6;
 constexpr double kGap = 3;
 constexpr double kTick = 4;
 constexpr double kVertexHalf = 2;
+// A one-pixel line at x covers x to x + 1: a label centred on it by its ink
+// is centred there.
+constexpr double kPixelCentre = 0.5;
 
 struct Placed {
     QString text;
@@ -193,14 +196,14 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const QRectF ink = out.ink(marker.name);
         if (ink.isEmpty())
             continue;
-        double x = xOf(marker.at) - ink.center().x();
+        double x = xOf(marker.at) + kPixelCentre - ink.center().x();
         x = std::clamp(x, kEdge - ink.left(), width - kEdge - ink.right());
         int level = 0;
         for (bool clash = true; clash;) {
             clash = false;
             for (const Name& other : names)
                 if (other.level == level &&
-                    Touch(ink.translated(x, 0), other.placed.ink.translated(0, 0), zeroWidth / 2)) {
+                    Touch(ink.translated(x, 0), other.placed.ink, zeroWidth)) {
                     clash = true;
                     ++level;
                     break;
@@ -277,7 +280,8 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
         if (ink.isEmpty())
             continue;
-        const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(), y - ink.center().y());
+        const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(),
+                         y + kPixelCentre - ink.center().y());
         out.text({content.scaleTexts[j], at, ink.translated(at)});
     }
     std::vector<QRectF> boundInks;
@@ -286,8 +290,9 @@ ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
         out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kAxisColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
-        boundInks.push_back(
-            ink.isEmpty() ? ink : ink.translated(x - ink.center().x(), labelsTop - digits.top()));
+        boundInks.push_back(ink.isEmpty() ? ink
+                                          : ink.translated(x + kPixelCentre - ink.center().x(),
+                                                           labelsTop - digits.top()));
     }
     const int every = LabelEvery(boundInks, zeroWidth, width);
     for (std::size_t i = 0; every > 0 && i < boundInks.size(); i += every) {
