@@ -179,6 +179,8 @@ private slots:
     void verticalScale_data();
     void verticalScale();
     void boxPlotNumbers();
+    void valuesThatAreNotFinite();
+    void groupWithNoValueInTheClasses();
 };
 
 // Every width on a grid of the data's decimals, and one finer, that gives 1
@@ -699,6 +701,53 @@ void CloserLookTest::boxPlotNumbers() {
     QCOMPARE(numbers.modeClassMarks, QList<double>{0.15});
     QCOMPARE(table.lowerBounds, Lines({"0.0", "0.1", "0.2", "0.3"}));
     QCOMPARE(table.classMarks, Lines({"0.05", "0.15", "0.25", "0.35"}));
+}
+
+// 「1e400」 reads as an infinity, which the main window counts nowhere and
+// which would make every mean infinite.
+void CloserLookTest::valuesThatAreNotFinite() {
+    const QStringList lines = Lines({"1", "1e400", "３", "-1e400"});
+    const ValueGroup group = Group(lines);
+    QCOMPARE(group.sortedValues(), (QList<double>{1, 3}));
+    const FieldReading reading = ReadClassFields(u"0", u"1", {&group, 1});
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.classes->classCount, 4);
+    QCOMPARE(reading.line, QString());
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    // The main window's MaxValue is the infinity, so its own run would refuse;
+    // on the same four classes it counts the same.
+    const auto state = std::make_unique<AnalysisState>();
+    LoadValues(*state, lines);
+    state->FirstValue = 0;
+    state->ClassWidth = 1;
+    state->ClassCount = 4;
+    CountValuesIntoClasses(*state);
+    QCOMPARE(table.groups.front().frequencies,
+             (QList<int>{state->Frequencies.begin(), state->Frequencies.begin() + 4}));
+    QCOMPARE(table.groups.front().total, 2);
+    QCOMPARE(table.groups.front().representativeValues[0].text, u"2"_s);
+    QCOMPARE(table.groups.front().representativeValues[4].text, u"2"_s);
+}
+
+// A first value above every value of the second group (typed after it was
+// added) leaves that group's table columns without relative frequencies.
+void CloserLookTest::groupWithNoValueInTheClasses() {
+    const std::array<ValueGroup, 2> groups{Group(Lines({"10", "12"}), u"1組"_s),
+                                           Group(Lines({"1", "2", "2"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"10", u"1", groups);
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.line, u"最初の値より小さい資料が 3 個あります。"_s);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    const GroupColumns& second = table.groups[1];
+    QCOMPARE(second.total, 0);
+    QCOMPARE(second.belowFirstValue, 3);
+    QCOMPARE(second.relativeFrequencies, (QStringList{{}, {}, {}}));
+    QCOMPARE(second.representativeValues[5].text, QString()); // 平均値（度数分布表から）
+    QCOMPARE(second.representativeValues[7].text, QString()); // 中央値のある階級
+    QCOMPARE(second.representativeValues[9].text, u"2"_s);    // 最頻値（資料から）
+    QCOMPARE(second.representativeValues[11].text, u"2"_s);   // 第2四分位数（中央値）
+    QCOMPARE(RelativeScale(table).top, 0.5);
 }
 
 QTEST_GUILESS_MAIN(CloserLookTest)
