@@ -54,8 +54,8 @@ std::string Std(const QString& text) {
 
 // The first difference between the table of one group and the model's, or
 // empty.
-QString Difference(const DetailedTable& table, const model::Table& expected) {
-    const GroupColumns& group = table.groups.front();
+QString Difference(const DetailedTable& table, const model::Table& expected, int groupIndex = 0) {
+    const GroupColumns& group = table.groups[groupIndex];
     if (table.classes.classCount != expected.classCount)
         return u"class count %1, model %2"_s.arg(table.classes.classCount).arg(expected.classCount);
     for (int k = 0; k < expected.classCount; ++k) {
@@ -157,6 +157,7 @@ class CloserLookTest : public QObject {
 
 private slots:
     void tableMatchesExactModel();
+    void twoGroupsMatchExactModel();
     void quartilesMatchExactModel();
     void quartilesWorkedCases_data();
     void quartilesWorkedCases();
@@ -225,6 +226,39 @@ void CloserLookTest::tableMatchesExactModel() {
     QVERIFY(tables > 1000);
 }
 
+// Two groups of different sizes on the suggested classes of both: each
+// group's columns and values as the model gives them on those classes, shown
+// with the decimals of both groups' values.
+void CloserLookTest::twoGroupsMatchExactModel() {
+    QRandomGenerator random(1819);
+    for (int pair = 0; pair < 100; ++pair) {
+        const std::array<RandomData, 2> data{RandomValues(random), RandomValues(random)};
+        const std::array<ValueGroup, 2> groups{Group(data[0].lines, u"1組"_s),
+                                               Group(data[1].lines, u"2組"_s)};
+        const FieldTexts fields = SuggestClasses(groups);
+        const FieldReading reading = ReadClassFields(fields.firstValue, fields.classWidth, groups);
+        QVERIFY2(reading.classes, qPrintable(fields.firstValue + u' ' + fields.classWidth));
+        QCOMPARE(reading.line, QString());
+        const DetailedTable table =
+            MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+        // The decimals the values have, which may be fewer than they were drawn with.
+        int decimals = 0;
+        for (const RandomData& group : data) {
+            for (const std::string& text : group.texts)
+                decimals = std::max(decimals, model::DecimalsOf(model::Parse(text)));
+        }
+        for (int g = 0; g < 2; ++g) {
+            const model::Table expected =
+                model::Build(data[g].texts, Std(fields.firstValue), Std(fields.classWidth), 2,
+                             reading.classes->classCount, decimals);
+            const QString difference = Difference(table, expected, g);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(u"group %1, first %2 width %3: %4"_s.arg(g + 1).arg(
+                         fields.firstValue, fields.classWidth, difference)));
+        }
+    }
+}
+
 void CloserLookTest::quartilesMatchExactModel() {
     QRandomGenerator random(1812);
     for (int set = 0; set < 300; ++set) {
@@ -236,8 +270,11 @@ void CloserLookTest::quartilesMatchExactModel() {
         const DetailedTable table =
             MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
         std::vector<mpq_class> values;
-        for (const std::string& text : data.texts)
+        int decimals = 0;
+        for (const std::string& text : data.texts) {
             values.push_back(model::Parse(text));
+            decimals = std::max(decimals, model::DecimalsOf(values.back()));
+        }
         const model::Quartiles q = model::QuartilesOf(values);
         const QList<RepresentativeValue>& shown = table.groups.front().representativeValues;
         const auto text = [&](const QString& name) {
@@ -248,12 +285,11 @@ void CloserLookTest::quartilesMatchExactModel() {
             return std::string("missing");
         };
         const QByteArray context = data.lines.join(u' ').toUtf8();
-        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, data.decimals), context.constData());
-        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, data.decimals),
+        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, decimals), context.constData());
+        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, decimals),
                  context.constData());
-        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, data.decimals), context.constData());
-        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, data.decimals),
-                 context.constData());
+        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, decimals), context.constData());
+        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, decimals), context.constData());
     }
 }
 
