@@ -102,6 +102,7 @@ struct FieldTexts {
 // 10^k whose class count, from the largest multiple of the width not above the
 // smallest value, is nearest 7, ties to more classes. When every value is
 // equal, that value and 10^-d for its d decimals (1 for a whole number).
+// Empty texts when the groups hold no value.
 FieldTexts SuggestClasses(std::span<const ValueGroup> groups);
 
 // The fields kept when they give classes that hold every value of every group
