@@ -105,6 +105,10 @@ struct FieldTexts {
 // Empty texts when the groups hold no value.
 FieldTexts SuggestClasses(std::span<const ValueGroup> groups);
 
+// The fields for the main window's accepted run: its first value and width
+// in their shortest 15-digit forms (0.1 + 0.2 gives 「0.3」).
+FieldTexts FieldsOfRun(double firstValue, double classWidth);
+
 // The fields kept when they give classes that hold every value of every group
 // (after a group is added), otherwise SuggestClasses.
 FieldTexts FieldsForGroups(const FieldTexts& current, std::span<const ValueGroup> groups);

@@ -169,6 +169,7 @@ private slots:
     void fieldReading();
     void suggestion_data();
     void suggestion();
+    void fieldsOfRun();
     void fieldsForAnotherGroup_data();
     void fieldsForAnotherGroup();
     void widthSteps_data();
@@ -533,6 +534,14 @@ void CloserLookTest::suggestion() {
         ReadClassFields(suggested.firstValue, suggested.classWidth, {&group, 1});
     QVERIFY(reading.classes);
     QCOMPARE(reading.line, QString());
+}
+
+void CloserLookTest::fieldsOfRun() {
+    const FieldTexts fields = FieldsOfRun(0.1 + 0.2, 1e-5);
+    QCOMPARE(fields.firstValue, u"0.3"_s);
+    QCOMPARE(fields.classWidth, u"0.00001"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).firstValue, u"-135"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).classWidth, u"2.5"_s);
 }
 
 void CloserLookTest::fieldsForAnotherGroup_data() {
