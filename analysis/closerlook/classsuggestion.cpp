@@ -87,6 +87,13 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
     return best;
 }
 
+FieldTexts FieldsOfRun(double firstValue, double classWidth) {
+    const auto text = [](double value) {
+        return std::isfinite(value) ? ShortestText(ToShownDecimal(value)) : QString();
+    };
+    return {text(firstValue), text(classWidth)};
+}
+
 FieldTexts FieldsForGroups(const FieldTexts& current, std::span<const ValueGroup> groups) {
     const FieldReading reading = ReadClassFields(current.firstValue, current.classWidth, groups);
     // A line with usable classes tells of values below the first value.

@@ -45,11 +45,13 @@ public:
     const QList<double>& sortedValues() const { return sortedValues_; }
     bool isEmpty() const { return sortedValues_.isEmpty(); }
 
+    // What MakeDetailedTable counts and reads; the window needs none of it.
     const std::array<QString, AnalysisState::kDataLineSlots>& dataLines() const {
         return dataLines_;
     }
     int lineCount() const { return lineCount_; }
-    // What the values give whatever the classes, shared by the group's copies.
+    // What the values give whatever the classes, worked out once at the load
+    // and shared by the group's copies.
     const ValueSummary& summary() const { return *summary_; }
 
 private:
@@ -100,7 +102,12 @@ struct FieldTexts {
 // 10^k whose class count, from the largest multiple of the width not above the
 // smallest value, is nearest 7, ties to more classes. When every value is
 // equal, that value and 10^-d for its d decimals (1 for a whole number).
+// Empty texts when the groups hold no value.
 FieldTexts SuggestClasses(std::span<const ValueGroup> groups);
+
+// The fields for the main window's accepted run: its first value and width
+// in their shortest 15-digit forms (0.1 + 0.2 gives 「0.3」).
+FieldTexts FieldsOfRun(double firstValue, double classWidth);
 
 // The fields kept when they give classes that hold every value of every group
 // (after a group is added), otherwise SuggestClasses.
@@ -154,7 +161,13 @@ struct GroupColumns {
     bool shownRelativeFrequenciesAddUp = true;
     int belowFirstValue = 0;
     // In the window's order, from "資料の個数" to "四分位範囲". The values 「資料から」
-    // use every value of the group, also those below the first value.
+    // and the quartiles use every value of the group, also those below the
+    // first value; with d the most decimals among the values of every group,
+    // a value is shown exactly when d + 1 decimals hold it, otherwise as
+    // 「約 152.47」. "最頻値（度数分布表から）" writes the 階級値 as the table
+    // does; "中央値のある階級" is the class that holds the median of the values
+    // in the classes, written with the table's bounds (「150 ～ 155」). Without
+    // values in the classes the three that read the table are empty.
     QList<RepresentativeValue> representativeValues;
     GroupNumbers numbers;
 };

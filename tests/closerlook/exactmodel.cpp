@@ -103,13 +103,15 @@ Quartiles QuartilesOf(std::vector<mpq_class> s) {
 }
 
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals) {
+            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals) {
     std::vector<mpq_class> values;
     int d = 0;
     for (const std::string& t : valueTexts) {
         values.push_back(Parse(t));
         d = std::max(d, DecimalsOf(values.back()));
     }
+    if (shownDecimals >= 0)
+        d = shownDecimals;
     std::sort(values.begin(), values.end());
     const mpq_class first = Parse(firstText);
     const mpq_class width = Parse(widthText);
@@ -118,7 +120,7 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
 
     Table t;
     mpq_class span = (largest - first) / width;
-    t.classCount = static_cast<int>(FloorQ(span).get_si()) + 1;
+    t.classCount = classCount > 0 ? classCount : static_cast<int>(FloorQ(span).get_si()) + 1;
     const int boundDecimals = std::max(DecimalsOf(first), DecimalsOf(width));
     std::vector<mpq_class> bounds, marks;
     for (int k = 0; k <= t.classCount; ++k)

@@ -39,9 +39,11 @@ struct Quartiles {
 
 Quartiles QuartilesOf(std::vector<mpq_class> values);
 
-// Classes from first by width up to the one that holds the largest value;
-// relativeDecimals 2 or 3.
+// Classes from first by width up to the one that holds the largest value, or
+// classCount of them when another group shares the classes; relativeDecimals
+// 2 or 3; values shown by their own most decimals, or shownDecimals.
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals);
+            const std::string& widthText, int relativeDecimals, int classCount = 0,
+            int shownDecimals = -1);
 
 } // namespace model

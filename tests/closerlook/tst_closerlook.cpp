@@ -54,8 +54,8 @@ std::string Std(const QString& text) {
 
 // The first difference between the table of one group and the model's, or
 // empty.
-QString Difference(const DetailedTable& table, const model::Table& expected) {
-    const GroupColumns& group = table.groups.front();
+QString Difference(const DetailedTable& table, const model::Table& expected, int groupIndex = 0) {
+    const GroupColumns& group = table.groups[groupIndex];
     if (table.classes.classCount != expected.classCount)
         return u"class count %1, model %2"_s.arg(table.classes.classCount).arg(expected.classCount);
     for (int k = 0; k < expected.classCount; ++k) {
@@ -157,6 +157,7 @@ class CloserLookTest : public QObject {
 
 private slots:
     void tableMatchesExactModel();
+    void twoGroupsMatchExactModel();
     void quartilesMatchExactModel();
     void quartilesWorkedCases_data();
     void quartilesWorkedCases();
@@ -168,6 +169,7 @@ private slots:
     void fieldReading();
     void suggestion_data();
     void suggestion();
+    void fieldsOfRun();
     void fieldsForAnotherGroup_data();
     void fieldsForAnotherGroup();
     void widthSteps_data();
@@ -179,6 +181,8 @@ private slots:
     void verticalScale_data();
     void verticalScale();
     void boxPlotNumbers();
+    void valuesThatAreNotFinite();
+    void groupWithNoValueInTheClasses();
 };
 
 // Every width on a grid of the data's decimals, and one finer, that gives 1
@@ -223,6 +227,39 @@ void CloserLookTest::tableMatchesExactModel() {
     QVERIFY(tables > 1000);
 }
 
+// Two groups of different sizes on the suggested classes of both: each
+// group's columns and values as the model gives them on those classes, shown
+// with the decimals of both groups' values.
+void CloserLookTest::twoGroupsMatchExactModel() {
+    QRandomGenerator random(1819);
+    for (int pair = 0; pair < 100; ++pair) {
+        const std::array<RandomData, 2> data{RandomValues(random), RandomValues(random)};
+        const std::array<ValueGroup, 2> groups{Group(data[0].lines, u"1組"_s),
+                                               Group(data[1].lines, u"2組"_s)};
+        const FieldTexts fields = SuggestClasses(groups);
+        const FieldReading reading = ReadClassFields(fields.firstValue, fields.classWidth, groups);
+        QVERIFY2(reading.classes, qPrintable(fields.firstValue + u' ' + fields.classWidth));
+        QCOMPARE(reading.line, QString());
+        const DetailedTable table =
+            MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+        // The decimals the values have, which may be fewer than they were drawn with.
+        int decimals = 0;
+        for (const RandomData& group : data) {
+            for (const std::string& text : group.texts)
+                decimals = std::max(decimals, model::DecimalsOf(model::Parse(text)));
+        }
+        for (int g = 0; g < 2; ++g) {
+            const model::Table expected =
+                model::Build(data[g].texts, Std(fields.firstValue), Std(fields.classWidth), 2,
+                             reading.classes->classCount, decimals);
+            const QString difference = Difference(table, expected, g);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(u"group %1, first %2 width %3: %4"_s.arg(g + 1).arg(
+                         fields.firstValue, fields.classWidth, difference)));
+        }
+    }
+}
+
 void CloserLookTest::quartilesMatchExactModel() {
     QRandomGenerator random(1812);
     for (int set = 0; set < 300; ++set) {
@@ -234,8 +271,11 @@ void CloserLookTest::quartilesMatchExactModel() {
         const DetailedTable table =
             MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
         std::vector<mpq_class> values;
-        for (const std::string& text : data.texts)
+        int decimals = 0;
+        for (const std::string& text : data.texts) {
             values.push_back(model::Parse(text));
+            decimals = std::max(decimals, model::DecimalsOf(values.back()));
+        }
         const model::Quartiles q = model::QuartilesOf(values);
         const QList<RepresentativeValue>& shown = table.groups.front().representativeValues;
         const auto text = [&](const QString& name) {
@@ -246,12 +286,11 @@ void CloserLookTest::quartilesMatchExactModel() {
             return std::string("missing");
         };
         const QByteArray context = data.lines.join(u' ').toUtf8();
-        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, data.decimals), context.constData());
-        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, data.decimals),
+        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, decimals), context.constData());
+        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, decimals),
                  context.constData());
-        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, data.decimals), context.constData());
-        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, data.decimals),
-                 context.constData());
+        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, decimals), context.constData());
+        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, decimals), context.constData());
     }
 }
 
@@ -497,6 +536,14 @@ void CloserLookTest::suggestion() {
     QCOMPARE(reading.line, QString());
 }
 
+void CloserLookTest::fieldsOfRun() {
+    const FieldTexts fields = FieldsOfRun(0.1 + 0.2, 1e-5);
+    QCOMPARE(fields.firstValue, u"0.3"_s);
+    QCOMPARE(fields.classWidth, u"0.00001"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).firstValue, u"-135"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).classWidth, u"2.5"_s);
+}
+
 void CloserLookTest::fieldsForAnotherGroup_data() {
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QString>("first");
@@ -699,6 +746,53 @@ void CloserLookTest::boxPlotNumbers() {
     QCOMPARE(numbers.modeClassMarks, QList<double>{0.15});
     QCOMPARE(table.lowerBounds, Lines({"0.0", "0.1", "0.2", "0.3"}));
     QCOMPARE(table.classMarks, Lines({"0.05", "0.15", "0.25", "0.35"}));
+}
+
+// 「1e400」 reads as an infinity, which the main window counts nowhere and
+// which would make every mean infinite.
+void CloserLookTest::valuesThatAreNotFinite() {
+    const QStringList lines = Lines({"1", "1e400", "３", "-1e400"});
+    const ValueGroup group = Group(lines);
+    QCOMPARE(group.sortedValues(), (QList<double>{1, 3}));
+    const FieldReading reading = ReadClassFields(u"0", u"1", {&group, 1});
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.classes->classCount, 4);
+    QCOMPARE(reading.line, QString());
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    // The main window's MaxValue is the infinity, so its own run would refuse;
+    // on the same four classes it counts the same.
+    const auto state = std::make_unique<AnalysisState>();
+    LoadValues(*state, lines);
+    state->FirstValue = 0;
+    state->ClassWidth = 1;
+    state->ClassCount = 4;
+    CountValuesIntoClasses(*state);
+    QCOMPARE(table.groups.front().frequencies,
+             (QList<int>{state->Frequencies.begin(), state->Frequencies.begin() + 4}));
+    QCOMPARE(table.groups.front().total, 2);
+    QCOMPARE(table.groups.front().representativeValues[0].text, u"2"_s);
+    QCOMPARE(table.groups.front().representativeValues[4].text, u"2"_s);
+}
+
+// A first value above every value of the second group (typed after it was
+// added) leaves that group's table columns without relative frequencies.
+void CloserLookTest::groupWithNoValueInTheClasses() {
+    const std::array<ValueGroup, 2> groups{Group(Lines({"10", "12"}), u"1組"_s),
+                                           Group(Lines({"1", "2", "2"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"10", u"1", groups);
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.line, u"最初の値より小さい資料が 3 個あります。"_s);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    const GroupColumns& second = table.groups[1];
+    QCOMPARE(second.total, 0);
+    QCOMPARE(second.belowFirstValue, 3);
+    QCOMPARE(second.relativeFrequencies, (QStringList{{}, {}, {}}));
+    QCOMPARE(second.representativeValues[5].text, QString()); // 平均値（度数分布表から）
+    QCOMPARE(second.representativeValues[7].text, QString()); // 中央値のある階級
+    QCOMPARE(second.representativeValues[9].text, u"2"_s);    // 最頻値（資料から）
+    QCOMPARE(second.representativeValues[11].text, u"2"_s);   // 第2四分位数（中央値）
+    QCOMPARE(RelativeScale(table).top, 0.5);
 }
 
 QTEST_GUILESS_MAIN(CloserLookTest)
