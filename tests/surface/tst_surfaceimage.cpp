@@ -257,7 +257,7 @@ void SurfaceImageTest::megabyteTextDrawsWhatFits() {
     // Right up to the edge: nothing that could be seen was cut away.
     QVERIFY(InkIn(surface.image(), QRect(15, 20, 30, 16)) > 0);
     QVERIFY(InkIn(surface.image(), QRect(305, 20, 20, 16)) > 0);
-    QCOMPARE(InkIn(surface.image(), QRect(0, 40, 325, 581)), 0);
+    QCOMPARE(InkIn(surface.image(), QRect(0, 40, kTableArea.width(), 581)), 0);
 }
 
 void SurfaceImageTest::doubleDensityKeepsLogicalPixels() {
