@@ -1,0 +1,46 @@
+#include "textinkquery.h"
+
+#include "japanesefont.h"
+#include "textink.h"
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr int kLayoutDpi = 96;
+
+} // namespace
+
+TextInkQuery::TextInkQuery()
+    : device_(1, 1, QImage::Format_RGB32) {
+    const int dotsPerMetre = qRound(kLayoutDpi / kMetresPerInch);
+    device_.setDotsPerMeterX(dotsPerMetre);
+    device_.setDotsPerMeterY(dotsPerMetre);
+}
+
+const QFontMetricsF& TextInkQuery::metrics(double points, int stretch) {
+    if (!metrics_ || metricsPoints_ != points || metricsStretch_ != stretch) {
+        if (!face_)
+            face_.emplace(JapaneseGothicFont(points));
+        QFont font = *face_;
+        font.setPointSizeF(points);
+        SetJapaneseGothicStretch(font, stretch);
+        metrics_.emplace(font, &device_);
+        metricsPoints_ = points;
+        metricsStretch_ = stretch;
+    }
+    return *metrics_;
+}
+
+QRectF TextInkQuery::ink(const QString& text, double points, int stretch) {
+    if (!(points > 0))
+        return {};
+    const Key key{text, points, stretch};
+    auto kept = inks_.constFind(key);
+    if (kept == inks_.cend())
+        kept = inks_.insert(key, TextInkRect(metrics(points, stretch), text));
+    return *kept;
+}
+
+double TextInkQuery::lineHeight(double points) {
+    return points > 0 ? metrics(points, 100).height() : 0;
+}
