@@ -101,7 +101,8 @@ double RoomForTheFrequencyUnit(const AnalysisState& state, const VerticalScale& 
     return right;
 }
 
-QList<GridLineLayout> VerticalGrid(const AnalysisState& state, int& stretch, TextInkQuery& query) {
+// The value labels share one size and one stretch, so they read evenly.
+void PlaceVerticalGrid(HistogramLayout& layout, const AnalysisState& state, TextInkQuery& query) {
     const int lines = VerticalGridLineCount(state);
     // Label i is the lower bound of class i - 1, exactly as counted.
     QList<ValueLabel> labels;
@@ -111,18 +112,17 @@ QList<GridLineLayout> VerticalGrid(const AnalysisState& state, int& stretch, Tex
     }
     const ValueLabelRow row =
         ChooseValueLabelRow(query, labels, kGridLabelPoints, state.BarWidth, kHistogramAreaWidth);
-    stretch = row.stretch;
-    QList<GridLineLayout> grid;
+    layout.gridLabelPoints = kGridLabelPoints;
+    layout.valueLabelStretch = row.stretch;
     for (int i = 1; i <= lines; ++i) {
         const ValueLabel& label = labels[i - 1];
-        grid.append(
+        layout.verticalGrid.append(
             {{50 + i * state.BarWidth, 580, 0, -570},
              {label.text, label.position, kGridLabelPoints, row.stretch,
               row.shows(i) ? InkAt(query, label.text, label.position, kGridLabelPoints, row.stretch)
                            : QRectF(),
               row.shows(i)}});
     }
-    return grid;
 }
 
 QList<GridLineLayout> HorizontalGrid(const VerticalScale& scale, TextInkQuery& query) {
@@ -167,8 +167,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         *FitText(query, state.FrequencyUnit, kFrequencyUnitPosition, kUnitPoints,
                  RoomForTheFrequencyUnit(state, scale, query), Overflow::CondenseThenCut);
 
-    layout.gridLabelPoints = kGridLabelPoints;
-    layout.verticalGrid = VerticalGrid(state, layout.valueLabelStretch, query);
+    PlaceVerticalGrid(layout, state, query);
     layout.horizontalGrid = HorizontalGrid(scale, query);
     return layout;
 }

@@ -71,13 +71,15 @@ TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows, doubl
     fit.points = LargestFitting(kSmallestPoints, kRowPoints, kSizeStep, [&](double points) {
                      return measure.rowsApart(points);
                  }).value_or(kSmallestPoints);
+    const auto widestClear = [&](double points) {
+        return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
+                              [&](int stretch) { return measure.boundsClear(points, stretch); });
+    };
     // Bounds too long for their row even at 60 % are drawn smaller still.
     fit.points = LargestFitting(kSmallestPoints, fit.points, kSizeStep, [&](double points) {
-                     return measure.boundsClear(points, kNarrowestStretch);
+                     return widestClear(points).has_value();
                  }).value_or(kSmallestPoints);
-    fit.boundsStretch = LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep, [&](int s) {
-                            return measure.boundsClear(fit.points, s);
-                        }).value_or(kNarrowestStretch);
+    fit.boundsStretch = widestClear(fit.points).value_or(kNarrowestStretch);
     fit.firstRowInks = {measure.bounds(0, fit.points, fit.boundsStretch),
                         measure.count(0, fit.points)};
     return fit;

@@ -18,17 +18,16 @@ TextInkQuery::TextInkQuery()
 }
 
 const QFontMetricsF& TextInkQuery::metrics(double points, int stretch) {
-    if (!metrics_ || metricsPoints_ != points || metricsStretch_ != stretch) {
+    auto kept = metrics_.constFind({points, stretch});
+    if (kept == metrics_.cend()) {
         if (!face_)
             face_.emplace(JapaneseGothicFont(points));
         QFont font = *face_;
         font.setPointSizeF(points);
         SetJapaneseGothicStretch(font, stretch);
-        metrics_.emplace(font, &device_);
-        metricsPoints_ = points;
-        metricsStretch_ = stretch;
+        kept = metrics_.insert({points, stretch}, QFontMetricsF(font, &device_));
     }
-    return *metrics_;
+    return *kept;
 }
 
 QRectF TextInkQuery::ink(const QString& text, double points, int stretch) {

@@ -37,13 +37,20 @@ private:
 
     const QFontMetricsF& metrics(double points, int stretch);
 
+    struct Size {
+        double points = 0;
+        int stretch = 100;
+        friend bool operator==(const Size&, const Size&) = default;
+        friend size_t qHash(const Size& size, size_t seed = 0) {
+            return qHashMulti(seed, size.points, size.stretch);
+        }
+    };
+
     // Its resolution is what points are turned into pixels with.
     QImage device_;
     // Looked up at the first question: finding the installed families costs
     // more than laying out a drawing whose texts need no measuring.
     std::optional<QFont> face_;
-    std::optional<QFontMetricsF> metrics_;
-    double metricsPoints_ = 0;
-    int metricsStretch_ = 100;
+    QHash<Size, QFontMetricsF> metrics_;
     QHash<Key, QRectF> inks_;
 };
