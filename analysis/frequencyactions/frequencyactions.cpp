@@ -21,7 +21,7 @@ constexpr double kHistogramAxisLength = 435;
 // are emptied.
 void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices& services,
                SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
-    services.messageBox.Show(text, u"お願い"_s);
+    services.messageBox.show(text, u"お願い"_s);
     state.ClassCount = 0;
     DrawFrequencyTable(state, tableSurface);
     DrawHistogram(state, histogramSurface);

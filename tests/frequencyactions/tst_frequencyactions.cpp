@@ -1,13 +1,11 @@
 #include "analysisstate.h"
 #include "countingstate.h"
+#include "fakeplatform.h"
 #include "frequencyactions.h"
-#include "platformservices.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
+#include "memoryfilesystem.h"
 #include "recordingmessagebox.h"
 #include "recordingsurface.h"
 #include "samenumber.h"
-#include "untouchedfilesystem.h"
 
 #include <cmath>
 #include <limits>
@@ -47,6 +45,7 @@ class FrequencyActionsTest : public QObject {
 
 private slots:
     void init();
+    void cleanup();
 
     void makeFrequencyTable_data();
     void makeFrequencyTable();
@@ -62,15 +61,12 @@ private:
     void addCountingColumns();
 
     AnalysisState state_;
-    RecordingMessageBox messageBox_;
     QStringList clearLog_;
     std::unique_ptr<RecordingSurface> table_;
     std::unique_ptr<RecordingSurface> histogram_;
-    UntouchedFileSystem fileSystem_;
-    RecordingDesktopOpener opener_;
-    RecordingSavePathChooser savePathChooser_;
-    RecordingPrinterChooser printerChooser_;
-    std::unique_ptr<PlatformServices> services_;
+    // Empty, and never to be asked: the actions work on the state alone.
+    MemoryFileSystem fileSystem_;
+    std::unique_ptr<FakePlatform> platform_;
 };
 
 void FrequencyActionsTest::init() {
@@ -86,7 +82,8 @@ void FrequencyActionsTest::init() {
     for (QString& line : state_.DataLines)
         line = u"5"_s;
 
-    messageBox_ = RecordingMessageBox{};
+    fileSystem_.calls.clear();
+    platform_ = std::make_unique<FakePlatform>(QString(), fileSystem_);
     clearLog_.clear();
     table_ = std::make_unique<RecordingSurface>();
     table_->whenCleared = [this] {
@@ -96,8 +93,10 @@ void FrequencyActionsTest::init() {
     histogram_->whenCleared = [this] {
         clearLog_.append(kHistogram);
     };
-    services_ = std::make_unique<PlatformServices>(PlatformServices{
-        QString(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
+}
+
+void FrequencyActionsTest::cleanup() {
+    QVERIFY2(fileSystem_.calls.isEmpty(), qPrintable(fileSystem_.calls.join(u", ")));
 }
 
 void FrequencyActionsTest::addCountingColumns() {
@@ -236,7 +235,7 @@ void FrequencyActionsTest::makeFrequencyTable() {
 
     if (loaded)
         LoadValues(state_, values);
-    MakeFrequencyTable(state_, firstValue, classWidth, *services_, *table_, *histogram_);
+    MakeFrequencyTable(state_, firstValue, classWidth, platform_->services, *table_, *histogram_);
 
     QVERIFY2(SameNumber(state_.ClassCount, classCount),
              QByteArray::number(state_.ClassCount).constData());
@@ -247,10 +246,10 @@ void FrequencyActionsTest::makeFrequencyTable() {
     QCOMPARE(state_.TotalCount, totalCount);
 
     if (message.isEmpty()) {
-        QVERIFY(messageBox_.messages.isEmpty());
+        QVERIFY(platform_->messageBox.messages.isEmpty());
         QCOMPARE(clearLog_, QStringList{kTable});
     } else {
-        QCOMPARE(messageBox_.messages, OneRequest(message));
+        QCOMPARE(platform_->messageBox.messages, OneRequest(message));
         QCOMPARE(clearLog_, (QStringList{kTable, kHistogram}));
     }
     // Whatever the texts, the table never tells the pupil "nan".
@@ -306,7 +305,7 @@ void FrequencyActionsTest::makeHistogram() {
 
     if (loaded)
         LoadValues(state_, values);
-    MakeHistogram(state_, firstValue, classWidth, *services_, *table_, *histogram_);
+    MakeHistogram(state_, firstValue, classWidth, platform_->services, *table_, *histogram_);
 
     QVERIFY2(SameNumber(state_.ClassCount, classCount),
              QByteArray::number(state_.ClassCount).constData());
@@ -348,7 +347,7 @@ void FrequencyActionsTest::messageComesBeforeTheEmptyDrawings() {
     if (loaded)
         LoadValues(state_, values);
     bool checkedWhileOpen = false;
-    messageBox_.whileOpen = [&] {
+    platform_->messageBox.whileOpen = [&] {
         checkedWhileOpen = true;
         QVERIFY(clearLog_.isEmpty());
         QCOMPARE(state_.ClassCount, classCountWhileOpen);
@@ -356,25 +355,25 @@ void FrequencyActionsTest::messageComesBeforeTheEmptyDrawings() {
         QCOMPARE(state_.Frequencies[0], 0);
         QCOMPARE(state_.Frequencies[200], 0);
     };
-    MakeHistogram(state_, firstValue, classWidth, *services_, *table_, *histogram_);
+    MakeHistogram(state_, firstValue, classWidth, platform_->services, *table_, *histogram_);
     if (QTest::currentTestFailed())
         return;
 
     QVERIFY(checkedWhileOpen);
-    QCOMPARE(messageBox_.messages, OneRequest(message));
+    QCOMPARE(platform_->messageBox.messages, OneRequest(message));
     QCOMPARE(state_.ClassCount, 0.0);
     QCOMPARE(clearLog_, (QStringList{kTable, kHistogram}));
 }
 
 void FrequencyActionsTest::textsAreNotReadBeforeDataAreLoaded() {
-    MakeFrequencyTable(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
+    MakeFrequencyTable(state_, u"2"_s, u"0.5"_s, platform_->services, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 123.0);
     QCOMPARE(state_.ClassWidth, 456.0);
 }
 
 void FrequencyActionsTest::refusedZeroWidthStillStoresTheTexts() {
     LoadValues(state_, {u"3"_s});
-    MakeFrequencyTable(state_, u"2"_s, u"0"_s, *services_, *table_, *histogram_);
+    MakeFrequencyTable(state_, u"2"_s, u"0"_s, platform_->services, *table_, *histogram_);
     QCOMPARE(state_.FirstValue, 2.0);
     QCOMPARE(state_.ClassWidth, 0.0);
 }
@@ -383,11 +382,11 @@ void FrequencyActionsTest::refusedZeroWidthStillStoresTheTexts() {
 // shows the earlier classes, and BarWidth is theirs.
 void FrequencyActionsTest::tableActionLeavesTheHistogramAlone() {
     LoadValues(state_, {u"2"_s, u"7.4"_s});
-    MakeHistogram(state_, u"2"_s, u"0.5"_s, *services_, *table_, *histogram_);
+    MakeHistogram(state_, u"2"_s, u"0.5"_s, platform_->services, *table_, *histogram_);
     QCOMPARE(state_.BarWidth, 33.0);
     const QStringList histogramTexts = histogram_->textsSinceClear();
 
-    MakeFrequencyTable(state_, u"2"_s, u"1"_s, *services_, *table_, *histogram_);
+    MakeFrequencyTable(state_, u"2"_s, u"1"_s, platform_->services, *table_, *histogram_);
     QCOMPARE(state_.ClassCount, 6.0);
     QCOMPARE(clearLog_, (QStringList{kTable, kHistogram, kTable}));
     QCOMPARE(histogram_->textsSinceClear(), histogramTexts);

@@ -14,6 +14,7 @@
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QString kNotLoaded = u"資料を読み込みましょう。"_s;
 const QString kWidenClasses = u"階級の幅を大きくしましょう。"_s;
@@ -88,9 +88,7 @@ struct Run {
     explicit Run(const AnalysisState& loaded)
         : state(loaded) {}
     AnalysisState state;
-    NoFiles files;
-    FuzzPlatform platform{files};
-    const ListMessageBox& messages = platform.messages;
+    FuzzPlatform platform;
 };
 
 void RunAction(const Input& input, Run& run, SurfaceOperations& table,
@@ -129,8 +127,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
     const auto detail = [&] {
         return Describe(input, state);
     };
-    Require(run.messages.texts.size() <= 1, "an action answers with one message at most", detail);
-    const bool refused = !run.messages.texts.isEmpty();
+    Require(run.platform.texts().size() <= 1, "an action answers with one message at most", detail);
+    const bool refused = !run.platform.texts().isEmpty();
     if (input.loaded != (state.DataLoaded == 1))
         return;
     if (!input.loaded || TextToNumber(input.classWidth) == 0)
@@ -141,8 +139,8 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
                     detail);
         return;
     }
-    Require(run.messages.titles.first() == u"お願い"_s &&
-                run.messages.texts.first() == (input.loaded ? kWidenClasses : kNotLoaded),
+    Require(run.platform.titles().first() == u"お願い"_s &&
+                run.platform.texts().first() == (input.loaded ? kWidenClasses : kNotLoaded),
             "a refusal says why", detail);
     Require(state.ClassCount == 0 && state.TotalCount == 0 &&
                 std::all_of(state.Frequencies.begin(), state.Frequencies.end(),
@@ -378,24 +376,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The window's two surfaces, made once as the window makes them, and
     // emptied before each run as at start-up.
-    static SurfaceImage tableImage(QSize(325, 621), kSurfaceYellow, Qt::black, 18);
-    static SurfaceImage histogramImage(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF),
-                                       15.75);
+    static SurfaceImage tableImage = BlankSurfaceImage(kTableSurfaceLook);
+    static SurfaceImage histogramImage = BlankSurfaceImage(kHistogramSurfaceLook);
     tableImage.Clear();
     histogramImage.Clear();
     Run painted(loaded);
     RunAction(input, painted, tableImage, histogramImage);
 
     Require(SameCounting(recorded.state, painted.state) &&
-                recorded.messages.texts == painted.messages.texts,
+                recorded.platform.texts() == painted.platform.texts(),
             "the surfaces drawn on change nothing of the counting",
             [&] { return Describe(input, recorded.state); });
     CheckCounts(input, recorded.state);
     CheckRefusal(input, recorded, table, histogram);
-    CheckCountedOnce(input, recorded.state, !recorded.messages.texts.isEmpty());
+    CheckCountedOnce(input, recorded.state, !recorded.platform.texts().isEmpty());
 
     // Once more without a title, whose ink may lie anywhere near its place.
-    if (input.histogram && recorded.messages.texts.isEmpty()) {
+    if (input.histogram && recorded.platform.texts().isEmpty()) {
         AnalysisState untitled = loaded;
         untitled.DataLines[0] = u" "_s;
         Run bars(untitled);
@@ -405,9 +402,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckBars(input, recorded.state, histogram, histogramImage.image());
     }
     if (WithinLegibilityLimits(recorded.state, table, histogram)) {
-        CheckTextsApart(input, recorded.state, table, 325, true, "table");
-        CheckTextsApart(input, recorded.state, histogram, 501, recorded.state.UnitHeight >= 4,
-                        "histogram");
+        CheckTextsApart(input, recorded.state, table, kTableAreaWidth, true, "table");
+        CheckTextsApart(input, recorded.state, histogram, kHistogramAreaWidth,
+                        recorded.state.UnitHeight >= 4, "histogram");
     }
     return 0;
 }

@@ -21,7 +21,7 @@ QRectF TextPlacements::TextInkBounds(const QString& text) {
     return meter_.inkBounds(text, QPointF(x_, y_));
 }
 
-QRectF TextPlacements::Find(const QString& text) const {
+QRectF TextPlacements::find(const QString& text) const {
     for (const Placement& placement : placements_) {
         if (placement.text == text)
             return placement.box;
