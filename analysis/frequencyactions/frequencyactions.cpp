@@ -38,11 +38,14 @@ void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices
 // digits the table shows and counts with. A negative width makes classes no
 // value falls in, and no first value mends that.
 QString LeftOutNotice(const AnalysisState& state) {
+    const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
+    // Every value counted, as nearly always: nothing to read again.
+    if (state.TotalCount >= lineCount - 1)
+        return {};
     const double first = RoundToShownPrecision(state.FirstValue);
     int values = 0;
     int below = 0;
     double smallest = 0;
-    const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
     for (int line = 1; line < lineCount; ++line) {
         const double value = RoundToShownPrecision(TextToNumber(state.DataLines[line]));
         if (!std::isfinite(value))
