@@ -1,6 +1,7 @@
 #include "frequencytabledrawing.h"
 
 #include "analysisstate.h"
+#include "boundformat.h"
 #include "classcounting.h"
 #include "headerlabels.h"
 #include "inkgap.h"
@@ -26,16 +27,6 @@ const QPointF kUpperHeadingPosition(120, 63);
 // shrinking long before.
 constexpr double kSmallestBoundHeadingPoints = 4;
 
-// Bounds show two decimals when the width has a second decimal, one when it
-// has a first, and none for a whole width.
-NumberPattern BoundPattern(double classWidth) {
-    if (10 * classWidth - std::floor(10 * classWidth) > 0)
-        return NumberPattern::TwoDecimals;
-    if (classWidth - std::floor(classWidth) > 0)
-        return NumberPattern::OneDecimal;
-    return NumberPattern::Width3;
-}
-
 QList<TableRow> ClassRows(const AnalysisState& state) {
     QList<TableRow> rows;
     const int classCount = UsableClassCount(state.ClassCount);
@@ -44,12 +35,12 @@ QList<TableRow> ClassRows(const AnalysisState& state) {
     const double rowHeight = std::floor(505 / state.ClassCount);
     // Rows taller than the 18-pixel text get it centred in them.
     const double firstTextY = rowHeight > 18 ? 72 + (rowHeight - 18) / 2 : 72;
-    const NumberPattern pattern = BoundPattern(state.ClassWidth);
+    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
     for (int i = 0; i < classCount; ++i) {
         // The very bounds the values were counted against.
         const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
         const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
-        rows.append({FormatNumber(lower, pattern) + u" ～ "_s + FormatNumber(upper, pattern),
+        rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper),
                      FormatNumber(state.Frequencies[i], NumberPattern::Width3),
                      firstTextY + i * rowHeight});
     }
@@ -201,6 +192,6 @@ void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& target) {
     surface.finishCondensing();
 }
 
-QString TableBoundText(double bound, double classWidth) {
-    return FormatNumber(bound, BoundPattern(classWidth));
+QString TableBoundText(double bound, double firstValue, double classWidth) {
+    return BoundFormat(firstValue, classWidth).text(bound);
 }

@@ -14,5 +14,5 @@ inline constexpr double kTableAreaWidth = 325;
 // is condensed or cut short, and rows too low for their text drawn smaller.
 void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& surface);
 
-// A class bound as the table writes it, with the decimals its class width has.
-QString TableBoundText(double bound, double classWidth);
+// A class bound as the table of this first value and class width writes it.
+QString TableBoundText(double bound, double firstValue, double classWidth);
