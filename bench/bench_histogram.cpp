@@ -7,6 +7,7 @@
 #include "platformservices.h"
 #include "refusingchoosers.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 #include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +32,8 @@ AnalysisState FullLoad() {
 // Counting and both drawings on the window's real image-backed surfaces,
 // down to finished images.
 void BM_MakeHistogram40Classes(benchmark::State& benchmarkState) {
-    const QColor background(0xFF, 0xFF, 0x80);
-    SurfaceImage table(QSize(325, 621), background, Qt::black, 18);
-    SurfaceImage histogram(QSize(501, 621), background, QColor(0x80, 0xFF, 0xFF), 15.75);
+    SurfaceImage table = BlankSurfaceImage(kTableSurfaceLook);
+    SurfaceImage histogram = BlankSurfaceImage(kHistogramSurfaceLook);
     CountingMessageBox messageBox;
     LocalFileSystem fileSystem;
     XdgOpener opener;

@@ -7,6 +7,7 @@
 #include "platformservices.h"
 #include "refusingchoosers.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 #include "xdgopener.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x80);
-
 // Answers the save dialog with one path, as a pupil who always saves there.
 class FixedPathChooser final : public SavePathChooser {
 public:
     explicit FixedPathChooser(QString path)
         : path_(std::move(path)) {}
-    QString ChooseSavePath(const QString&) override { return path_; }
+    QString chooseSavePath(const QString&) override { return path_; }
 
 private:
     QString path_;
@@ -38,8 +37,8 @@ private:
 class DrawnPictures {
 public:
     DrawnPictures()
-        : table(QSize(325, 621), kYellow, Qt::black, 18)
-        , histogram(QSize(501, 621), kYellow, QColor(0x80, 0xFF, 0xFF), 15.75) {
+        : table(BlankSurfaceImage(kTableSurfaceLook))
+        , histogram(BlankSurfaceImage(kHistogramSurfaceLook)) {
         AnalysisState state;
         state.DataLines[0] = u"１２月の気温(℃) 年数(回)"_s;
         for (int i = 1; i < AnalysisState::kMaxStoredLines; ++i)

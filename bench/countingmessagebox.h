@@ -5,6 +5,6 @@
 // Counts the messages a benchmarked action would show, showing none.
 class CountingMessageBox final : public MessageBox {
 public:
-    void Show(const QString&, const QString&) override { ++shown; }
+    void show(const QString&, const QString&) override { ++shown; }
     int shown = 0;
 };

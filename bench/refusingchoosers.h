@@ -7,10 +7,10 @@
 // open them.
 class RefusingSavePathChooser final : public SavePathChooser {
 public:
-    QString ChooseSavePath(const QString&) override { return {}; }
+    QString chooseSavePath(const QString&) override { return {}; }
 };
 
 class RefusingPrinterChooser final : public PrinterChooser {
 public:
-    bool ChoosePrinter(QPrinter&) override { return false; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };

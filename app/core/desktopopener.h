@@ -9,7 +9,7 @@ public:
     virtual ~DesktopOpener() = default;
     // Starts the open action detached and returns whether it could be started
     // at all; what the started action does later is not watched.
-    virtual bool Open(const QString& filePath, const QString& workingFolder) = 0;
+    virtual bool open(const QString& filePath, const QString& workingFolder) = 0;
 
 protected:
     DesktopOpener() = default;

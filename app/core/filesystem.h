@@ -17,23 +17,23 @@ public:
     virtual bool FileExists(const QString& path) const = 0;
     // True for a file with content an editor can show (a link to one
     // included); false for a folder, a pipe or a device of that name.
-    virtual bool IsFile(const QString& path) const = 0;
+    virtual bool isFile(const QString& path) const = 0;
     // An open, readable device, or nullptr when the file cannot be opened.
-    virtual std::unique_ptr<QIODevice> OpenForReading(const QString& path) const = 0;
+    virtual std::unique_ptr<QIODevice> openForReading(const QString& path) const = 0;
     // Creates an empty file; never truncates or replaces one that exists.
-    virtual CreateResult CreateEmptyFile(const QString& path) = 0;
+    virtual CreateResult createEmptyFile(const QString& path) = 0;
 
     // Whether the pupil may create a file in this folder. Root may create
     // files almost anywhere, so this alone never tells an installed program.
-    virtual bool MayCreateFilesIn(const QString& folder) const = 0;
+    virtual bool mayCreateFilesIn(const QString& folder) const = 0;
     // Creates the folder with any missing parents; true when a folder (not a
     // file) is there afterwards.
-    virtual bool CreateFolder(const QString& path) = 0;
+    virtual bool createFolder(const QString& path) = 0;
     // The pupil's documents folder, under the desktop's own name for it (for
     // example ~/ドキュメント); it need not exist yet.
-    virtual QString DocumentsFolder() const = 0;
+    virtual QString documentsFolder() const = 0;
     // The pupil's home folder, which messages write as 「～」.
-    virtual QString HomeFolder() const = 0;
+    virtual QString homeFolder() const = 0;
 
 protected:
     FileSystem() = default;

@@ -3,12 +3,15 @@
 #include <QString>
 
 // The modal message box the actions answer the pupil with: a text, a title and
-// an OK button, no icon. Show() returns once the pupil has closed the box.
+// an OK button, no icon. show() returns once the pupil has closed the box.
 // Lines of the text are joined by CR, as the messages are written.
 class MessageBox {
 public:
+    // The title of a box that tells the pupil what became of the click.
+    static inline const QString kNoticeTitle = QStringLiteral("お知らせ");
+
     virtual ~MessageBox() = default;
-    virtual void Show(const QString& text, const QString& title) = 0;
+    virtual void show(const QString& text, const QString& title) = 0;
 
 protected:
     MessageBox() = default;

@@ -8,7 +8,7 @@ class PrinterChooser {
 public:
     virtual ~PrinterChooser() = default;
     // Lets the pupil set the printer up; false when the pupil cancelled.
-    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 
 protected:
     PrinterChooser() = default;

@@ -9,7 +9,7 @@ public:
     virtual ~SavePathChooser() = default;
     // Proposes the path and asks before an existing file is replaced. The
     // path chosen, or an empty text when the pupil cancelled.
-    virtual QString ChooseSavePath(const QString& proposedPath) = 0;
+    virtual QString chooseSavePath(const QString& proposedPath) = 0;
 
 protected:
     SavePathChooser() = default;

@@ -5,6 +5,7 @@
 #include "datafile.h"
 #include "filesystem.h"
 #include "frequencytabledrawing.h"
+#include "imageresolution.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
 
@@ -26,14 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
 constexpr int kScreenDpi = 96;
-
-void SetDotsPerInch(QImage& image, int dotsPerInch) {
-    const int dotsPerMetre = qRound(dotsPerInch / kMetresPerInch);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-}
 
 // Ready to be written: one image pixel is one pixel of the file.
 QImage ForFile(QImage image) {
@@ -67,17 +61,17 @@ bool WritePng(const QImage& image, const QString& path) {
 QString ProposedPath(const PlatformServices& services, QStringView fileName) {
     const DataFolder folder = DataFolderForAction(services);
     const bool made = !folder.inDocuments || services.fileSystem.FileExists(folder.path);
-    return QDir(made ? folder.path : services.fileSystem.DocumentsFolder())
+    return QDir(made ? folder.path : services.fileSystem.documentsFolder())
         .filePath(fileName.toString());
 }
 
 void SavePicture(QStringView fileName, const std::function<QImage()>& render,
                  const PlatformServices& services) {
-    const QString path = services.savePathChooser.ChooseSavePath(ProposedPath(services, fileName));
+    const QString path = services.savePathChooser.chooseSavePath(ProposedPath(services, fileName));
     if (path.isEmpty())
         return;
     if (!WritePng(render(), path))
-        services.messageBox.Show(u"図を保存できませんでした。"_s, u"お知らせ"_s);
+        services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
 } // namespace
@@ -90,8 +84,8 @@ QString FrequencyTableText(const AnalysisState& state) {
     for (int i = 0; i < classCount; ++i) {
         const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
         const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
-        text += TableBoundText(lower, state.ClassWidth).trimmed() + u'\t' +
-                TableBoundText(upper, state.ClassWidth).trimmed() + u'\t' +
+        text += TableBoundText(lower, state.FirstValue, state.ClassWidth).trimmed() + u'\t' +
+                TableBoundText(upper, state.FirstValue, state.ClassWidth).trimmed() + u'\t' +
                 QString::number(state.Frequencies[i]) + u'\n';
     }
     text += u"合計\t\t"_s + QString::number(state.TotalCount) + u'\n';
@@ -155,7 +149,7 @@ void PrintBothPictures(const WindowPictures& pictures, const PlatformServices& s
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    if (!services.printerChooser.ChoosePrinter(printer))
+    if (!services.printerChooser.choosePrinter(printer))
         return;
     QPainter painter;
     if (!painter.begin(&printer))

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString SaveFileDialog::ChooseSavePath(const QString& proposedPath) {
+QString SaveFileDialog::chooseSavePath(const QString& proposedPath) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(u"SaveFileDialog"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -23,7 +23,7 @@ QString SaveFileDialog::ChooseSavePath(const QString& proposedPath) {
     return dialog.selectedFiles().constFirst();
 }
 
-bool PrintDialog::ChoosePrinter(QPrinter& printer) {
+bool PrintDialog::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setObjectName(u"PrintDialog"_s);
     return dialog.exec() == QDialog::Accepted;

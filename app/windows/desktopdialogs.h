@@ -7,11 +7,11 @@
 // it replaces a file.
 class SaveFileDialog final : public SavePathChooser {
 public:
-    QString ChooseSavePath(const QString& proposedPath) override;
+    QString chooseSavePath(const QString& proposedPath) override;
 };
 
 // Qt's print dialog over the active window; it offers printing to a PDF file too.
 class PrintDialog final : public PrinterChooser {
 public:
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool choosePrinter(QPrinter& printer) override;
 };

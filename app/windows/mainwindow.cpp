@@ -9,9 +9,10 @@
 #include "frequencytabledrawing.h"
 #include "hintswindow.h"
 #include "histogramdrawing.h"
-#include "japanesefont.h"
 #include "pictureexport.h"
+#include "programlook.h"
 #include "solidbuttonstyle.h"
+#include "surfacelook.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -28,7 +29,11 @@ constexpr QColor kWindowGreen(0x00, 0x80, 0x00);
 constexpr QColor kBrightGreen(0x00, 0xFF, 0x00);
 constexpr QColor kWhite(0xFF, 0xFF, 0xFF);
 constexpr QColor kTitleBlue(0x00, 0x00, 0xFF);
-constexpr QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
+
+DrawingSurface* NewSurface(const SurfaceLook& look, QWidget* parent) {
+    return new DrawingSurface(look.areaSize, look.background, look.foreColor, look.fontPoints,
+                              parent);
+}
 
 } // namespace
 
@@ -39,7 +44,7 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     setObjectName(u"Form1"_s);
     setWindowTitle(u"資料の整理と活用  by Tavimor"_s);
     setWindowIcon(ApplicationIcon());
-    setFont(JapaneseGothicFont(9));
+    setFont(ProgramBaseFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowGreen);
@@ -68,7 +73,7 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
          &MainWindow::LoadDataFile},
         {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
          &MainWindow::EditDataFile},
-        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceYellow,           9},
+        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceBackground,       9},
          &MainWindow::ShowHints},
     };
     // clang-format on
@@ -92,11 +97,10 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     text1_ = AddTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
     text2_ = AddTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
 
-    picture1_ = new DrawingSurface(QSize(325, 621), kSurfaceYellow, Qt::black, 18, this);
+    picture1_ = NewSurface(kTableSurfaceLook, this);
     SetNames(picture1_, u"Picture1"_s, u"度数分布表"_s);
     picture1_->move(144, 64);
-    picture2_ =
-        new DrawingSurface(QSize(501, 621), kSurfaceYellow, QColor(0x80, 0xFF, 0xFF), 15.75, this);
+    picture2_ = NewSurface(kHistogramSurfaceLook, this);
     SetNames(picture2_, u"Picture2"_s, u"ヒストグラム"_s);
     picture2_->move(480, 64);
 
@@ -121,22 +125,22 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     DrawHistogram(state_, *picture2_);
     picture1_->setFocus();
 
-    addPictureMenu(picture1_, u"Picture1Menu"_s, &MainWindow::CopyTablePicture,
-                   &MainWindow::SaveTablePicture);
-    addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::CopyHistogramPicture,
-                   &MainWindow::SaveHistogramPicture);
+    addPictureMenu(picture1_, u"Picture1Menu"_s, &MainWindow::copyTablePicture,
+                   &MainWindow::saveTablePicture);
+    addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::copyHistogramPicture,
+                   &MainWindow::saveHistogramPicture);
 }
 
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
                                 void (MainWindow::*copy)(), void (MainWindow::*save)()) {
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
-    menu->setFont(JapaneseGothicFont(9));
+    menu->setFont(ProgramBaseFont());
     connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
     connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
     connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
-            &MainWindow::SaveBothPictures);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::PrintBothPictures);
+            &MainWindow::saveBothPictures);
+    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::printBothPictures);
     connect(surface, &DrawingSurface::contextMenuRequested, menu,
             [menu](const QPoint& place) { menu->popup(place); });
     connect(surface, &DrawingSurface::copyRequested, this, copy);
@@ -154,28 +158,28 @@ WindowPictures MainWindow::pictures() const {
             picture1_->geometry() | picture2_->geometry()};
 }
 
-void MainWindow::CopyTablePicture() {
+void MainWindow::copyTablePicture() {
     CopyPicture(picture1_->picture(), FrequencyTableText(state_));
 }
 
-void MainWindow::CopyHistogramPicture() {
+void MainWindow::copyHistogramPicture() {
     CopyPicture(picture2_->picture());
 }
 
-void MainWindow::SaveTablePicture() {
-    ::SaveTablePicture(picture1_->picture(), services_);
+void MainWindow::saveTablePicture() {
+    SaveTablePicture(picture1_->picture(), services_);
 }
 
-void MainWindow::SaveHistogramPicture() {
-    ::SaveHistogramPicture(picture2_->picture(), services_);
+void MainWindow::saveHistogramPicture() {
+    SaveHistogramPicture(picture2_->picture(), services_);
 }
 
-void MainWindow::SaveBothPictures() {
-    ::SaveBothPictures(pictures(), services_);
+void MainWindow::saveBothPictures() {
+    SaveBothPictures(pictures(), services_);
 }
 
-void MainWindow::PrintBothPictures() {
-    ::PrintBothPictures(pictures(), services_);
+void MainWindow::printBothPictures() {
+    PrintBothPictures(pictures(), services_);
 }
 
 MainWindow::~MainWindow() {

@@ -46,12 +46,12 @@ private:
     void QuitApplication();
 
     // The context menu's entries.
-    void CopyTablePicture();
-    void CopyHistogramPicture();
-    void SaveTablePicture();
-    void SaveHistogramPicture();
-    void SaveBothPictures();
-    void PrintBothPictures();
+    void copyTablePicture();
+    void copyHistogramPicture();
+    void saveTablePicture();
+    void saveHistogramPicture();
+    void saveBothPictures();
+    void printBothPictures();
     void addPictureMenu(DrawingSurface* surface, const QString& name, void (MainWindow::*copy)(),
                         void (MainWindow::*save)());
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
-void ModalMessageBox::Show(const QString& text, const QString& title) {
+void ModalMessageBox::show(const QString& text, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);

@@ -6,5 +6,5 @@
 // text, the title and an OK button, and no icon.
 class ModalMessageBox final : public MessageBox {
 public:
-    void Show(const QString& text, const QString& title) override;
+    void show(const QString& text, const QString& title) override;
 };

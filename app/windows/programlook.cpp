@@ -10,5 +10,9 @@ void ApplyProgramLook() {
     // Every colour of the window is the program's own; Fusion paints the
     // palette's button colour over the whole face on every desktop.
     QApplication::setStyle(u"Fusion"_s);
-    QApplication::setFont(JapaneseGothicFont(9));
+    QApplication::setFont(ProgramBaseFont());
+}
+
+QFont ProgramBaseFont() {
+    return JapaneseGothicFont(9);
 }

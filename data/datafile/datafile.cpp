@@ -38,11 +38,11 @@ DataFolder DataFolderForAction(const PlatformServices& services) {
     // Elsewhere a folder that cannot take the file is as good as installed; a
     // 1.txt already there is read, even from a folder the pupil cannot write.
     const bool installed = SameFolder(programFolder, InstalledProgramFolder()) ||
-                           (!services.fileSystem.MayCreateFilesIn(programFolder) &&
+                           (!services.fileSystem.mayCreateFilesIn(programFolder) &&
                             !services.fileSystem.FileExists(DataFilePath(programFolder)));
     if (!installed)
         return {programFolder, false};
-    return {QDir::cleanPath(services.fileSystem.DocumentsFolder() + u'/' + kDocumentsSubfolder),
+    return {QDir::cleanPath(services.fileSystem.documentsFolder() + u'/' + kDocumentsSubfolder),
             true};
 }
 

@@ -30,10 +30,9 @@ QString InstalledProgramFolder();
 // joining, so a program in "/" reads "//1.txt".
 QString DataFilePath(const QString& folder);
 
-// Lines are joined by CR, as the message box expects.
+// Lines are joined by CR, as the message box expects; each is shown under
+// MessageBox::kNoticeTitle.
 namespace DataFileMessages {
-
-inline const QString kNoticeTitle = QStringLiteral("お知らせ");
 
 inline const QString kMissing = QStringLiteral("資料【 1.txt 】がありません。\r"
                                                "そのファイルを同じフォルダに入れるか\r"

@@ -181,17 +181,17 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     const DataFolder folder = DataFolderForAction(services);
     const QString path = DataFilePath(folder.path);
     if (!services.fileSystem.FileExists(path)) {
-        services.messageBox.Show(
-            DataFileMessages::Missing(folder, services.fileSystem.HomeFolder()),
-            DataFileMessages::kNoticeTitle);
+        services.messageBox.show(
+            DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
+            MessageBox::kNoticeTitle);
         return;
     }
 
     LineStore store;
     {
-        const std::unique_ptr<QIODevice> device = services.fileSystem.OpenForReading(path);
+        const std::unique_ptr<QIODevice> device = services.fileSystem.openForReading(path);
         if (!device || !ReadLines(*device, store)) {
-            services.messageBox.Show(DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle);
+            services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
             return;
         }
     }
@@ -211,5 +211,5 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
         state.DataLoaded = 1;
 
     if (store.moreLinesUnread())
-        services.messageBox.Show(DataFileMessages::kTooManyValues, DataFileMessages::kNoticeTitle);
+        services.messageBox.show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
 }

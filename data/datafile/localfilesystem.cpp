@@ -10,14 +10,14 @@ bool LocalFileSystem::FileExists(const QString& path) const {
     return QFileInfo::exists(path);
 }
 
-bool LocalFileSystem::IsFile(const QString& path) const {
+bool LocalFileSystem::isFile(const QString& path) const {
     return QFileInfo(path).isFile();
 }
 
-std::unique_ptr<QIODevice> LocalFileSystem::OpenForReading(const QString& path) const {
+std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) const {
     // A folder of that name cannot be read, and opening a named pipe would
     // wait for a writer with the window frozen.
-    if (!IsFile(path))
+    if (!isFile(path))
         return nullptr;
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
@@ -25,7 +25,7 @@ std::unique_ptr<QIODevice> LocalFileSystem::OpenForReading(const QString& path) 
     return file;
 }
 
-FileSystem::CreateResult LocalFileSystem::CreateEmptyFile(const QString& path) {
+FileSystem::CreateResult LocalFileSystem::createEmptyFile(const QString& path) {
     // NewOnly creates exclusively, so a file that appeared meanwhile is never
     // truncated.
     QFile file(path);
@@ -36,21 +36,21 @@ FileSystem::CreateResult LocalFileSystem::CreateEmptyFile(const QString& path) {
     return QFileInfo::exists(path) ? CreateResult::AlreadyExists : CreateResult::Failed;
 }
 
-bool LocalFileSystem::MayCreateFilesIn(const QString& folder) const {
+bool LocalFileSystem::mayCreateFilesIn(const QString& folder) const {
     // access() asks the kernel for this very user, read-only mounts included;
     // a new entry needs both write and search permission on the folder.
     return QFileInfo(folder).isDir() &&
            ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
-bool LocalFileSystem::CreateFolder(const QString& path) {
+bool LocalFileSystem::createFolder(const QString& path) {
     return QDir().mkpath(path) && QFileInfo(path).isDir();
 }
 
-QString LocalFileSystem::DocumentsFolder() const {
+QString LocalFileSystem::documentsFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString LocalFileSystem::HomeFolder() const {
+QString LocalFileSystem::homeFolder() const {
     return QDir::homePath();
 }

@@ -6,11 +6,11 @@
 class LocalFileSystem final : public FileSystem {
 public:
     bool FileExists(const QString& path) const override;
-    bool IsFile(const QString& path) const override;
-    std::unique_ptr<QIODevice> OpenForReading(const QString& path) const override;
-    CreateResult CreateEmptyFile(const QString& path) override;
-    bool MayCreateFilesIn(const QString& folder) const override;
-    bool CreateFolder(const QString& path) override;
-    QString DocumentsFolder() const override;
-    QString HomeFolder() const override;
+    bool isFile(const QString& path) const override;
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
+    CreateResult createEmptyFile(const QString& path) override;
+    bool mayCreateFilesIn(const QString& folder) const override;
+    bool createFolder(const QString& path) override;
+    QString documentsFolder() const override;
+    QString homeFolder() const override;
 };

@@ -6,5 +6,5 @@
 // started detached and without a shell, so no file name can become a command.
 class XdgOpener final : public DesktopOpener {
 public:
-    bool Open(const QString& filePath, const QString& workingFolder) override;
+    bool open(const QString& filePath, const QString& workingFolder) override;
 };

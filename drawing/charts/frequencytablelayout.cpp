@@ -1,6 +1,7 @@
 #include "frequencytablelayout.h"
 
 #include "analysisstate.h"
+#include "boundformat.h"
 #include "classcounting.h"
 #include "inkgap.h"
 #include "largestfitting.h"
@@ -23,16 +24,6 @@ const QPointF kUpperHeadingPosition(120, 63);
 // shrinking long before.
 constexpr double kSmallestBoundHeadingPoints = 4;
 
-// Bounds show two decimals when the width has a second decimal, one when it
-// has a first, and none for a whole width.
-NumberPattern BoundPattern(double classWidth) {
-    if (10 * classWidth - std::floor(10 * classWidth) > 0)
-        return NumberPattern::TwoDecimals;
-    if (classWidth - std::floor(classWidth) > 0)
-        return NumberPattern::OneDecimal;
-    return NumberPattern::Width3;
-}
-
 double RowHeight(const AnalysisState& state) {
     return std::floor(505 / state.ClassCount);
 }
@@ -45,12 +36,12 @@ QList<TableRow> ClassRows(const AnalysisState& state) {
     const double rowHeight = RowHeight(state);
     // Rows taller than the 18-pixel text get it centred in them.
     const double firstTextY = rowHeight > 18 ? 72 + (rowHeight - 18) / 2 : 72;
-    const NumberPattern pattern = BoundPattern(state.ClassWidth);
+    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
     for (int i = 0; i < classCount; ++i) {
         // The very bounds the values were counted against.
         const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
         const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
-        rows.append({FormatNumber(lower, pattern) + u" ～ "_s + FormatNumber(upper, pattern),
+        rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper),
                      FormatNumber(state.Frequencies[i], NumberPattern::Width3),
                      firstTextY + i * rowHeight});
     }
@@ -145,6 +136,6 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     return layout;
 }
 
-QString TableBoundText(double bound, double classWidth) {
-    return FormatNumber(bound, BoundPattern(classWidth));
+QString TableBoundText(double bound, double firstValue, double classWidth) {
+    return BoundFormat(firstValue, classWidth).text(bound);
 }

@@ -42,5 +42,5 @@ struct FrequencyTableLayout {
 // condensed or cut short, and rows too low for their text drawn smaller.
 FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query);
 
-// A class bound as the table writes it, with the decimals its class width has.
-QString TableBoundText(double bound, double classWidth);
+// A class bound as the table of this first value and class width writes it.
+QString TableBoundText(double bound, double firstValue, double classWidth);

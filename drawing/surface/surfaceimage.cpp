@@ -1,15 +1,10 @@
 #include "surfaceimage.h"
 
+#include "imageresolution.h"
 #include "japanesefont.h"
 #include "pixelmemory.h"
 
 #include <QtMath>
-
-namespace {
-
-constexpr double kMetresPerInch = 0.0254;
-
-} // namespace
 
 SurfaceImage::SurfaceImage(QSize areaSize, QColor background, QColor foreColor, double fontPoints,
                            qreal devicePixelRatio, int logicalDpi)
@@ -28,9 +23,7 @@ QImage SurfaceImage::blankImage(qreal ratio) const {
                                     qCeil(areaSize_.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     // The image's resolution is what QPainter turns points into pixels with.
-    const int dotsPerMetre = qRound(logicalDpi_ / kMetresPerInch);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    SetDotsPerInch(image, logicalDpi_);
     image.fill(background_);
     return image;
 }

@@ -1,20 +1,18 @@
 #include "textinkquery.h"
 
+#include "imageresolution.h"
 #include "japanesefont.h"
 #include "textink.h"
 
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
 constexpr int kLayoutDpi = 96;
 
 } // namespace
 
 TextInkQuery::TextInkQuery()
     : device_(1, 1, QImage::Format_RGB32) {
-    const int dotsPerMetre = qRound(kLayoutDpi / kMetresPerInch);
-    device_.setDotsPerMeterX(dotsPerMetre);
-    device_.setDotsPerMeterY(dotsPerMetre);
+    SetDotsPerInch(device_, kLayoutDpi);
 }
 
 const QFontMetricsF& TextInkQuery::metrics(double points, int stretch) {

@@ -1,5 +1,4 @@
 #include "applicationicon.h"
-#include "iconsizes.h"
 
 #include <QFile>
 #include <QIcon>
@@ -59,7 +58,8 @@ void AssetsTest::hintsPictureIsABaselineJpegOfItsOwnSize() {
 
 void AssetsTest::iconHasEverySize_data() {
     QTest::addColumn<int>("size");
-    for (const int size : kWindowIconSizes)
+    // What title bars, task bars and window switchers show, at a density of 1.
+    for (const int size : {16, 32, 48, 64})
         QTest::addRow("%d pixels", size) << size;
 }
 

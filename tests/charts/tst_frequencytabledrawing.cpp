@@ -229,6 +229,16 @@ void FrequencyTableDrawingTest::boundPattern_data() {
         << 2.5 << 5.0 << QStringList{u"2.5 ～ 7.5"_s, u"7.5 ～ 12.5"_s};
     QTest::newRow("whole width: right-aligned in three characters")
         << 0.0 << 2.0 << QStringList{u"  0 ～   2"_s, u"  2 ～   4"_s};
+    QTest::newRow("2.25 by 0.5: the first value's two decimals, not 2.3 ～ 2.8")
+        << 2.25 << 0.5 << QStringList{u"2.25 ～ 2.75"_s, u"2.75 ～ 3.25"_s};
+    QTest::newRow("0.5555555555555554 by 0.5: fifteen digits, not 0.6 ～ 1.1")
+        << 0.5555555555555554 << 0.5
+        << QStringList{u"0.555555555555555 ～ 1.05555555555556"_s,
+                       u"1.05555555555556 ～ 1.55555555555556"_s};
+    QTest::newRow("0.125 by 0.25: three decimals on every bound")
+        << 0.125 << 0.25
+        << QStringList{u"0.125 ～ 0.375"_s, u"0.375 ～ 0.625"_s, u"0.625 ～ 0.875"_s,
+                       u"0.875 ～ 1.125"_s};
     QTest::newRow("negative first value, width 1.5")
         << -3.0 << 1.5 << QStringList{u"-3.0 ～ -1.5"_s, u"-1.5 ～ 0.0"_s};
     // In binary, -359.02 + 19 × 19 is 1.98000000000002: the table must show

@@ -115,6 +115,8 @@ private slots:
     void frequencyUnitYieldsToTheTopLabel();
     void drawingCarriesOutItsLayout_data();
     void drawingCarriesOutItsLayout();
+    void valueLabelsKeepTheFirstValuesDecimals_data();
+    void valueLabelsKeepTheFirstValuesDecimals();
 };
 
 void HistogramDrawingTest::startUpDrawsTheAxesOnly() {
@@ -706,6 +708,40 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     for (const auto& box : surface.callsOf(Kind::FillBox))
         drawnBoxes.append({box.x, box.y, box.dx, box.dy});
     QCOMPARE(drawnBoxes, boxes);
+void HistogramDrawingTest::valueLabelsKeepTheFirstValuesDecimals_data() {
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<double>("classCount");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("2.25 by 0.5: 2.75, not 2.8")
+        << 2.25 << 0.5 << 3.0 << QStringList{u"2.25"_s, u"2.75"_s, u"3.25"_s, u"3.75"_s, u"4.25"_s};
+    QTest::newRow("0.5555555555555554 by 0.5: fifteen digits, not 0.6")
+        << 0.5555555555555554 << 0.5 << 1.0
+        << QStringList{u"0.555555555555555"_s, u"1.05555555555556"_s, u"1.55555555555556"_s};
+}
+
+// The labels are the bounds the table shows, none rounded to the width's
+// decimals. Long labels may thin out; each one drawn stands under its line.
+void HistogramDrawingTest::valueLabelsKeepTheFirstValuesDecimals() {
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(double, classCount);
+    QFETCH(QStringList, labels);
+
+    AnalysisState state = HistogramState(classCount, std::floor(435 / (classCount + 2)), 51);
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    const auto drawn = ValueLabels(surface);
+    QCOMPARE_GE(drawn.size(), 2);
+    for (const auto& placed : drawn) {
+        const int i = int((placed.position.x() - 34) / state.BarWidth);
+        QCOMPARE(placed.position.x(), 34 + i * state.BarWidth);
+        QCOMPARE(placed.text, labels.value(i - 1));
+    }
 }
 
 QTEST_MAIN(HistogramDrawingTest)

@@ -1,11 +1,8 @@
 #include "datafile.h"
 #include "datafileeditor.h"
+#include "fakeplatform.h"
 #include "localfilesystem.h"
-#include "platformservices.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
-#include "scriptedfilesystem.h"
+#include "memoryfilesystem.h"
 #include "tempprogramfolder.h"
 
 #include <QDateTime>
@@ -58,24 +55,21 @@ private slots:
 void DataFileEditorTest::missingFileIsCreatedEmptyBeforeItIsOpened() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform(folder.path(), fileSystem);
     qint64 sizeWhenOpened = -1;
-    opener.whileOpening = [&] {
+    platform.desktopOpener.whileOpening = [&] {
         const QFileInfo info(folder.dataFilePath());
         sizeWhenOpened = info.isFile() ? info.size() : -1;
     };
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
     QCOMPARE(sizeWhenOpened, 0);
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
     QCOMPARE(QFileInfo(folder.dataFilePath()).size(), 0);
     const QList<RecordingDesktopOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
-    QCOMPARE(opener.calls, expected);
-    QVERIFY(messageBox.messages.isEmpty());
+    QCOMPARE(platform.desktopOpener.calls, expected);
+    QVERIFY(platform.messageBox.messages.isEmpty());
 }
 
 void DataFileEditorTest::existingFileIsOpenedUntouched_data() {
@@ -93,42 +87,34 @@ void DataFileEditorTest::existingFileIsOpenedUntouched() {
     QVERIFY(folder.writeDataFile(bytes));
     QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform(folder.path(), fileSystem);
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
     QCOMPARE(ReadAll(folder.dataFilePath()), bytes);
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
     const QList<RecordingDesktopOpener::Call> expected{{folder.dataFilePath(), folder.path()}};
-    QCOMPARE(opener.calls, expected);
-    QVERIFY(messageBox.messages.isEmpty());
+    QCOMPARE(platform.desktopOpener.calls, expected);
+    QVERIFY(platform.messageBox.messages.isEmpty());
 }
 
 void DataFileEditorTest::secondClickCreatesNothingAndOpensAgain() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messageBox,
-                                    opener,        savePathChooser, printerChooser};
+    FakePlatform platform(folder.path(), fileSystem);
 
-    EditDataFile(services);
+    EditDataFile(platform.services);
     // The pupil saves a line in the editor before clicking again.
     QVERIFY(folder.writeDataFile("x(a) y(b)\r\n"));
     QVERIFY(SetModificationTime(folder.dataFilePath(), OldTime()));
-    EditDataFile(services);
+    EditDataFile(platform.services);
 
     QCOMPARE(ReadAll(folder.dataFilePath()), QByteArray("x(a) y(b)\r\n"));
     QCOMPARE(QFileInfo(folder.dataFilePath()).lastModified(), OldTime());
     const RecordingDesktopOpener::Call call{folder.dataFilePath(), folder.path()};
     const QList<RecordingDesktopOpener::Call> expected{call, call};
-    QCOMPARE(opener.calls, expected);
-    QVERIFY(messageBox.messages.isEmpty());
+    QCOMPARE(platform.desktopOpener.calls, expected);
+    QVERIFY(platform.messageBox.messages.isEmpty());
 }
 
 void DataFileEditorTest::creationOutcomes_data() {
@@ -148,78 +134,75 @@ void DataFileEditorTest::creationOutcomes() {
     QFETCH(FileSystem::CreateResult, result);
     QFETCH(bool, opened);
     QFETCH(QStringList, messages);
-    ScriptedFileSystem fileSystem;
-    fileSystem.exists = false;
-    fileSystem.createResult = result;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    const QString folder = u"/school/dosubunpu"_s;
+    const QString file = u"/school/dosubunpu/1.txt"_s;
+    MemoryFileSystem fileSystem;
+    fileSystem.addFolder(folder, true);
+    // What another program does between the existence test and the creation.
+    fileSystem.beforeAnswering = [&](const QString& call) {
+        if (call != u"createEmptyFile "_s + file)
+            return;
+        if (result == FileSystem::CreateResult::AlreadyExists)
+            fileSystem.files.insert(file, QByteArray());
+        if (result == FileSystem::CreateResult::Failed)
+            fileSystem.writableFolders.remove(folder);
+    };
+    FakePlatform platform(folder, fileSystem);
 
-    EditDataFile(
-        {u"/school/dosubunpu"_s, fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
-    QCOMPARE(fileSystem.created, QStringList{u"/school/dosubunpu/1.txt"_s});
-    QCOMPARE(opener.calls.size(), opened ? 1 : 0);
+    QCOMPARE(fileSystem.callsTo(u"createEmptyFile"), QStringList{file});
+    QCOMPARE(platform.desktopOpener.calls.size(), opened ? 1 : 0);
     QStringList shown;
-    for (const RecordingMessageBox::Message& message : std::as_const(messageBox.messages)) {
-        QCOMPARE(message.title, DataFileMessages::kNoticeTitle);
+    for (const RecordingMessageBox::Message& message :
+         std::as_const(platform.messageBox.messages)) {
+        QCOMPARE(message.title, MessageBox::kNoticeTitle);
         shown.append(message.text);
     }
     QCOMPARE(shown, messages);
 }
 
 void DataFileEditorTest::existingFileIsNeverCreated() {
-    ScriptedFileSystem fileSystem;
-    fileSystem.exists = true;
-    fileSystem.createResult = FileSystem::CreateResult::Failed;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    MemoryFileSystem fileSystem;
+    fileSystem.addFolder(u"/school/dosubunpu"_s, true);
+    fileSystem.files.insert(u"/school/dosubunpu/1.txt"_s, "x(a) y(b)\r\n");
+    FakePlatform platform(u"/school/dosubunpu"_s, fileSystem);
 
-    EditDataFile(
-        {u"/school/dosubunpu"_s, fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
-    QVERIFY(fileSystem.created.isEmpty());
-    QCOMPARE(opener.calls.size(), 1);
-    QVERIFY(messageBox.messages.isEmpty());
+    QVERIFY(fileSystem.callsTo(u"createEmptyFile").isEmpty());
+    QCOMPARE(platform.desktopOpener.calls.size(), 1);
+    QVERIFY(platform.messageBox.messages.isEmpty());
 }
 
 void DataFileEditorTest::openerThatCannotStartIsReported() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
-    opener.canStart = false;
+    FakePlatform platform(folder.path(), fileSystem);
+    platform.desktopOpener.canStart = false;
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
     const QList<RecordingMessageBox::Message> expected{
-        {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
-    QCOMPARE(messageBox.messages, expected);
+        {DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle}};
+    QCOMPARE(platform.messageBox.messages, expected);
     // The new file stays, ready for the next try or for another editor.
     QVERIFY(QFileInfo(folder.dataFilePath()).isFile());
-    QCOMPARE(opener.calls.size(), 1);
+    QCOMPARE(platform.desktopOpener.calls.size(), 1);
 }
 
 void DataFileEditorTest::folderOfThatNameIsInTheWay() {
     TempProgramFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform(folder.path(), fileSystem);
 
-    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
     const QList<RecordingMessageBox::Message> expected{
-        {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
-    QCOMPARE(messageBox.messages, expected);
-    QVERIFY(opener.calls.isEmpty());
+        {DataFileMessages::kCannotCreate, MessageBox::kNoticeTitle}};
+    QCOMPARE(platform.messageBox.messages, expected);
+    QVERIFY(platform.desktopOpener.calls.isEmpty());
     QVERIFY(QFileInfo(folder.dataFilePath()).isDir());
 }
 
@@ -239,18 +222,16 @@ void DataFileEditorTest::pathsFollowTheFolderText_data() {
 void DataFileEditorTest::pathsFollowTheFolderText() {
     QFETCH(QString, programFolder);
     QFETCH(QString, filePath);
-    ScriptedFileSystem fileSystem;
-    fileSystem.exists = true;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    MemoryFileSystem fileSystem;
+    fileSystem.addFolder(programFolder, true);
+    fileSystem.files.insert(filePath, QByteArray());
+    FakePlatform platform(programFolder, fileSystem);
 
-    EditDataFile({programFolder, fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    EditDataFile(platform.services);
 
-    QCOMPARE(fileSystem.askedExists, QStringList{filePath});
+    QCOMPARE(fileSystem.callsTo(u"FileExists"), QStringList{filePath});
     const QList<RecordingDesktopOpener::Call> expected{{filePath, programFolder}};
-    QCOMPARE(opener.calls, expected);
+    QCOMPARE(platform.desktopOpener.calls, expected);
 }
 
 QTEST_GUILESS_MAIN(DataFileEditorTest)

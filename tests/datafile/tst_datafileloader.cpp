@@ -1,12 +1,10 @@
 #include "analysisstate.h"
 #include "datafile.h"
 #include "datafileloader.h"
-#include "fakefilesystem.h"
+#include "fakeplatform.h"
 #include "localfilesystem.h"
-#include "platformservices.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
+#include "memoryfilesystem.h"
+#include "piecedevice.h"
 #include "tempprogramfolder.h"
 
 #include <optional>
@@ -327,57 +325,62 @@ void DataFileLoaderTest::loads() {
 
     // Bytes on disk are also read back in small pieces, so that line ends
     // fall across read boundaries.
-    std::optional<FakeFileSystem::Behaviour> fake;
-    switch (source) {
-    case Source::CannotOpen:
-        fake = FakeFileSystem::Behaviour::CannotOpen;
-        break;
-    case Source::FailsHalfWay:
-        fake = FakeFileSystem::Behaviour::FailsHalfWay;
-        break;
-    case Source::RemovedAfterExistenceTest:
-        fake = FakeFileSystem::Behaviour::RemovedAfterExistenceTest;
-        break;
-    default:
-        break;
-    }
+    const bool fromDisk =
+        source == Source::Disk || source == Source::NoFile || source == Source::FolderNamed1txt;
     const int passes = source == Source::Disk ? 2 : 1;
 
     for (int pass = 0; pass < passes; ++pass) {
         const TempProgramFolder folder;
         LocalFileSystem disk;
-        RecordingMessageBox messages;
-        RecordingDesktopOpener opener;
-        RecordingSavePathChooser savePathChooser;
-        RecordingPrinterChooser printerChooser;
         AnalysisState state = StateWithMarkers(dataLoadedBefore);
         if (!earlier.isNull()) {
             QVERIFY(folder.writeDataFile(earlier));
-            LoadDataFile(state,
-                         {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
-            QVERIFY(messages.messages.isEmpty());
+            FakePlatform earlierPlatform(folder.path(), disk);
+            LoadDataFile(state, earlierPlatform.services);
+            QVERIFY(earlierPlatform.messageBox.messages.isEmpty());
         }
 
         QFile::remove(folder.dataFilePath());
-        if (source == Source::Disk || source == Source::RemovedAfterExistenceTest)
+        if (source == Source::Disk)
             QVERIFY(folder.writeDataFile(bytes));
         if (source == Source::FolderNamed1txt)
             QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+        // What a disk does not do on demand, least of all for root.
+        MemoryFileSystem memory;
+        memory.addFolder(folder.path(), true);
+        memory.files.insert(folder.dataFilePath(), bytes);
+        if (source == Source::CannotOpen)
+            memory.device = [](const QByteArray&) {
+                return nullptr;
+            };
         if (pass == 1)
-            fake = FakeFileSystem::Behaviour::ServesInPieces;
-        FakeFileSystem fakeFileSystem(fake.value_or(FakeFileSystem::Behaviour::CannotOpen), bytes);
-        FileSystem& fileSystem = fake ? static_cast<FileSystem&>(fakeFileSystem) : disk;
+            memory.device = [](const QByteArray& served) {
+                return std::make_unique<PieceDevice>(served);
+            };
+        if (source == Source::FailsHalfWay)
+            memory.device = [](const QByteArray& served) {
+                return std::make_unique<PieceDevice>(served, served.size() / 2);
+            };
+        // Gone at the next call once its existence has been answered.
+        bool existenceAnswered = false;
+        if (source == Source::RemovedAfterExistenceTest)
+            memory.beforeAnswering = [&, path = folder.dataFilePath()](const QString& call) {
+                if (existenceAnswered)
+                    memory.files.remove(path);
+                existenceAnswered = existenceAnswered || call == u"FileExists "_s + path;
+            };
+        FileSystem& fileSystem = fromDisk && pass == 0 ? static_cast<FileSystem&>(disk) : memory;
+        FakePlatform platform(folder.path(), fileSystem);
 
         const AnalysisState before = state;
         // The message comes once the load is over: what the pupil's answer
         // returns to must be the final state.
         std::optional<AnalysisState> whileShown;
-        messages.whileOpen = [&] {
+        platform.messageBox.whileOpen = [&] {
             whileShown = state;
         };
 
-        LoadDataFile(
-            state, {folder.path(), fileSystem, messages, opener, savePathChooser, printerChooser});
+        LoadDataFile(state, platform.services);
 
         const char* const way = pass == 0 ? "read in chunks" : "read in pieces";
         for (int i = 0; i < AnalysisState::kDataLineSlots; ++i) {
@@ -399,11 +402,10 @@ void DataFileLoaderTest::loads() {
             return;
 
         if (message.isEmpty()) {
-            QVERIFY(messages.messages.isEmpty());
+            QVERIFY(platform.messageBox.messages.isEmpty());
         } else {
-            const QList<RecordingMessageBox::Message> expected{
-                {message, DataFileMessages::kNoticeTitle}};
-            QCOMPARE(messages.messages, expected);
+            const QList<RecordingMessageBox::Message> expected{{message, MessageBox::kNoticeTitle}};
+            QCOMPARE(platform.messageBox.messages, expected);
             QVERIFY(whileShown);
             QVERIFY(whileShown->DataLines == state.DataLines);
             QCOMPARE(whileShown->LineCount, state.LineCount);
@@ -419,14 +421,11 @@ void DataFileLoaderTest::loadsTheExampleFile() {
     QVERIFY(folder.writeDataFile(example.readAll()));
 
     LocalFileSystem disk;
-    RecordingMessageBox messages;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform(folder.path(), disk);
     AnalysisState state;
-    LoadDataFile(state, {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
+    LoadDataFile(state, platform.services);
 
-    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(platform.messageBox.messages.isEmpty());
     QCOMPARE(state.DataLines[0], kHeader);
     QCOMPARE(state.LineCount, 51);
     QCOMPARE(state.DataLoaded, 1);

@@ -2,10 +2,8 @@
 #include "datafile.h"
 #include "datafileeditor.h"
 #include "datafileloader.h"
-#include "modelfilesystem.h"
-#include "platformservices.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
+#include "fakeplatform.h"
+#include "memoryfilesystem.h"
 #include "recordingmessagebox.h"
 
 #include <QTest>
@@ -40,10 +38,10 @@ QString NamedMissing(const QString& shownFolder) {
 
 // The pupil's home with its documents as the row says, and the program's
 // folder with or without a 1.txt.
-void Stage(ModelFileSystem& fileSystem, const QString& programFolder, bool programWritable,
+void Stage(MemoryFileSystem& fileSystem, const QString& programFolder, bool programWritable,
            bool dataFileBeside, Documents documents) {
-    fileSystem.homeFolder = kHome;
-    fileSystem.documentsFolder = kDocuments;
+    fileSystem.home = kHome;
+    fileSystem.documents = kDocuments;
     fileSystem.addFolder(programFolder, programWritable);
     if (dataFileBeside)
         fileSystem.files.insert(DataFilePath(programFolder), kBesideBytes);
@@ -62,7 +60,7 @@ void Stage(ModelFileSystem& fileSystem, const QString& programFolder, bool progr
 QList<RecordingMessageBox::Message> Notices(const QStringList& texts) {
     QList<RecordingMessageBox::Message> notices;
     for (const QString& text : texts)
-        notices.append({text, DataFileMessages::kNoticeTitle});
+        notices.append({text, MessageBox::kNoticeTitle});
     return notices;
 }
 
@@ -153,20 +151,15 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
 
     // Load.
     {
-        ModelFileSystem fileSystem;
+        MemoryFileSystem fileSystem;
         Stage(fileSystem, programFolder, programWritable, dataFileBeside, documents);
-        RecordingMessageBox messageBox;
-        RecordingDesktopOpener opener;
-        RecordingSavePathChooser savePathChooser;
-        RecordingPrinterChooser printerChooser;
-        const PlatformServices services{programFolder, fileSystem,      messageBox,
-                                        opener,        savePathChooser, printerChooser};
-        QCOMPARE(DataFolderForAction(services).path, dataFolder);
+        FakePlatform platform(programFolder, fileSystem);
+        QCOMPARE(DataFolderForAction(platform.services).path, dataFolder);
 
         AnalysisState state;
-        LoadDataFile(state, services);
+        LoadDataFile(state, platform.services);
 
-        QCOMPARE(messageBox.messages, Notices(loadMessages));
+        QCOMPARE(platform.messageBox.messages, Notices(loadMessages));
         QCOMPARE(state.LineCount, loadedHeader.isEmpty() ? 0 : 1);
         QCOMPARE(state.DataLines[0], QString::fromUtf8(loadedHeader));
         // Loading never makes a folder.
@@ -175,25 +168,20 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
 
     // Edit.
     {
-        ModelFileSystem fileSystem;
+        MemoryFileSystem fileSystem;
         Stage(fileSystem, programFolder, programWritable, dataFileBeside, documents);
         const QHash<QString, QByteArray> filesBefore = fileSystem.files;
-        RecordingMessageBox messageBox;
-        RecordingDesktopOpener opener;
-        RecordingSavePathChooser savePathChooser;
-        RecordingPrinterChooser printerChooser;
-        const PlatformServices services{programFolder, fileSystem,      messageBox,
-                                        opener,        savePathChooser, printerChooser};
+        FakePlatform platform(programFolder, fileSystem);
 
-        EditDataFile(services);
+        EditDataFile(platform.services);
 
-        QCOMPARE(messageBox.messages, Notices(editMessages));
+        QCOMPARE(platform.messageBox.messages, Notices(editMessages));
         const bool opened = editMessages.isEmpty();
         QList<RecordingDesktopOpener::Call> expectedCalls;
         if (opened)
             expectedCalls.append({dataFile, dataFolder});
-        QCOMPARE(opener.calls, expectedCalls);
-        QCOMPARE(fileSystem.IsFile(dataFile), opened);
+        QCOMPARE(platform.desktopOpener.calls, expectedCalls);
+        QCOMPARE(fileSystem.isFile(dataFile), opened);
         // Every file that was there is as it was; at most the one new file
         // was added, empty.
         QHash<QString, QByteArray> filesAfter = fileSystem.files;
@@ -228,20 +216,16 @@ void DataFolderTest::missingMessageNamesTheDocumentsFolder() {
     QFETCH(QString, homeFolder);
     QFETCH(QString, documentsFolder);
     QFETCH(QString, shownFolder);
-    ModelFileSystem fileSystem;
-    fileSystem.homeFolder = homeFolder;
-    fileSystem.documentsFolder = documentsFolder;
+    MemoryFileSystem fileSystem;
+    fileSystem.home = homeFolder;
+    fileSystem.documents = documentsFolder;
     fileSystem.addFolder(InstalledProgramFolder(), false);
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform(InstalledProgramFolder(), fileSystem);
     AnalysisState state;
 
-    LoadDataFile(state, {InstalledProgramFolder(), fileSystem, messageBox, opener, savePathChooser,
-                         printerChooser});
+    LoadDataFile(state, platform.services);
 
-    QCOMPARE(messageBox.messages, Notices({NamedMissing(shownFolder)}));
+    QCOMPARE(platform.messageBox.messages, Notices({NamedMissing(shownFolder)}));
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)

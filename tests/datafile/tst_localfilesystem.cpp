@@ -65,13 +65,13 @@ void LocalFileSystemTest::answersForEachKindOfEntry() {
 
     LocalFileSystem fileSystem;
     QCOMPARE(fileSystem.FileExists(path), exists);
-    QCOMPARE(fileSystem.IsFile(path), isFile);
-    const std::unique_ptr<QIODevice> device = fileSystem.OpenForReading(path);
+    QCOMPARE(fileSystem.isFile(path), isFile);
+    const std::unique_ptr<QIODevice> device = fileSystem.openForReading(path);
     QCOMPARE(device != nullptr, opens);
     if (device)
         QCOMPARE(device->readAll(), data);
 
-    QCOMPARE(fileSystem.CreateEmptyFile(path), created);
+    QCOMPARE(fileSystem.createEmptyFile(path), created);
     // Creating never touches what was there, and leaves an empty file otherwise.
     const QFileInfo after(path);
     QVERIFY(after.exists());
@@ -84,7 +84,7 @@ void LocalFileSystemTest::createsNothingInAMissingFolder() {
     const TempProgramFolder folder;
     const QString path = folder.path() + u"/missing/1.txt"_s;
     LocalFileSystem fileSystem;
-    QCOMPARE(fileSystem.CreateEmptyFile(path), FileSystem::CreateResult::Failed);
+    QCOMPARE(fileSystem.createEmptyFile(path), FileSystem::CreateResult::Failed);
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -109,10 +109,10 @@ void LocalFileSystemTest::createsFilesOnlyInAFolder() {
     const QString path = folder.path() + entry;
     LocalFileSystem fileSystem;
 
-    QCOMPARE(fileSystem.MayCreateFilesIn(path), mayCreateFiles);
-    QCOMPARE(fileSystem.CreateFolder(path), folderMade);
+    QCOMPARE(fileSystem.mayCreateFilesIn(path), mayCreateFiles);
+    QCOMPARE(fileSystem.createFolder(path), folderMade);
     QCOMPARE(QFileInfo(path).isDir(), folderMade);
-    QCOMPARE(fileSystem.MayCreateFilesIn(path), folderMade);
+    QCOMPARE(fileSystem.mayCreateFilesIn(path), folderMade);
     // Making a folder never touches the file that stood in its way.
     QCOMPARE(QFileInfo(folder.dataFilePath()).size(), 3);
 }
@@ -131,8 +131,8 @@ void LocalFileSystemTest::documentsFolderFollowsTheDesktopsName() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
 
     LocalFileSystem fileSystem;
-    const QString documents = fileSystem.DocumentsFolder();
-    const QString homeFolder = fileSystem.HomeFolder();
+    const QString documents = fileSystem.documentsFolder();
+    const QString homeFolder = fileSystem.homeFolder();
 
     qputenv("HOME", savedHome);
     if (savedConfig.isNull())

@@ -76,7 +76,7 @@ void XdgOpenerTest::passesThePathAloneInTheProgramFolder() {
     const QString file = folder + u"/1.txt"_s;
 
     XdgOpener opener;
-    QVERIFY(opener.Open(file, folder));
+    QVERIFY(opener.open(file, folder));
 
     const QString record = work_.filePath(u"record"_s);
     QTRY_VERIFY(QFileInfo::exists(record));
@@ -93,7 +93,7 @@ void XdgOpenerTest::passesThePathAloneInTheProgramFolder() {
 void XdgOpenerTest::reportsADesktopWithoutXdgOpen() {
     QVERIFY(qputenv("PATH", QFile::encodeName(bin_.path())));
     XdgOpener opener;
-    QVERIFY(!opener.Open(work_.filePath(u"1.txt"_s), work_.path()));
+    QVERIFY(!opener.open(work_.filePath(u"1.txt"_s), work_.path()));
 }
 
 QTEST_GUILESS_MAIN(XdgOpenerTest)

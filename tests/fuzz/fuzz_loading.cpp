@@ -143,7 +143,7 @@ protected:
             record_.failed = true;
             return -1;
         }
-        Copy(data, offset_, piece);
+        copy(data, offset_, piece);
         offset_ += piece;
         return qint64(piece);
     }
@@ -152,7 +152,7 @@ protected:
 
 private:
     // Bytes [offset, offset + count) of the file, a span of a part at a time.
-    void Copy(char* out, std::size_t offset, std::size_t count) const {
+    void copy(char* out, std::size_t offset, std::size_t count) const {
         const std::size_t repeated = input_.segment.size() * input_.repeat;
         while (count > 0) {
             std::string_view part;
@@ -182,25 +182,6 @@ private:
     std::size_t reads_ = 0;
 };
 
-class GeneratedFileSystem final : public NoFiles {
-public:
-    GeneratedFileSystem(const Input& input, ReadRecord& record)
-        : input_(input)
-        , record_(record) {}
-
-    bool FileExists(const QString&) const override { return !input_.fileMissing(); }
-    bool IsFile(const QString&) const override { return !input_.fileMissing(); }
-    std::unique_ptr<QIODevice> OpenForReading(const QString&) const override {
-        if (input_.cannotOpen())
-            return nullptr;
-        return std::make_unique<GeneratedDevice>(input_, record_);
-    }
-
-private:
-    const Input& input_;
-    ReadRecord& record_;
-};
-
 // The lines of the file as the line rules cut them: CR, CR LF and LF end a
 // line, empty lines are skipped, reading stops at the 200th stored line.
 struct LineModel {
@@ -224,7 +205,7 @@ struct LineModel {
                 continue;
             }
             afterCr_ = false;
-            const std::size_t end = std::min(Find(bytes, '\r'), Find(bytes, '\n'));
+            const std::size_t end = std::min(find(bytes, '\r'), find(bytes, '\n'));
             append(bytes.substr(0, end));
             if (end == bytes.size() || done())
                 return;
@@ -258,12 +239,12 @@ struct LineModel {
     }
 
 private:
-    static std::size_t Find(std::string_view bytes, char c) {
+    static std::size_t find(std::string_view bytes, char c) {
         const void* found = std::memchr(bytes.data(), c, bytes.size());
         return found ? std::size_t(static_cast<const char*>(found) - bytes.data()) : bytes.size();
     }
 
-    static bool IsAscii(std::string_view bytes) {
+    static bool isAscii(std::string_view bytes) {
         // Eight bytes at a time: lines run to megabytes.
         std::uint64_t any = 0;
         std::size_t i = 0;
@@ -287,7 +268,7 @@ private:
             return;
         }
         current_.length += bytes.size() * times;
-        current_.ascii = current_.ascii && IsAscii(bytes);
+        current_.ascii = current_.ascii && isAscii(bytes);
         for (std::size_t k = 0; k < times && current_.start.size() < kComparedLength; ++k)
             current_.start.append(bytes.substr(0, kComparedLength - current_.start.size()));
     }
@@ -415,13 +396,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnalysisState state = before;
 
     ReadRecord record;
-    GeneratedFileSystem fileSystem(input, record);
-    FuzzPlatform platform(fileSystem);
-    const QStringList& messages = platform.messages.texts;
+    FuzzPlatform platform;
+    if (!input.fileMissing())
+        platform.files.files.insert(u"/fuzz/1.txt"_s, QByteArray());
+    // The file's bytes are made as they are read, never held whole.
+    platform.files.device = [&](const QByteArray&) -> std::unique_ptr<QIODevice> {
+        if (input.cannotOpen())
+            return nullptr;
+        return std::make_unique<GeneratedDevice>(input, record);
+    };
     record.heapBaseline = HeapInUse();
     record.heapPeak = record.heapBaseline;
     LoadDataFile(state, platform.services);
     record.sampleHeap();
+    const QStringList messages = platform.texts();
     Require(record.heapPeak - record.heapBaseline <= kHeapGrowthBound,
             "loading raises the heap by at most 32 MiB", [&] {
                 return Describe(input) +
@@ -430,7 +418,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (input.fileMissing() || input.cannotOpen() || record.failed) {
         // The missing file's message names the folder it was looked for in.
-        Require(messages.size() == 1 && platform.messages.titles.first() == u"お知らせ"_s &&
+        Require(messages.size() == 1 && platform.titles().first() == u"お知らせ"_s &&
                     (input.fileMissing() ? messages.first().contains(u"1.txt"_s)
                                          : messages.first() == DataFileMessages::kUnreadable),
                 "a missing or unreadable file is answered with its one message",

@@ -1,13 +1,12 @@
 #include "analysisstate.h"
 #include "examplestates.h"
+#include "fakeplatform.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
+#include "memoryfilesystem.h"
 #include "pictureexport.h"
-#include "platformservices.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -25,29 +24,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kYellow = kSurfaceBackground;
 const QColor kGreen(0x00, 0x80, 0x00);
+const SurfaceLook& kTable = kTableSurfaceLook;
+const SurfaceLook& kHistogram = kHistogramSurfaceLook;
 const QPoint kTablePlace(146, 66);
 const QPoint kHistogramPlace(482, 66);
 
 enum class Picture { Table, Histogram, Both };
-
-// The disk as it is, but with a program folder the pupil may or may not
-// write to and a documents folder of the test's choice.
-class FolderFileSystem final : public FileSystem {
-public:
-    bool FileExists(const QString& path) const override { return QFileInfo::exists(path); }
-    bool IsFile(const QString& path) const override { return QFileInfo(path).isFile(); }
-    std::unique_ptr<QIODevice> OpenForReading(const QString&) const override { return nullptr; }
-    CreateResult CreateEmptyFile(const QString&) override { return CreateResult::Failed; }
-    bool MayCreateFilesIn(const QString&) const override { return programFolderWritable; }
-    bool CreateFolder(const QString&) override { return false; }
-    QString DocumentsFolder() const override { return documents; }
-    QString HomeFolder() const override { return QDir::homePath(); }
-
-    bool programFolderWritable = true;
-    QString documents;
-};
 
 bool Near(QColor a, QColor b, int tolerance = 8) {
     return std::abs(a.red() - b.red()) <= tolerance &&
@@ -107,28 +91,23 @@ private:
     std::unique_ptr<SurfaceImage> table_;
     std::unique_ptr<SurfaceImage> histogram_;
     std::unique_ptr<TempProgramFolder> folder_;
-    FolderFileSystem fileSystem_;
-    RecordingMessageBox messageBox_;
-    RecordingDesktopOpener opener_;
-    RecordingSavePathChooser savePathChooser_;
-    RecordingPrinterChooser printerChooser_;
-    std::unique_ptr<PlatformServices> services_;
+    // Only where the data folder is: the pictures go to the real disk.
+    MemoryFileSystem fileSystem_;
+    std::unique_ptr<FakePlatform> platform_;
 };
 
 void PictureExportTest::init() {
     state_ = HintsExampleState();
-    table_ = std::make_unique<SurfaceImage>(QSize(325, 621), kYellow, Qt::black, 18);
-    histogram_ =
-        std::make_unique<SurfaceImage>(QSize(501, 621), kYellow, QColor(0x80, 0xFF, 0xFF), 15.75);
+    table_ = std::make_unique<SurfaceImage>(kTable.areaSize, kTable.background, kTable.foreColor,
+                                            kTable.fontPoints);
+    histogram_ = std::make_unique<SurfaceImage>(kHistogram.areaSize, kHistogram.background,
+                                                kHistogram.foreColor, kHistogram.fontPoints);
     DrawFrequencyTable(state_, *table_);
     DrawHistogram(state_, *histogram_);
     folder_ = std::make_unique<TempProgramFolder>();
-    fileSystem_ = FolderFileSystem{};
-    messageBox_ = RecordingMessageBox{};
-    savePathChooser_ = RecordingSavePathChooser{};
-    printerChooser_ = RecordingPrinterChooser{};
-    services_ = std::make_unique<PlatformServices>(PlatformServices{
-        folder_->path(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
+    fileSystem_ = MemoryFileSystem{};
+    fileSystem_.addFolder(folder_->path(), true);
+    platform_ = std::make_unique<FakePlatform>(folder_->path(), fileSystem_);
 }
 
 WindowPictures PictureExportTest::pictures() const {
@@ -141,13 +120,13 @@ WindowPictures PictureExportTest::pictures() const {
 void PictureExportTest::save(Picture picture) const {
     switch (picture) {
     case Picture::Table:
-        SaveTablePicture(*table_, *services_);
+        SaveTablePicture(*table_, platform_->services);
         break;
     case Picture::Histogram:
-        SaveHistogramPicture(*histogram_, *services_);
+        SaveHistogramPicture(*histogram_, platform_->services);
         break;
     case Picture::Both:
-        SaveBothPictures(pictures(), *services_);
+        SaveBothPictures(pictures(), platform_->services);
         break;
     }
 }
@@ -164,6 +143,8 @@ void PictureExportTest::tableText_data() {
                                  << u"2.0\t2.5\t1\n2.5\t3.0\t2\n合計\t\t3\n"_s;
     QTest::newRow("two decimals, negative")
         << -1.5 << 0.25 << QList{4, 5} << u"-1.50\t-1.25\t4\n-1.25\t-1.00\t5\n合計\t\t9\n"_s;
+    QTest::newRow("the first value's decimals, not the width's")
+        << 2.25 << 0.5 << QList{1, 2} << u"2.25\t2.75\t1\n2.75\t3.25\t2\n合計\t\t3\n"_s;
     QTest::newRow("no table") << 0.0 << 1.0 << QList<int>{} << QString();
 }
 
@@ -189,8 +170,8 @@ void PictureExportTest::copyPutsTheScreensImageOnTheClipboard_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("table") << true << 1.0 << QSize(325, 621);
-    QTest::newRow("histogram") << false << 1.0 << QSize(501, 621);
+    QTest::newRow("table") << true << 1.0 << kTable.areaSize;
+    QTest::newRow("histogram") << false << 1.0 << kHistogram.areaSize;
     QTest::newRow("table on a screen of ratio 2") << true << 2.0 << QSize(650, 1242);
 }
 
@@ -231,11 +212,12 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
     QFETCH(QSize, size);
 
     const QString path = QDir(folder_->path()).filePath(u"chosen.png"_s);
-    savePathChooser_.answer = path;
+    platform_->savePathChooser.answer = path;
     save(picture);
 
-    QCOMPARE(savePathChooser_.proposed, QStringList{QDir(folder_->path()).filePath(name)});
-    QVERIFY(messageBox_.messages.isEmpty());
+    QCOMPARE(platform_->savePathChooser.proposed,
+             QStringList{QDir(folder_->path()).filePath(name)});
+    QVERIFY(platform_->messageBox.messages.isEmpty());
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage saved = reader.read();
@@ -267,36 +249,33 @@ void PictureExportTest::saveProposesTheDataFolder() {
     QFETCH(QString, proposedFolder);
 
     const QDir base(folder_->path());
-    QVERIFY(base.mkpath(u"program"_s) && base.mkpath(u"documents"_s));
+    fileSystem_.addFolder(base.filePath(u"program"_s), programFolderWritable);
+    fileSystem_.addFolder(base.filePath(u"documents"_s), true);
     if (documentsDataFolderMade)
-        QVERIFY(base.mkpath(u"documents/度数分布"_s));
-    fileSystem_.programFolderWritable = programFolderWritable;
+        fileSystem_.addFolder(base.filePath(u"documents/度数分布"_s), true);
     fileSystem_.documents = base.filePath(u"documents"_s);
-    const PlatformServices services{base.filePath(u"program"_s),
-                                    fileSystem_,
-                                    messageBox_,
-                                    opener_,
-                                    savePathChooser_,
-                                    printerChooser_};
+    FakePlatform installed(base.filePath(u"program"_s), fileSystem_);
 
-    SaveTablePicture(*table_, services);
-    SaveBothPictures(pictures(), services);
+    SaveTablePicture(*table_, installed.services);
+    SaveBothPictures(pictures(), installed.services);
 
     const QDir proposed(base.filePath(proposedFolder));
-    QCOMPARE(savePathChooser_.proposed,
+    QCOMPARE(installed.savePathChooser.proposed,
              (QStringList{proposed.filePath(u"度数分布表.png"_s),
                           proposed.filePath(u"度数分布表とヒストグラム.png"_s)}));
     // Proposing makes no folder.
-    QCOMPARE(QFileInfo::exists(base.filePath(u"documents/度数分布"_s)), documentsDataFolderMade);
+    QCOMPARE(fileSystem_.folders.contains(base.filePath(u"documents/度数分布"_s)),
+             documentsDataFolderMade);
+    QVERIFY(fileSystem_.callsTo(u"createFolder").isEmpty());
 }
 
 void PictureExportTest::cancelledSaveWritesNothing() {
-    savePathChooser_.answer.clear();
+    platform_->savePathChooser.answer.clear();
     save(Picture::Both);
 
-    QCOMPARE(savePathChooser_.proposed.size(), 1);
+    QCOMPARE(platform_->savePathChooser.proposed.size(), 1);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
-    QVERIFY(messageBox_.messages.isEmpty());
+    QVERIFY(platform_->messageBox.messages.isEmpty());
 }
 
 void PictureExportTest::failedSaveLeavesNoFileAndTells_data() {
@@ -315,12 +294,12 @@ void PictureExportTest::failedSaveLeavesNoFileAndTells() {
     QDir folder(folder_->path());
     for (const QString& name : left)
         QVERIFY(folder.mkdir(name));
-    savePathChooser_.answer = folder.filePath(chosen);
+    platform_->savePathChooser.answer = folder.filePath(chosen);
     save(Picture::Table);
 
     const QList<RecordingMessageBox::Message> expected{
         {u"図を保存できませんでした。"_s, u"お知らせ"_s}};
-    QCOMPARE(messageBox_.messages, expected);
+    QCOMPARE(platform_->messageBox.messages, expected);
     // No partial picture and no half-written temporary file beside it.
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), left);
     for (const QString& name : left)
@@ -335,10 +314,10 @@ void PictureExportTest::savingOverAFileReplacesItWhole() {
     old.close();
 
     // The dialog asked before replacing; the pupil said yes.
-    savePathChooser_.answer = path;
+    platform_->savePathChooser.answer = path;
     save(Picture::Histogram);
 
-    QVERIFY(messageBox_.messages.isEmpty());
+    QVERIFY(platform_->messageBox.messages.isEmpty());
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(1503, 1863));
     QVERIFY(QFileInfo(path).size() < 10'000'000);
@@ -348,8 +327,8 @@ void PictureExportTest::bothPicturesStandAsInTheWindow() {
     const QImage once = RenderBothPictures(pictures(), 1.0);
     QCOMPARE(once.size(), QSize(841, 625));
     // The drawing areas inside their borders, the window's green between them.
-    QCOMPARE(once.copy(2, 2, 325, 621), table_->image());
-    QCOMPARE(once.copy(338, 2, 501, 621), histogram_->image());
+    QCOMPARE(once.copy(QRect(QPoint(2, 2), kTable.areaSize)), table_->image());
+    QCOMPARE(once.copy(QRect(QPoint(338, 2), kHistogram.areaSize)), histogram_->image());
     for (const int x : {330, 333, 335})
         QCOMPARE(once.pixelColor(x, 300), kGreen);
     for (const QPoint border :
@@ -366,18 +345,18 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
     QVERIFY2(!pdftoppm.isEmpty(), "poppler-utils is not installed");
     QDir folder(folder_->path());
-    printerChooser_.pdfPath = folder.filePath(u"printed.pdf"_s);
+    platform_->printerChooser.pdfPath = folder.filePath(u"printed.pdf"_s);
 
-    PrintBothPictures(pictures(), *services_);
+    PrintBothPictures(pictures(), platform_->services);
 
-    QCOMPARE(printerChooser_.asked, 1);
-    const QPageLayout& offered = printerChooser_.offeredLayout;
+    QCOMPARE(platform_->printerChooser.asked, 1);
+    const QPageLayout& offered = platform_->printerChooser.offeredLayout;
     QCOMPARE(offered.pageSize().id(), QPageSize::A4);
     QCOMPARE(offered.orientation(), QPageLayout::Landscape);
     QCOMPARE(offered.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
 
     QProcess raster;
-    raster.start(pdftoppm, {u"-r"_s, u"50"_s, u"-png"_s, printerChooser_.pdfPath,
+    raster.start(pdftoppm, {u"-r"_s, u"50"_s, u"-png"_s, platform_->printerChooser.pdfPath,
                             folder.filePath(u"page"_s)});
     QVERIFY(raster.waitForFinished(30000));
     QCOMPARE(raster.exitCode(), 0);
@@ -397,7 +376,8 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     QCOMPARE(across.size(), 2);
     const auto [tableStart, tableWidth] = across[0];
     const auto [histogramStart, histogramWidth] = across[1];
-    QVERIFY2(std::abs(double(histogramWidth) / tableWidth - 501.0 / 325) < 0.05,
+    QVERIFY2(std::abs(double(histogramWidth) / tableWidth -
+                      double(kHistogram.areaSize.width()) / kTable.areaSize.width()) < 0.05,
              qPrintable(u"%1 and %2"_s.arg(tableWidth).arg(histogramWidth)));
     const int left = tableStart;
     const int right = page.width() - (histogramStart + histogramWidth);
@@ -422,12 +402,12 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
 }
 
 void PictureExportTest::cancelledPrintPrintsNothing() {
-    printerChooser_.pdfPath.clear();
-    PrintBothPictures(pictures(), *services_);
+    platform_->printerChooser.pdfPath.clear();
+    PrintBothPictures(pictures(), platform_->services);
 
-    QCOMPARE(printerChooser_.asked, 1);
+    QCOMPARE(platform_->printerChooser.asked, 1);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
-    QVERIFY(messageBox_.messages.isEmpty());
+    QVERIFY(platform_->messageBox.messages.isEmpty());
 }
 
 QTEST_MAIN(PictureExportTest)

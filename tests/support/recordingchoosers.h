@@ -11,7 +11,7 @@
 // the paths it was offered.
 class RecordingSavePathChooser final : public SavePathChooser {
 public:
-    QString ChooseSavePath(const QString& proposedPath) override {
+    QString chooseSavePath(const QString& proposedPath) override {
         proposed.append(proposedPath);
         return answer;
     }
@@ -24,7 +24,7 @@ public:
 // remembers how the printer stood when the dialog was opened.
 class RecordingPrinterChooser final : public PrinterChooser {
 public:
-    bool ChoosePrinter(QPrinter& printer) override {
+    bool choosePrinter(QPrinter& printer) override {
         ++asked;
         offeredLayout = printer.pageLayout();
         if (pdfPath.isEmpty())

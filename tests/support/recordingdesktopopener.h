@@ -15,7 +15,7 @@ public:
         friend bool operator==(const Call&, const Call&) = default;
     };
 
-    bool Open(const QString& filePath, const QString& workingFolder) override {
+    bool open(const QString& filePath, const QString& workingFolder) override {
         calls.append({filePath, workingFolder});
         if (whileOpening)
             whileOpening();

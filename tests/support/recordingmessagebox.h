@@ -17,7 +17,7 @@ public:
         friend bool operator==(const Message&, const Message&) = default;
     };
 
-    void Show(const QString& text, const QString& title) override {
+    void show(const QString& text, const QString& title) override {
         messages.append({text, title});
         if (whileOpen)
             whileOpen();

@@ -1,5 +1,6 @@
 #include "drawingsurface.h"
 #include "surfaceimage.h"
+#include "surfacelook.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xFF, 0xFF, 0x80);
+const QColor kBackground = kSurfaceBackground;
+const SurfaceLook& kTable = kTableSurfaceLook;
+const SurfaceLook& kHistogram = kHistogramSurfaceLook;
 const QColor kLine(0x03, 0x00, 0x00);
 
 class PaintCounter final : public QObject {
@@ -54,16 +57,17 @@ private slots:
 };
 
 void DrawingSurfaceTest::outerSizeAddsTheBorder() {
-    DrawingSurface surface(QSize(325, 621), kBackground, Qt::black, 18);
+    DrawingSurface surface(kTable.areaSize, kTable.background, kTable.foreColor, kTable.fontPoints);
     QCOMPARE(surface.size(), QSize(329, 625));
     QCOMPARE(surface.minimumSize(), QSize(329, 625));
     QCOMPARE(surface.maximumSize(), QSize(329, 625));
-    QCOMPARE(surface.contentsRect(), QRect(2, 2, 325, 621));
-    QCOMPARE(surface.image().size(), QSize(325, 621) * surface.devicePixelRatioF());
+    QCOMPARE(surface.contentsRect(), QRect(QPoint(2, 2), kTable.areaSize));
+    QCOMPARE(surface.image().size(), kTable.areaSize * surface.devicePixelRatioF());
 }
 
 void DrawingSurfaceTest::borderLooksSunken() {
-    DrawingSurface surface(QSize(501, 621), kBackground, QColor(0x80, 0xFF, 0xFF), 15.75);
+    DrawingSurface surface(kHistogram.areaSize, kHistogram.background, kHistogram.foreColor,
+                           kHistogram.fontPoints);
     const QImage shot = Rgb(surface.grab().toImage());
     QCOMPARE(shot.size(), QSize(505, 625));
 
@@ -83,7 +87,7 @@ void DrawingSurfaceTest::borderLooksSunken() {
 }
 
 void DrawingSurfaceTest::paintingCopiesTheRetainedImage() {
-    DrawingSurface surface(QSize(325, 621), kBackground, Qt::black, 18);
+    DrawingSurface surface(kTable.areaSize, kTable.background, kTable.foreColor, kTable.fontPoints);
     surface.Clear();
     surface.DrawLine(10, 10, 310, 0, kLine);
     surface.SetForeColor(QColor(0xFF, 0x80, 0x00));
@@ -137,8 +141,8 @@ void DrawingSurfaceTest::tabFocusShowsNothing() {
 }
 
 void DrawingSurfaceTest::textStretchReachesThePicture() {
-    DrawingSurface widget(QSize(501, 621), kBackground, Qt::black, 18);
-    SurfaceImage image(QSize(501, 621), kBackground, Qt::black, 18, widget.devicePixelRatioF(),
+    DrawingSurface widget(kHistogram.areaSize, kBackground, Qt::black, 18);
+    SurfaceImage image(kHistogram.areaSize, kBackground, Qt::black, 18, widget.devicePixelRatioF(),
                        widget.logicalDpiY());
     for (SurfaceOperations* surface :
          {static_cast<SurfaceOperations*>(&widget), static_cast<SurfaceOperations*>(&image)}) {

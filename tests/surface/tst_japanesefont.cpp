@@ -11,24 +11,27 @@ class JapaneseFontTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void familiesAreInstalledFacesInPreferredOrder();
+    void familiesAreInstalledProportionalJapaneseFaces();
     void fontResolvesToTheFirstFamily_data();
     void fontResolvesToTheFirstFamily();
 };
 
-void JapaneseFontTest::familiesAreInstalledFacesInPreferredOrder() {
-    const QStringList preferred = {u"MS PGothic"_s,    u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s,
-                                   u"IPA Pゴシック"_s, u"VL PGothic"_s,      u"Noto Sans CJK JP"_s,
-                                   u"Noto Sans JP"_s};
+void JapaneseFontTest::familiesAreInstalledProportionalJapaneseFaces() {
     const QStringList families = JapaneseGothicFamilies();
     QVERIFY(!families.isEmpty());
     const QStringList installed = QFontDatabase::families();
-    qsizetype previous = -1;
     for (const QString& family : families) {
         QVERIFY2(installed.contains(family, Qt::CaseInsensitive), qPrintable(family));
-        const qsizetype rank = preferred.indexOf(family);
-        QVERIFY2(rank > previous, qPrintable(family));
-        previous = rank;
+        // Only a face that writes Japanese and is not of fixed pitch stands in.
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
+                 qPrintable(family));
+        QVERIFY2(!QFontDatabase::isFixedPitch(family), qPrintable(family));
+    }
+    // MS PGothic, under either of its names, comes before any stand-in.
+    const QStringList msGothic = {u"MS PGothic"_s, u"ＭＳ Ｐゴシック"_s};
+    for (const QString& name : msGothic) {
+        if (installed.contains(name, Qt::CaseInsensitive))
+            QVERIFY2(msGothic.contains(families.first()), qPrintable(families.first()));
     }
     // The set-up scripts install the IPA face.
     QVERIFY(families.contains(u"IPAPGothic"_s));

@@ -1,4 +1,5 @@
 #include "pixelmemory.h"
+#include "surfacelook.h"
 
 #include <QColor>
 #include <QPainter>
@@ -16,8 +17,8 @@ void PixelMemoryTest::imageBehavesAsAnyImage_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QImage::Format>("format");
 
-    QTest::newRow("table surface") << QSize(325, 621) << QImage::Format_RGB32;
-    QTest::newRow("histogram surface") << QSize(501, 621) << QImage::Format_RGB32;
+    QTest::newRow("table surface") << kTableSurfaceLook.areaSize << QImage::Format_RGB32;
+    QTest::newRow("histogram surface") << kHistogramSurfaceLook.areaSize << QImage::Format_RGB32;
     QTest::newRow("histogram at ratio 2, several huge pages")
         << QSize(1002, 1242) << QImage::Format_RGB32;
     QTest::newRow("table saved at 3x") << QSize(975, 1863) << QImage::Format_RGB32;
@@ -35,7 +36,7 @@ void PixelMemoryTest::imageBehavesAsAnyImage() {
     QCOMPARE(image.format(), format);
     QCOMPARE(image.bytesPerLine(), reference.bytesPerLine());
 
-    const QColor yellow(0xFF, 0xFF, 0x80);
+    const QColor yellow = kSurfaceBackground;
     image.fill(yellow);
     {
         QPainter painter(&image);

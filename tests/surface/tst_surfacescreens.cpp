@@ -1,4 +1,5 @@
 #include "drawingsurface.h"
+#include "surfacelook.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xFF, 0xFF, 0x80);
+const QColor kBackground = kSurfaceBackground;
 const QColor kLine(0x03, 0x00, 0x00);
 
 void Draw(SurfaceOperations& surface) {

@@ -1,9 +1,7 @@
+#include "fakeplatform.h"
 #include "hintswindow.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -127,10 +125,7 @@ private:
 
     std::unique_ptr<TempProgramFolder> folder_;
     LocalFileSystem fileSystem_;
-    RecordingMessageBox messageBox_;
-    RecordingDesktopOpener opener_;
-    RecordingSavePathChooser savePathChooser_;
-    RecordingPrinterChooser printerChooser_;
+    std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -141,8 +136,8 @@ void HintsWindowStateTest::initTestCase() {
 
 void HintsWindowStateTest::init() {
     folder_ = std::make_unique<TempProgramFolder>();
-    window_ = std::make_unique<MainWindow>(PlatformServices{
-        folder_->path(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
+    platform_ = std::make_unique<FakePlatform>(folder_->path(), fileSystem_);
+    window_ = std::make_unique<MainWindow>(platform_->services);
     window_->setQuitAction([] {});
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -1,10 +1,9 @@
+#include "fakeplatform.h"
 #include "hintswindow.h"
 #include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -20,8 +19,7 @@ using namespace Qt::StringLiterals;
 class MainWindowFixture {
 public:
     MainWindowFixture()
-        : window(std::make_unique<MainWindow>(PlatformServices{
-              folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser})) {
+        : window(std::make_unique<MainWindow>(platform.services)) {
         window->setQuitAction([this] { ++quitCalls; });
     }
 
@@ -46,10 +44,7 @@ public:
 
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform{folder.path(), fileSystem};
     std::unique_ptr<MainWindow> window;
     int quitCalls = 0;
 };
@@ -65,6 +60,7 @@ private slots:
     void startUpDrawsEmptyPicturesAndReadsNothing();
     void tableBeforeLoadingAsksToLoad();
     void loadButtonReadsTheProgramFolder();
+    void histogramOfNoClassEmptiesTheAxesAndTells();
     void editButtonOpensTheDataFile();
     void hintsButtonKeepsOneHintsWindow();
     void closingHintsLeavesMainWindowAsItWas();
@@ -126,7 +122,7 @@ void MainWindowTest::controls_data() {
     QTest::newRow("edit button") << u"Command6"_s << u"資料〔 1.txt 〕"_s << QRect(16, 584, 113, 41)
                                  << QColor(0xFF, 0x80, 0x00) << none << 12.0 << false;
     QTest::newRow("hints button") << u"Command3"_s << u"作成のヒント"_s << QRect(56, 640, 73, 25)
-                                  << QColor(0xFF, 0xFF, 0x80) << none << 9.0 << false;
+                                  << kSurfaceBackground << none << 9.0 << false;
     QTest::newRow("table surface")
         << u"Picture1"_s << QString() << QRect(144, 64, 329, 625) << none << none << 0.0 << false;
     QTest::newRow("histogram surface")
@@ -192,21 +188,19 @@ void MainWindowTest::startUpDrawsEmptyPicturesAndReadsNothing() {
     MainWindowFixture f;
     // A data file lies ready, but start-up must not read it.
     QVERIFY(f.folder.writeDataFile("head\r\n1\r\n2\r\n"));
-    f.window = std::make_unique<MainWindow>(PlatformServices{f.folder.path(), f.fileSystem,
-                                                             f.messageBox, f.opener,
-                                                             f.savePathChooser, f.printerChooser});
+    f.window = std::make_unique<MainWindow>(f.platform.services);
 
     const AnalysisState& state = f.window->state();
     QCOMPARE(state.DataLoaded, 0);
     QCOMPARE(state.LineCount, 0);
     QCOMPARE(state.ClassCount, 0.0);
     QVERIFY(state.DataLines[0].isEmpty());
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
     QCOMPARE(f.hintsWindows().size(), 0);
 
     // The empty table frame and the empty axes, inside the 2-pixel border.
     const QColor lineColor(0x03, 0x00, 0x00);
-    const QColor yellow(0xFF, 0xFF, 0x80);
+    const QColor yellow = kSurfaceBackground;
     const QImage table = f.child<QWidget>(u"Picture1"_s)->grab().toImage();
     QCOMPARE(table.pixelColor(2 + 100, 2 + 10), lineColor);  // top frame line
     QCOMPARE(table.pixelColor(2 + 170, 2 + 300), lineColor); // column divider
@@ -222,9 +216,9 @@ void MainWindowTest::tableBeforeLoadingAsksToLoad() {
     f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
     f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
     f.click(u"Command4"_s);
-    QCOMPARE(f.messageBox.messages.size(), 1);
-    QCOMPARE(f.messageBox.messages.at(0).text, u"資料を読み込みましょう。"_s);
-    QCOMPARE(f.messageBox.messages.at(0).title, u"お願い"_s);
+    QCOMPARE(f.platform.messageBox.messages.size(), 1);
+    QCOMPARE(f.platform.messageBox.messages.at(0).text, u"資料を読み込みましょう。"_s);
+    QCOMPARE(f.platform.messageBox.messages.at(0).title, u"お願い"_s);
     QCOMPARE(f.window->state().ClassCount, 0.0);
     QCOMPARE(f.window->state().FirstValue, 0.0); // the boxes were not read
 }
@@ -233,7 +227,7 @@ void MainWindowTest::loadButtonReadsTheProgramFolder() {
     MainWindowFixture f;
     QVERIFY(f.folder.writeDataFile("気温(℃) 度数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
     f.click(u"Command1"_s);
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
     QCOMPARE(f.window->state().LineCount, 4);
     QCOMPARE(f.window->state().DataLoaded, 1);
     QCOMPARE(f.window->state().MaxValue, 6.8);
@@ -241,19 +235,49 @@ void MainWindowTest::loadButtonReadsTheProgramFolder() {
     f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
     f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
     f.click(u"Command5"_s);
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
     QCOMPARE(f.window->state().ClassCount, 10.0);
     QCOMPARE(f.window->state().TotalCount, 3);
     QCOMPARE(f.window->state().BarWidth, 36.0);
     QCOMPARE(f.window->state().FrequencyLabel, u"度数"_s);
 }
 
+// A first value above every value: the table has no class, the histogram
+// drops the earlier bars, and the pupil is told why after both are drawn.
+void MainWindowTest::histogramOfNoClassEmptiesTheAxesAndTells() {
+    MainWindowFixture f;
+    QVERIFY(f.folder.writeDataFile("気温(℃) 度数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
+    f.click(u"Command1"_s);
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
+    f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
+    f.click(u"Command5"_s);
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+    // The bar of 3.2, between the grid lines at x 158 and 194.
+    const auto barPixel = [&f] {
+        return f.child<QWidget>(u"Picture2"_s)->grab().toImage().pixelColor(2 + 175, 2 + 500);
+    };
+    QCOMPARE(barPixel(), QColor(0xFF, 0x80, 0x00));
+
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"7"_s);
+    QColor pixelWhileOpen;
+    f.platform.messageBox.whileOpen = [&] {
+        pixelWhileOpen = barPixel();
+    };
+    f.click(u"Command5"_s);
+    QCOMPARE(f.window->state().ClassCount, 0.0);
+    QCOMPARE(
+        f.platform.messageBox.messages,
+        (QList<RecordingMessageBox::Message>{
+            {u"どの資料も階級に入りません。最初の値を 3.2 以下にしましょう。"_s, u"お知らせ"_s}}));
+    QCOMPARE(pixelWhileOpen, QColor(0xFF, 0xFF, 0x80));
+}
+
 void MainWindowTest::editButtonOpensTheDataFile() {
     MainWindowFixture f;
     f.click(u"Command6"_s);
-    QCOMPARE(f.opener.calls.size(), 1);
-    QCOMPARE(f.opener.calls.at(0).filePath, f.folder.dataFilePath());
-    QCOMPARE(f.opener.calls.at(0).workingFolder, f.folder.path());
+    QCOMPARE(f.platform.desktopOpener.calls.size(), 1);
+    QCOMPARE(f.platform.desktopOpener.calls.at(0).filePath, f.folder.dataFilePath());
+    QCOMPARE(f.platform.desktopOpener.calls.at(0).workingFolder, f.folder.path());
     QVERIFY(QFileInfo::exists(f.folder.dataFilePath()));
     QCOMPARE(f.window->state().DataLoaded, 0);
 }
@@ -306,7 +330,7 @@ void MainWindowTest::quitClosesBothWindows() {
     QCOMPARE(f.quitCalls, 1);
     QVERIFY(!f.window->isVisible());
     QTRY_VERIFY(!hints);
-    QVERIFY(f.messageBox.messages.isEmpty()); // no question asked
+    QVERIFY(f.platform.messageBox.messages.isEmpty()); // no question asked
 }
 
 void MainWindowTest::closingMainWindowLeavesHintsOpen() {

@@ -1,10 +1,9 @@
+#include "fakeplatform.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
 
+#include <memory>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -32,19 +31,14 @@ private slots:
 private:
     TempProgramFolder* folder_ = nullptr;
     LocalFileSystem fileSystem_;
-    RecordingMessageBox messageBox_;
-    RecordingDesktopOpener opener_;
-    RecordingSavePathChooser savePathChooser_;
-    RecordingPrinterChooser printerChooser_;
+    std::unique_ptr<FakePlatform> platform_;
     MainWindow* window_ = nullptr;
 };
 
 void MainWindowKeyboardTest::init() {
     folder_ = new TempProgramFolder;
-    messageBox_.messages.clear();
-    opener_.calls.clear();
-    window_ = new MainWindow(
-        {folder_->path(), fileSystem_, messageBox_, opener_, savePathChooser_, printerChooser_});
+    platform_ = std::make_unique<FakePlatform>(folder_->path(), fileSystem_);
+    window_ = new MainWindow(platform_->services);
     window_->setQuitAction([] {});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -95,17 +89,17 @@ void MainWindowKeyboardTest::keysPressOnlyTheFocusedButton() {
     target->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key));
-    QCOMPARE(messageBox_.messages.size(), asksToLoad ? 1 : 0);
-    QVERIFY(opener_.calls.isEmpty());
+    QCOMPARE(platform_->messageBox.messages.size(), asksToLoad ? 1 : 0);
+    QVERIFY(platform_->desktopOpener.calls.isEmpty());
 }
 
 void MainWindowKeyboardTest::spaceOnTheSurfaceRunsNothing() {
     auto* surface = window_->findChild<QWidget*>(u"Picture1"_s);
     QTRY_COMPARE(QApplication::focusWidget(), surface);
     QTest::keyClick(surface, Qt::Key_Space);
-    QVERIFY(messageBox_.messages.isEmpty());
-    QVERIFY(savePathChooser_.proposed.isEmpty());
-    QCOMPARE(printerChooser_.asked, 0);
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QVERIFY(platform_->savePathChooser.proposed.isEmpty());
+    QCOMPARE(platform_->printerChooser.asked, 0);
     for (const QMenu* menu : window_->findChildren<QMenu*>())
         QVERIFY(!menu->isVisible());
 }
@@ -135,7 +129,7 @@ void MainWindowKeyboardTest::menuKeysOpenTheFocusedSurfacesMenu() {
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(target->rect().contains(target->mapFromGlobal(menu->pos())));
     menu->close();
-    QVERIFY(messageBox_.messages.isEmpty());
+    QVERIFY(platform_->messageBox.messages.isEmpty());
 }
 
 int main(int argc, char* argv[]) {

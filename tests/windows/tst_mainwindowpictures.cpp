@@ -1,11 +1,10 @@
+#include "fakeplatform.h"
 #include "japanesefont.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "pictureexport.h"
 #include "qttranslations.h"
-#include "recordingchoosers.h"
-#include "recordingdesktopopener.h"
-#include "recordingmessagebox.h"
+#include "surfacelook.h"
 #include "tempprogramfolder.h"
 
 #include <memory>
@@ -42,8 +41,7 @@ public:
     PicturesFixture() {
         QVERIFY(folder.writeDataFile("気温(℃) 年数(回)\r\n2.1\r\n3.4\r\n3.6\r\n4.2\r\n4.4\r\n"
                                      "4.9\r\n5.5\r\n"));
-        window = std::make_unique<MainWindow>(PlatformServices{
-            folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+        window = std::make_unique<MainWindow>(platform.services);
         window->setQuitAction([] {});
         child<QPushButton>(u"Command1"_s)->click();
         child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
@@ -63,10 +61,7 @@ public:
 
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
-    RecordingMessageBox messageBox;
-    RecordingDesktopOpener opener;
-    RecordingSavePathChooser savePathChooser;
-    RecordingPrinterChooser printerChooser;
+    FakePlatform platform{folder.path(), fileSystem};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -87,6 +82,7 @@ private slots:
     void printEntryPrintsBoth();
     void bothPicturesAreTheWindowsOwn();
     void qtDialogsSpeakJapanese();
+    void copiedTableKeepsTheFirstValuesDecimals();
 };
 
 void MainWindowPicturesTest::init() {
@@ -151,10 +147,11 @@ void MainWindowPicturesTest::copyEntry_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("text");
     QTest::newRow("table, with its text")
-        << u"Picture1Menu"_s << QSize(325, 621)
+        << u"Picture1Menu"_s << kTableSurfaceLook.areaSize
         << u"2.0\t2.5\t1\n2.5\t3.0\t0\n3.0\t3.5\t1\n3.5\t4.0\t1\n4.0\t4.5\t2\n4.5\t5.0\t1\n"
            u"5.0\t5.5\t0\n5.5\t6.0\t1\n合計\t\t7\n"_s;
-    QTest::newRow("histogram, image only") << u"Picture2Menu"_s << QSize(501, 621) << QString();
+    QTest::newRow("histogram, image only")
+        << u"Picture2Menu"_s << kHistogramSurfaceLook.areaSize << QString();
 }
 
 void MainWindowPicturesTest::copyEntry() {
@@ -180,7 +177,7 @@ void MainWindowPicturesTest::ctrlCCopiesOnlyOnASurface() {
     QTest::keyClick(picture2, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasImage());
-    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(501, 621));
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), kHistogramSurfaceLook.areaSize);
 
     // In a text box Ctrl+C stays the text box's own.
     auto* text1 = f.child<QLineEdit>(u"Text1"_s);
@@ -215,22 +212,22 @@ void MainWindowPicturesTest::saveEntries() {
     QFETCH(QSize, size);
     PicturesFixture f;
     const QString proposed = QDir(f.folder.path()).filePath(name);
-    f.savePathChooser.answer = proposed;
+    f.platform.savePathChooser.answer = proposed;
 
     f.entry(menu, entry)->trigger();
 
-    QCOMPARE(f.savePathChooser.proposed, QStringList{proposed});
+    QCOMPARE(f.platform.savePathChooser.proposed, QStringList{proposed});
     QCOMPARE(QImage(proposed).size(), size);
-    QVERIFY(f.messageBox.messages.isEmpty());
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
 }
 
 void MainWindowPicturesTest::printEntryPrintsBoth() {
     for (const QString& menu : {u"Picture1Menu"_s, u"Picture2Menu"_s}) {
         PicturesFixture f;
-        f.printerChooser.pdfPath = QDir(f.folder.path()).filePath(u"printed.pdf"_s);
+        f.platform.printerChooser.pdfPath = QDir(f.folder.path()).filePath(u"printed.pdf"_s);
         f.entry(menu, u"印刷…"_s)->trigger();
-        QCOMPARE(f.printerChooser.asked, 1);
-        QFile printed(f.printerChooser.pdfPath);
+        QCOMPARE(f.platform.printerChooser.asked, 1);
+        QFile printed(f.platform.printerChooser.pdfPath);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
     }
@@ -255,6 +252,24 @@ void MainWindowPicturesTest::qtDialogsSpeakJapanese() {
         "QFileDialog", "%1 already exists.\nDo you want to replace it?");
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(question.contains(u"%1"_s) && !question.contains(u"already"_s), qPrintable(question));
+}
+
+// 2.25 by 0.5 is copied as 2.25 and 2.75, not 2.3 and 2.8; the value 2.1
+// below the first value is told of, with a first value that would hold it.
+void MainWindowPicturesTest::copiedTableKeepsTheFirstValuesDecimals() {
+    PicturesFixture f;
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"2.25"_s);
+    f.child<QPushButton>(u"Command4"_s)->click();
+    QCOMPARE(f.platform.messageBox.messages,
+             (QList<RecordingMessageBox::Message>{
+                 {u"最初の値より小さい資料が 1 個あります。最初の値を 2.10 以下にしましょう。"_s,
+                  u"お知らせ"_s}}));
+
+    f.entry(u"Picture1Menu"_s, u"図をコピー"_s)->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->text(), u"2.25\t2.75\t0\n2.75\t3.25\t0\n3.25\t3.75\t2\n3.75\t4.25\t1\n"
+                           u"4.25\t4.75\t1\n4.75\t5.25\t1\n5.25\t5.75\t1\n合計\t\t6\n"_s);
 }
 
 QTEST_MAIN(MainWindowPicturesTest)

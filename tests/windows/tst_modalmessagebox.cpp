@@ -93,7 +93,7 @@ void ModalMessageBoxTest::showsTextTitleAndOkOnly() {
     });
 
     ModalMessageBox messageBox;
-    messageBox.Show(text, title); // returns only once the box is closed
+    messageBox.show(text, title); // returns only once the box is closed
 
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenText, shown);
@@ -136,7 +136,7 @@ void ModalMessageBoxTest::okButtonShowsItsTextOnly() {
     });
 
     ModalMessageBox messageBox;
-    messageBox.Show(u"資料を読み込みましょう。"_s, u"お願い"_s);
+    messageBox.show(u"資料を読み込みましょう。"_s, u"お願い"_s);
 
     QCOMPARE(text, u"OK"_s);
     QCOMPARE(green, 0);

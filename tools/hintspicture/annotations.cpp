@@ -68,14 +68,14 @@ public:
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
     }
 
-    void Underline(const QRectF& text, const QColor& color) {
+    void underline(const QRectF& text, const QColor& color) {
         const double y = text.bottom() - 1;
-        Stroke({{text.left(), y}, {text.right(), y}}, color, Qt::FlatCap);
+        stroke({{text.left(), y}, {text.right(), y}}, color, Qt::FlatCap);
     }
 
     // A thick arrow along the points, its filled head at the last one. Each
     // arrow carries a white edge, so one that crosses another stays traceable.
-    void Arrow(const QPolygonF& route, const QColor& color) {
+    void arrow(const QPolygonF& route, const QColor& color) {
         const QPointF tip = route.last();
         const QPointF from = route.at(route.size() - 2);
         const QPointF along = (tip - from) / QLineF(from, tip).length();
@@ -106,7 +106,7 @@ public:
 
     // Lines of text one under another, with a thin white edge so that they
     // stay readable wherever they stand. Answers the box they take.
-    QRectF Caption(QPointF topLeft, const QStringList& lines, const QColor& color) {
+    QRectF caption(QPointF topLeft, const QStringList& lines, const QColor& color) {
         const QFont font = AnnotationFont();
         const QFontMetricsF metrics(font);
         QPainterPath path;
@@ -126,7 +126,7 @@ public:
         return QRectF(topLeft, QSizeF(width, lines.size() * metrics.lineSpacing()));
     }
 
-    static QSizeF CaptionSize(const QStringList& lines) {
+    static QSizeF captionSize(const QStringList& lines) {
         const QFontMetricsF metrics(AnnotationFont());
         double width = 0;
         for (const QString& line : lines)
@@ -135,7 +135,7 @@ public:
     }
 
 private:
-    void Stroke(const QPolygonF& points, const QColor& color, Qt::PenCapStyle cap) {
+    void stroke(const QPolygonF& points, const QColor& color, Qt::PenCapStyle cap) {
         painter_.setPen(QPen(color, kStroke, Qt::SolidLine, cap, Qt::RoundJoin));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPolyline(points);
@@ -187,17 +187,17 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
     };
 
     // Underlines first, so that arrows start on top of them.
-    paint.Underline(t.editorVariableName, kRed);
-    paint.Underline(t.editorFrequencyLabel, kRed);
-    paint.Underline(t.editorVariableUnit, kBlue);
-    paint.Underline(t.editorFrequencyUnit, kBlue);
+    paint.underline(t.editorVariableName, kRed);
+    paint.underline(t.editorFrequencyLabel, kRed);
+    paint.underline(t.editorVariableUnit, kBlue);
+    paint.underline(t.editorFrequencyUnit, kBlue);
 
     // The name, up between two menu items near its end, then across the empty
     // part of the title bar to its heading.
     const double menuTop = t.editorMenuBar.top();
     const double nameColumn =
         column(t.editorVariableName, menuTop, t.editorVariableName.right() - 40, "name");
-    paint.Arrow({TopAt(t.editorVariableName, nameColumn),
+    paint.arrow({TopAt(t.editorVariableName, nameColumn),
                  {nameColumn, menuTop},
                  BottomAt(t.tableVariableName, t.tableVariableName.right() - 5) + QPointF(0, 1)},
                 kRed);
@@ -213,14 +213,14 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
     // The three bound for the table's frequency column and its class unit.
     const double unitColumn =
         column(t.editorVariableUnit, lowLevel, t.editorVariableUnit.center().x(), "unit");
-    paint.Arrow({TopAt(t.editorVariableUnit, unitColumn),
+    paint.arrow({TopAt(t.editorVariableUnit, unitColumn),
                  {unitColumn, lowLevel},
                  {stripLeft, lowLevel},
                  {t.tableVariableUnit.right() + 2, t.tableVariableUnit.center().y()}},
                 kBlue);
     const double labelColumn = column(t.editorFrequencyLabel, middleLevel,
                                       t.editorFrequencyLabel.left() + 25, "frequency label");
-    paint.Arrow(
+    paint.arrow(
         {TopAt(t.editorFrequencyLabel, labelColumn),
          {labelColumn, middleLevel},
          {stripLeft + stripStep, middleLevel},
@@ -228,7 +228,7 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
         kRed);
     const double frequencyUnitColumn = column(t.editorFrequencyUnit, highLevel,
                                               t.editorFrequencyUnit.left() + 8, "frequency unit");
-    paint.Arrow({TopAt(t.editorFrequencyUnit, frequencyUnitColumn),
+    paint.arrow({TopAt(t.editorFrequencyUnit, frequencyUnitColumn),
                  {frequencyUnitColumn, highLevel},
                  {stripLeft + 2 * stripStep, highLevel},
                  {t.tableFrequencyUnit.right() + 2, t.tableFrequencyUnit.center().y()}},
@@ -237,12 +237,12 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
     // Up to the histogram's title and its frequency unit.
     const double titleColumn = column(t.editorFrequencyLabel, above,
                                       t.editorFrequencyLabel.right() - 8, "frequency label");
-    paint.Arrow({TopAt(t.editorFrequencyLabel, titleColumn),
+    paint.arrow({TopAt(t.editorFrequencyLabel, titleColumn),
                  BottomAt(t.histogramTitle, t.histogramTitle.left() + 40) + QPointF(0, 1)},
                 kRed);
     const double cornerColumn =
         column(t.editorFrequencyUnit, above, t.editorFrequencyUnit.right() - 6, "frequency unit");
-    paint.Arrow({TopAt(t.editorFrequencyUnit, cornerColumn),
+    paint.arrow({TopAt(t.editorFrequencyUnit, cornerColumn),
                  {cornerColumn, above},
                  {t.histogramFrequencyUnit.right() + 2, t.histogramFrequencyUnit.center().y()}},
                 kBlue);
@@ -251,7 +251,7 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
     // beside the values, then under the axis labels from the left.
     const double downColumn = t.editorVariableUnit.left() + 4;
     const double turn = t.editorTextArea.bottom() - 50;
-    paint.Arrow({BottomAt(t.editorVariableUnit, downColumn),
+    paint.arrow({BottomAt(t.editorVariableUnit, downColumn),
                  {downColumn, turn},
                  {t.histogramVariableUnit.left() - 2, t.histogramVariableUnit.center().y()}},
                 kBlue);
@@ -259,14 +259,14 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
     // Texts to the right of that arrow: the units, with the space inside
     // their two arrows, then the saving.
     const QStringList unitsText{u"単位は（　）ではさむ"_s};
-    const QSizeF unitsSize = Painter::CaptionSize(unitsText);
+    const QSizeF unitsSize = Painter::captionSize(unitsText);
     const double rightEdge = t.editorTextArea.right() - 12;
     const QRectF units =
-        paint.Caption({rightEdge - 14 - unitsSize.width(), headerTop + 130}, unitsText, kBlue);
-    paint.Arrow({{units.left() + 10, units.top()},
+        paint.caption({rightEdge - 14 - unitsSize.width(), headerTop + 130}, unitsText, kBlue);
+    paint.arrow({{units.left() + 10, units.top()},
                  BottomAt(t.editorVariableUnit, t.editorVariableUnit.right() - 8) + QPointF(0, 2)},
                 kBlue);
-    paint.Arrow({{units.right() + 3, units.center().y()},
+    paint.arrow({{units.right() + 3, units.center().y()},
                  {rightEdge, units.center().y()},
                  {rightEdge, t.editorFrequencyUnit.center().y()},
                  {t.editorFrequencyUnit.right() + 2, t.editorFrequencyUnit.center().y()}},
@@ -274,22 +274,22 @@ bool PaintHintAnnotations(QImage& picture, const HintTargets& t, QString& error)
 
     // Inside the elbow of the arrow to the frequency unit.
     const QStringList spaceText{u"1文字スペースを空ける"_s};
-    const double spaceLeft = rightEdge - 2 * kClearance - Painter::CaptionSize(spaceText).width();
-    const QRectF space = paint.Caption({spaceLeft, headerTop + 52}, spaceText, kRed);
-    paint.Arrow({{space.left() + 6, space.top()},
+    const double spaceLeft = rightEdge - 2 * kClearance - Painter::captionSize(spaceText).width();
+    const QRectF space = paint.caption({spaceLeft, headerTop + 52}, spaceText, kRed);
+    paint.arrow({{space.left() + 6, space.top()},
                  BottomAt(t.editorGap, t.editorGap.center().x()) + QPointF(0, 2)},
                 kRed);
 
-    paint.Caption({t.editorValueLines.right() + 18, t.editorValueLines.top() + 8},
+    paint.caption({t.editorValueLines.right() + 18, t.editorValueLines.top() + 8},
                   {u"データは"_s, u"2行目から"_s}, kRed);
 
     const QStringList savingText{u"最後に上書き保存をする"_s, u"メモ帳を閉じなくてもよい"_s};
-    const QSizeF savingSize = Painter::CaptionSize(savingText);
-    paint.Caption({rightEdge - savingSize.width(), turn - 20 - savingSize.height()}, savingText,
+    const QSizeF savingSize = Painter::captionSize(savingText);
+    paint.caption({rightEdge - savingSize.width(), turn - 20 - savingSize.height()}, savingText,
                   kBlue);
 
     // From the edit button to the editor it opens.
     const double y = GapBetweenRowsNear(t.tableRows, t.editButton.center().y());
-    paint.Arrow({{t.editButton.right() + 3, y}, {t.editorWindow.left() - 1, y}}, kRed);
+    paint.arrow({{t.editButton.right() + 3, y}, {t.editorWindow.left() - 1, y}}, kRed);
     return error.isEmpty();
 }

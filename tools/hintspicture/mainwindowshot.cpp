@@ -24,24 +24,24 @@ namespace {
 
 class CollectingMessageBox final : public MessageBox {
 public:
-    void Show(const QString& text, const QString&) override { texts.append(text); }
+    void show(const QString& text, const QString&) override { texts.append(text); }
     QStringList texts;
 };
 
 class NoEditor final : public DesktopOpener {
 public:
-    bool Open(const QString&, const QString&) override { return true; }
+    bool open(const QString&, const QString&) override { return true; }
 };
 
 // The shot never saves or prints.
 class NoSaveDialog final : public SavePathChooser {
 public:
-    QString ChooseSavePath(const QString&) override { return {}; }
+    QString chooseSavePath(const QString&) override { return {}; }
 };
 
 class NoPrintDialog final : public PrinterChooser {
 public:
-    bool ChoosePrinter(QPrinter&) override { return false; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };
 
 QRectF InClient(const QWidget& window, const QString& surfaceName, const QRectF& box) {
@@ -122,17 +122,17 @@ std::optional<MainWindowShot> ShootMainWindow(const QString& exampleFile, QStrin
     DrawFrequencyTable(state, tableTexts);
     TextPlacements histogramTexts;
     DrawHistogram(state, histogramTexts);
-    shot.tableVariableName = InClient(window, u"Picture1"_s, tableTexts.Find(state.VariableName));
-    shot.tableVariableUnit = InClient(window, u"Picture1"_s, tableTexts.Find(state.VariableUnit));
+    shot.tableVariableName = InClient(window, u"Picture1"_s, tableTexts.find(state.VariableName));
+    shot.tableVariableUnit = InClient(window, u"Picture1"_s, tableTexts.find(state.VariableUnit));
     shot.tableFrequencyLabel =
-        InClient(window, u"Picture1"_s, tableTexts.Find(state.FrequencyLabel));
-    shot.tableFrequencyUnit = InClient(window, u"Picture1"_s, tableTexts.Find(state.FrequencyUnit));
+        InClient(window, u"Picture1"_s, tableTexts.find(state.FrequencyLabel));
+    shot.tableFrequencyUnit = InClient(window, u"Picture1"_s, tableTexts.find(state.FrequencyUnit));
     shot.histogramTitle =
-        InClient(window, u"Picture2"_s, histogramTexts.Find(state.FrequencyLabel));
+        InClient(window, u"Picture2"_s, histogramTexts.find(state.FrequencyLabel));
     shot.histogramVariableUnit =
-        InClient(window, u"Picture2"_s, histogramTexts.Find(state.VariableUnit));
+        InClient(window, u"Picture2"_s, histogramTexts.find(state.VariableUnit));
     shot.histogramFrequencyUnit =
-        InClient(window, u"Picture2"_s, histogramTexts.Find(state.FrequencyUnit));
+        InClient(window, u"Picture2"_s, histogramTexts.find(state.FrequencyUnit));
     for (const QRectF& box :
          {shot.tableVariableName, shot.tableVariableUnit, shot.tableFrequencyLabel,
           shot.tableFrequencyUnit, shot.histogramTitle, shot.histogramVariableUnit,

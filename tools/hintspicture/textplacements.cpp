@@ -17,7 +17,7 @@ void TextPlacements::DrawText(const QString& text) {
         {text, QRectF(x_, y_, metrics.horizontalAdvance(text), metrics.height()), color_});
 }
 
-QRectF TextPlacements::Find(const QString& text) const {
+QRectF TextPlacements::find(const QString& text) const {
     for (const Placement& placement : placements_) {
         if (placement.text == text)
             return placement.box;

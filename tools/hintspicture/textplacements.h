@@ -30,7 +30,7 @@ public:
 
     // The box of the first placement of exactly this text, or an empty box
     // when the drawing never drew it.
-    QRectF Find(const QString& text) const;
+    QRectF find(const QString& text) const;
     const QList<Placement>& placements() const { return placements_; }
 
 private:

@@ -1,20 +1,13 @@
 #include "textinkmeter.h"
 
+#include "imageresolution.h"
 #include "japanesefont.h"
 #include "textink.h"
-
-namespace {
-
-constexpr double kMetresPerInch = 0.0254;
-
-} // namespace
 
 TextInkMeter::TextInkMeter(int logicalDpi)
     : device_(1, 1, QImage::Format_RGB32) {
     // QFontMetricsF turns points into pixels at the device's resolution.
-    const int dotsPerMetre = qRound(logicalDpi / kMetresPerInch);
-    device_.setDotsPerMeterX(dotsPerMetre);
-    device_.setDotsPerMeterY(dotsPerMetre);
+    SetDotsPerInch(device_, logicalDpi);
 }
 
 void TextInkMeter::setPoints(double points) {
