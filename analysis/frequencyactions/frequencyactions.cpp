@@ -1,11 +1,13 @@
 #include "frequencyactions.h"
 
 #include "analysisstate.h"
+#include "boundformat.h"
 #include "classcounting.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
 #include "numberconversions.h"
 #include "platformservices.h"
+#include "showndecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The histogram's horizontal axis holds ClassCount + 2 bar widths.
-constexpr double kHistogramAxisLength = 435;
 
 // The box is modal: the pupil closes it before the table and the histogram
 // are emptied.
@@ -27,18 +26,62 @@ void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices
     DrawHistogram(state, histogramSurface);
 }
 
-} // namespace
+// What the pupil is told of values that the table leaves out; empty when
+// every value is in a class. Values too large to count are told of at
+// loading and are not named again.
+//
+// A value is left out only below the first value: the last class is the one
+// the maximum reaches, and the classes meet without gaps, both at the 15
+// digits the table shows and counts with. A negative width makes classes no
+// value falls in, and no first value mends that.
+QString LeftOutNotice(const AnalysisState& state) {
+    const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
+    // Every value counted, as nearly always: nothing to read again.
+    if (state.TotalCount >= lineCount - 1)
+        return {};
+    const double first = RoundToShownPrecision(state.FirstValue);
+    int values = 0;
+    int below = 0;
+    double smallest = 0;
+    for (int line = 1; line < lineCount; ++line) {
+        const double value = RoundToShownPrecision(TextToNumber(state.DataLines[line]));
+        if (!std::isfinite(value))
+            continue;
+        smallest = values == 0 ? value : std::min(smallest, value);
+        ++values;
+        if (value < first)
+            ++below;
+    }
+    if (state.TotalCount == values)
+        return {};
+    if (state.ClassWidth < 0)
+        return u"どの資料も階級に入りません。階級の幅を大きくしましょう。"_s;
+    const QString lowest = BoundFormat(state.FirstValue, state.ClassWidth).textAtOrBelow(smallest);
+    if (state.TotalCount == 0)
+        return u"どの資料も階級に入りません。最初の値を %1 以下にしましょう。"_s.arg(lowest);
+    return u"最初の値より小さい資料が %1 個あります。最初の値を %2 以下にしましょう。"_s.arg(
+        QString::number(below), lowest);
+}
 
-void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
-                        const QString& classWidthText, const PlatformServices& services,
-                        SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
+// The notice comes after the drawings, so that the pupil sees the table it
+// speaks of.
+void TellOfLeftOutValues(const QString& notice, const PlatformServices& services) {
+    if (!notice.isEmpty())
+        services.messageBox.show(notice, MessageBox::kNoticeTitle);
+}
+
+enum class TableRun { Refused, Drawn };
+
+TableRun CountAndDrawTable(AnalysisState& state, const QString& firstValueText,
+                           const QString& classWidthText, const PlatformServices& services,
+                           SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
     // Reset before anything is tested, so that a refused run leaves no counts.
     std::fill_n(state.Frequencies.begin(), AnalysisState::kResetFrequencies, 0);
     state.TotalCount = 0;
 
     if (state.DataLoaded != 1) {
         RefuseRun(state, u"資料を読み込みましょう。"_s, services, tableSurface, histogramSurface);
-        return;
+        return TableRun::Refused;
     }
 
     state.FirstValue = TextToNumber(firstValueText);
@@ -53,23 +96,39 @@ void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
         NeighbouringBoundsMeet(state.FirstValue, state.ClassWidth, state.ClassCount)) {
         RefuseRun(state, u"階級の幅を大きくしましょう。"_s, services, tableSurface,
                   histogramSurface);
-        return;
+        return TableRun::Refused;
     }
 
     CountValuesIntoClasses(state);
     DrawFrequencyTable(state, tableSurface);
+    return TableRun::Drawn;
+}
+
+} // namespace
+
+void MakeFrequencyTable(AnalysisState& state, const QString& firstValueText,
+                        const QString& classWidthText, const PlatformServices& services,
+                        SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
+    if (CountAndDrawTable(state, firstValueText, classWidthText, services, tableSurface,
+                          histogramSurface) == TableRun::Drawn)
+        TellOfLeftOutValues(LeftOutNotice(state), services);
 }
 
 void MakeHistogram(AnalysisState& state, const QString& firstValueText,
                    const QString& classWidthText, const PlatformServices& services,
                    SurfaceOperations& tableSurface, SurfaceOperations& histogramSurface) {
-    MakeFrequencyTable(state, firstValueText, classWidthText, services, tableSurface,
-                       histogramSurface);
-    if (state.ClassCount == 0)
+    if (CountAndDrawTable(state, firstValueText, classWidthText, services, tableSurface,
+                          histogramSurface) == TableRun::Refused)
         return;
-    // A count of -2 leaves no room for any bar: a width of 0 draws the axes,
-    // the titles and the horizontal grid only, as a negative width does.
-    const double barSlots = state.ClassCount + 2;
-    state.BarWidth = barSlots == 0 ? 0 : std::floor(kHistogramAxisLength / barSlots);
-    DrawHistogram(state, histogramSurface);
+    if (UsableClassCount(state.ClassCount) == 0) {
+        // No class to draw a bar for: the bars of an earlier run must not
+        // stand beside this table. The count itself stays as counted.
+        AnalysisState noClasses = state;
+        noClasses.ClassCount = 0;
+        DrawHistogram(noClasses, histogramSurface);
+    } else {
+        state.BarWidth = std::floor(kHistogramAxisLength / (state.ClassCount + 2));
+        DrawHistogram(state, histogramSurface);
+    }
+    TellOfLeftOutValues(LeftOutNotice(state), services);
 }

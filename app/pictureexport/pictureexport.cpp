@@ -84,8 +84,8 @@ QString FrequencyTableText(const AnalysisState& state) {
     for (int i = 0; i < classCount; ++i) {
         const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
         const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
-        text += TableBoundText(lower, state.ClassWidth).trimmed() + u'\t' +
-                TableBoundText(upper, state.ClassWidth).trimmed() + u'\t' +
+        text += TableBoundText(lower, state.FirstValue, state.ClassWidth).trimmed() + u'\t' +
+                TableBoundText(upper, state.FirstValue, state.ClassWidth).trimmed() + u'\t' +
                 QString::number(state.Frequencies[i]) + u'\n';
     }
     text += u"合計\t\t"_s + QString::number(state.TotalCount) + u'\n';

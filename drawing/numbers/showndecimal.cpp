@@ -209,3 +209,46 @@ int WriteShownDigits(double finiteMagnitude, std::array<char, kShownDigits>& dig
     const char* const end = std::to_chars(first, first + digits.size(), shown.mantissa).ptr;
     return shown.exponent + int(end - first) - 1;
 }
+
+ShownDecimal RoundedToDecimals(ShownDecimal decimal, int decimals, DecimalRounding rounding) {
+    if (decimal.exponent >= -decimals)
+        return decimal;
+    // A mantissa of 15 digits or so lies far below half of 10^19: every digit
+    // then drops, and only whether any of them is non-zero remains.
+    const int dropped = -decimals - decimal.exponent;
+    const std::int64_t divisor = dropped <= 18 ? static_cast<std::int64_t>(PowerOfTen(dropped)) : 0;
+    std::int64_t kept = divisor == 0 ? 0 : decimal.mantissa / divisor;
+    const std::int64_t rest = divisor == 0 ? decimal.mantissa : decimal.mantissa % divisor;
+    const std::int64_t restMagnitude = rest < 0 ? -rest : rest;
+    if (rounding == DecimalRounding::HalfAwayFromZero) {
+        if (divisor != 0 && restMagnitude >= divisor - restMagnitude)
+            kept += rest < 0 ? -1 : 1;
+    } else if (rest < 0) {
+        // Division cuts toward zero; below zero, down is one further.
+        --kept;
+    }
+    ShownDecimal rounded{kept, -decimals};
+    if (rounded.mantissa == 0)
+        return {};
+    while (rounded.mantissa % 10 == 0) {
+        rounded.mantissa /= 10;
+        ++rounded.exponent;
+    }
+    return rounded;
+}
+
+int DecimalsOf(ShownDecimal decimal) {
+    // Trailing zeros of a mantissa that was not made by ToShownDecimal count
+    // for nothing either.
+    while (decimal.mantissa != 0 && decimal.mantissa % 10 == 0) {
+        decimal.mantissa /= 10;
+        ++decimal.exponent;
+    }
+    return decimal.mantissa == 0 || decimal.exponent >= 0 ? 0 : -decimal.exponent;
+}
+
+int LeadingExponent(ShownDecimal decimal) {
+    if (decimal.mantissa == 0)
+        return 0;
+    return LeadingExponent(WideDecimal{decimal.mantissa, decimal.exponent});
+}

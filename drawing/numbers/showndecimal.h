@@ -33,6 +33,24 @@ double RoundToShownPrecision(double value);
 // for every pair of decimals, however far apart their magnitudes lie.
 ShownDecimal RoundedSum(ShownDecimal a, ShownDecimal b, int factor);
 
+// How RoundedToDecimals treats the digits it drops.
+enum class DecimalRounding {
+    HalfAwayFromZero, // as the drawings' fixed patterns round: 0.125 to 0.13
+    Down,             // toward minus infinity: 0.129 to 0.12, -0.121 to -0.13
+};
+
+// The decimal with at most `decimals` digits after the full stop (0 or more),
+// trailing zeros dropped.
+ShownDecimal RoundedToDecimals(ShownDecimal decimal, int decimals, DecimalRounding rounding);
+
+// The digits after the full stop of the decimal, trailing zeros not counted:
+// 2.25 has 2, 150 has 0.
+int DecimalsOf(ShownDecimal decimal);
+
+// The decimal exponent of the decimal's first digit: 0.25 gives -1, 150 gives
+// 2; 0 for zero.
+int LeadingExponent(ShownDecimal decimal);
+
 // Writes the 15 significant digits of a non-negative finite value as
 // characters, zeros after the last significant one, and returns the decimal
 // exponent of the first: 0.25 gives "250000000000000" and -1.

@@ -33,6 +33,7 @@ namespace {
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QString kNotLoaded = u"資料を読み込みましょう。"_s;
 const QString kWidenClasses = u"階級の幅を大きくしましょう。"_s;
+const QString kNoClassTakesAWidth = u"どの資料も階級に入りません。階級の幅を大きくしましょう。"_s;
 // The histogram's axes: from x 50 for 435 pixels, from y 580 up to y 10.
 constexpr double kAxisLeft = 50, kAxisRight = 485, kAxisBottom = 580, kAxisTop = 10;
 
@@ -89,6 +90,11 @@ struct Run {
         : state(loaded) {}
     AnalysisState state;
     FuzzPlatform platform;
+
+    // A refusal is a request; what a drawn table leaves out is a notice.
+    bool refused() const {
+        return !platform.titles().isEmpty() && platform.titles().first() == u"お願い"_s;
+    }
 };
 
 void RunAction(const Input& input, Run& run, SurfaceOperations& table,
@@ -128,7 +134,7 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
         return Describe(input, state);
     };
     Require(run.platform.texts().size() <= 1, "an action answers with one message at most", detail);
-    const bool refused = !run.platform.texts().isEmpty();
+    const bool refused = run.refused();
     if (input.loaded != (state.DataLoaded == 1))
         return;
     if (!input.loaded || TextToNumber(input.classWidth) == 0)
@@ -246,6 +252,116 @@ void CheckCountedOnce(const Input& input, const AnalysisState& state, bool refus
                                           .arg(state.Frequencies[k])
                                           .arg(expected[std::size_t(k)]);
                 });
+}
+
+// A plain decimal text such as "-8.30" as an exact decimal and the number of
+// its decimals; false for any other form.
+bool ReadPlainDecimal(const QString& text, ModelDecimal& decimal, int& decimals) {
+    decimal = {};
+    decimals = 0;
+    qsizetype at = 0;
+    if (text.startsWith(u'-')) {
+        decimal.negative = true;
+        ++at;
+    }
+    std::string digits;
+    int integerDigits = -1;
+    for (; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'.' && integerDigits < 0)
+            integerDigits = int(digits.size());
+        else if (c >= u'0' && c <= u'9')
+            digits += char(c.unicode());
+        else
+            return false;
+    }
+    if (digits.empty())
+        return false;
+    if (integerDigits < 0)
+        integerDigits = int(digits.size());
+    decimals = int(digits.size()) - integerDigits;
+    decimal.exponent = integerDigits - 1;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        decimal = {};
+        return true;
+    }
+    decimal.exponent -= int(first);
+    decimal.digits = digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+    return true;
+}
+
+// A drawn table that leaves values out says so once, after the drawings: how
+// many lie below the first value, which is the only place a value can be
+// left out, and a first value at or below the smallest, written with the
+// table's decimals and as near to it as they allow. A negative width asks
+// for another width instead. A histogram of no class shows its empty axes.
+void CheckNotice(const Input& input, const Run& run, const RecordingSurface& histogram) {
+    const AnalysisState& state = run.state;
+    if (run.refused() || state.DataLoaded != 1)
+        return;
+    const auto detail = [&] {
+        return Describe(input, state);
+    };
+    if (input.histogram && UsableClasses(state.ClassCount) == 0)
+        Require(histogram.textsSinceClear().isEmpty() &&
+                    histogram.callsOf(RecordingSurface::Kind::FillBox).isEmpty(),
+                "a histogram of no class shows the empty axes", detail);
+
+    const bool firstIsFinite = std::isfinite(state.FirstValue);
+    if (firstIsFinite && !Ordinary(ShownDecimalOf(state.FirstValue)))
+        return;
+    const ModelDecimal first = firstIsFinite ? ShownDecimalOf(state.FirstValue) : ModelDecimal{};
+    int values = 0;
+    int below = 0;
+    ModelDecimal smallest;
+    for (int line = 1; line < state.LineCount; ++line) {
+        const double value = TextToNumber(state.DataLines[line]);
+        if (!std::isfinite(value))
+            continue;
+        const ModelDecimal shown = ShownDecimalOf(value);
+        if (!Ordinary(shown))
+            return;
+        if (values == 0 || Compare(shown, smallest) < 0)
+            smallest = shown;
+        ++values;
+        if (firstIsFinite ? Compare(shown, first) < 0 : state.FirstValue > 0)
+            ++below;
+    }
+
+    if (state.TotalCount == values) {
+        Require(run.platform.texts().isEmpty(), "a table that leaves nothing out says nothing",
+                detail);
+        return;
+    }
+    Require(run.platform.texts().size() == 1 && run.platform.titles().first() == u"お知らせ"_s,
+            "a table that leaves values out says so", detail);
+    const QString text = run.platform.texts().first();
+    if (state.ClassWidth < 0) {
+        Require(text == kNoClassTakesAWidth, "a negative width asks for another width", detail);
+        return;
+    }
+    const QString ending = u" 以下にしましょう。"_s;
+    const QString opening =
+        state.TotalCount == 0 ? u"どの資料も階級に入りません。最初の値を "_s
+                              : u"最初の値より小さい資料が %1 個あります。最初の値を "_s.arg(below);
+    if (state.TotalCount != 0)
+        Require(below == values - state.TotalCount,
+                "a value is left out only below the first value", detail);
+    Require(text.startsWith(opening) && text.endsWith(ending),
+            "the notice says how many values the table leaves out", detail);
+    const QString suggested =
+        text.mid(opening.size(), text.size() - opening.size() - ending.size());
+    ModelDecimal suggestion;
+    int decimals = 0;
+    // The general form of a whole width's table may write an exponent.
+    if (!ReadPlainDecimal(suggested, suggestion, decimals))
+        return;
+    const ModelDecimal unit{false, "1", -decimals};
+    Require(Compare(suggestion, smallest) <= 0 && Compare(Sum(suggestion, unit, 1), smallest) > 0,
+            "the suggested first value is the nearest the table's decimals write at or below the "
+            "smallest value",
+            [&] { return detail() + u"\nsuggested "_s + suggested; });
 }
 
 // Inside the limits the legibility rule is made for: up to 40 classes,
@@ -389,10 +505,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&] { return Describe(input, recorded.state); });
     CheckCounts(input, recorded.state);
     CheckRefusal(input, recorded, table, histogram);
-    CheckCountedOnce(input, recorded.state, !recorded.platform.texts().isEmpty());
+    CheckCountedOnce(input, recorded.state, recorded.refused());
+    CheckNotice(input, recorded, histogram);
 
     // Once more without a title, whose ink may lie anywhere near its place.
-    if (input.histogram && recorded.platform.texts().isEmpty()) {
+    if (input.histogram && !recorded.refused()) {
         AnalysisState untitled = loaded;
         untitled.DataLines[0] = u" "_s;
         Run bars(untitled);

@@ -18,6 +18,8 @@ class ShownDecimalTest : public QObject {
 private slots:
     void roundToShownPrecision_data();
     void roundToShownPrecision();
+    void roundedToDecimals_data();
+    void roundedToDecimals();
 };
 
 void ShownDecimalTest::roundToShownPrecision_data() {
@@ -42,6 +44,40 @@ void ShownDecimalTest::roundToShownPrecision() {
     QFETCH(double, expected);
     const double rounded = RoundToShownPrecision(value);
     QVERIFY2(SameNumber(rounded, expected), DescribeMismatch(rounded, expected).constData());
+}
+
+void ShownDecimalTest::roundedToDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("a half away from zero") << 0.125 << 2 << false << 0.13;
+    QTest::newRow("a negative half away from zero") << -0.125 << 2 << false << -0.13;
+    QTest::newRow("below a half") << 0.1249 << 2 << false << 0.12;
+    QTest::newRow("down") << 0.129 << 2 << true << 0.12;
+    QTest::newRow("down below zero, away from it") << -0.121 << 2 << true << -0.13;
+    QTest::newRow("down on the grid stays") << -0.12 << 2 << true << -0.12;
+    QTest::newRow("a carry into a new digit") << 9.96 << 1 << false << 10.0;
+    QTest::newRow("fewer decimals than allowed stay") << 2.5 << 3 << true << 2.5;
+    QTest::newRow("no decimals") << 141.7 << 0 << true << 141.0;
+    // Every one of the value's 15 digits lies past the kept decimal.
+    QTest::newRow("a tiny value rounds to zero") << 1.5e-30 << 2 << false << 0.0;
+    QTest::newRow("a tiny value goes down to zero") << 1.5e-30 << 2 << true << 0.0;
+    QTest::newRow("a tiny negative value goes down a step") << -1.5e-30 << 2 << true << -0.01;
+}
+
+void ShownDecimalTest::roundedToDecimals() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, down);
+    QFETCH(double, expected);
+    const ShownDecimal rounded =
+        RoundedToDecimals(ToShownDecimal(value), decimals,
+                          down ? DecimalRounding::Down : DecimalRounding::HalfAwayFromZero);
+    const double result = NearestDouble(rounded);
+    QVERIFY2(SameNumber(result, expected), DescribeMismatch(result, expected).constData());
+    QCOMPARE_LE(DecimalsOf(rounded), decimals);
 }
 
 QTEST_GUILESS_MAIN(ShownDecimalTest)

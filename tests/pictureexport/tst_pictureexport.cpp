@@ -143,6 +143,8 @@ void PictureExportTest::tableText_data() {
                                  << u"2.0\t2.5\t1\n2.5\t3.0\t2\n合計\t\t3\n"_s;
     QTest::newRow("two decimals, negative")
         << -1.5 << 0.25 << QList{4, 5} << u"-1.50\t-1.25\t4\n-1.25\t-1.00\t5\n合計\t\t9\n"_s;
+    QTest::newRow("the first value's decimals, not the width's")
+        << 2.25 << 0.5 << QList{1, 2} << u"2.25\t2.75\t1\n2.75\t3.25\t2\n合計\t\t3\n"_s;
     QTest::newRow("no table") << 0.0 << 1.0 << QList<int>{} << QString();
 }
 

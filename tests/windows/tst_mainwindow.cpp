@@ -60,6 +60,7 @@ private slots:
     void startUpDrawsEmptyPicturesAndReadsNothing();
     void tableBeforeLoadingAsksToLoad();
     void loadButtonReadsTheProgramFolder();
+    void histogramOfNoClassEmptiesTheAxesAndTells();
     void editButtonOpensTheDataFile();
     void hintsButtonKeepsOneHintsWindow();
     void closingHintsLeavesMainWindowAsItWas();
@@ -239,6 +240,36 @@ void MainWindowTest::loadButtonReadsTheProgramFolder() {
     QCOMPARE(f.window->state().TotalCount, 3);
     QCOMPARE(f.window->state().BarWidth, 36.0);
     QCOMPARE(f.window->state().FrequencyLabel, u"度数"_s);
+}
+
+// A first value above every value: the table has no class, the histogram
+// drops the earlier bars, and the pupil is told why after both are drawn.
+void MainWindowTest::histogramOfNoClassEmptiesTheAxesAndTells() {
+    MainWindowFixture f;
+    QVERIFY(f.folder.writeDataFile("気温(℃) 度数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
+    f.click(u"Command1"_s);
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"2"_s);
+    f.child<QLineEdit>(u"Text2"_s)->setText(u"0.5"_s);
+    f.click(u"Command5"_s);
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+    // The bar of 3.2, between the grid lines at x 158 and 194.
+    const auto barPixel = [&f] {
+        return f.child<QWidget>(u"Picture2"_s)->grab().toImage().pixelColor(2 + 175, 2 + 500);
+    };
+    QCOMPARE(barPixel(), QColor(0xFF, 0x80, 0x00));
+
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"7"_s);
+    QColor pixelWhileOpen;
+    f.platform.messageBox.whileOpen = [&] {
+        pixelWhileOpen = barPixel();
+    };
+    f.click(u"Command5"_s);
+    QCOMPARE(f.window->state().ClassCount, 0.0);
+    QCOMPARE(
+        f.platform.messageBox.messages,
+        (QList<RecordingMessageBox::Message>{
+            {u"どの資料も階級に入りません。最初の値を 3.2 以下にしましょう。"_s, u"お知らせ"_s}}));
+    QCOMPARE(pixelWhileOpen, QColor(0xFF, 0xFF, 0x80));
 }
 
 void MainWindowTest::editButtonOpensTheDataFile() {

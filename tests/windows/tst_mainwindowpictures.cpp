@@ -82,6 +82,7 @@ private slots:
     void printEntryPrintsBoth();
     void bothPicturesAreTheWindowsOwn();
     void qtDialogsSpeakJapanese();
+    void copiedTableKeepsTheFirstValuesDecimals();
 };
 
 void MainWindowPicturesTest::init() {
@@ -251,6 +252,24 @@ void MainWindowPicturesTest::qtDialogsSpeakJapanese() {
         "QFileDialog", "%1 already exists.\nDo you want to replace it?");
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(question.contains(u"%1"_s) && !question.contains(u"already"_s), qPrintable(question));
+}
+
+// 2.25 by 0.5 is copied as 2.25 and 2.75, not 2.3 and 2.8; the value 2.1
+// below the first value is told of, with a first value that would hold it.
+void MainWindowPicturesTest::copiedTableKeepsTheFirstValuesDecimals() {
+    PicturesFixture f;
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"2.25"_s);
+    f.child<QPushButton>(u"Command4"_s)->click();
+    QCOMPARE(f.platform.messageBox.messages,
+             (QList<RecordingMessageBox::Message>{
+                 {u"最初の値より小さい資料が 1 個あります。最初の値を 2.10 以下にしましょう。"_s,
+                  u"お知らせ"_s}}));
+
+    f.entry(u"Picture1Menu"_s, u"図をコピー"_s)->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->text(), u"2.25\t2.75\t0\n2.75\t3.25\t0\n3.25\t3.75\t2\n3.75\t4.25\t1\n"
+                           u"4.25\t4.75\t1\n4.75\t5.25\t1\n5.25\t5.75\t1\n合計\t\t6\n"_s);
 }
 
 QTEST_MAIN(MainWindowPicturesTest)
