@@ -708,6 +708,8 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     for (const auto& box : surface.callsOf(Kind::FillBox))
         drawnBoxes.append({box.x, box.y, box.dx, box.dy});
     QCOMPARE(drawnBoxes, boxes);
+}
+
 void HistogramDrawingTest::valueLabelsKeepTheFirstValuesDecimals_data() {
     QTest::addColumn<double>("firstValue");
     QTest::addColumn<double>("classWidth");
