@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartpicture.h"
+#include "detailpicture.h"
 #include "surfaceimage.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ class DetailSurface final : public QFrame {
 
 public:
     static constexpr int kBorderWidth = 2;
-    using Layout = std::function<ChartPicture(QSizeF)>;
+    using Layout = std::function<DetailPicture(QSizeF)>;
 
     explicit DetailSurface(QWidget* parent = nullptr);
     ~DetailSurface() override;
@@ -30,7 +30,7 @@ public:
     // changes the size runs once.
     void setLayout(Layout layout);
     void drawIfStale();
-    const ChartPicture& layout() const { return chart_; }
+    const DetailPicture& layout() const { return chart_; }
     const SurfaceImage& picture() const { return *picture_; }
     QSize areaSize() const { return contentsRect().size(); }
 
@@ -50,6 +50,6 @@ private:
 
     Layout layout_;
     bool stale_ = true;
-    ChartPicture chart_;
+    DetailPicture chart_;
     std::unique_ptr<SurfaceImage> picture_;
 };

@@ -39,7 +39,7 @@ struct Placed {
 
 class GraphWriter {
 public:
-    GraphWriter(ChartPicture& picture, TextMeasure& measure)
+    GraphWriter(DetailPicture& picture, TextMeasure& measure)
         : picture_(picture)
         , measure_(measure) {}
 
@@ -50,9 +50,9 @@ public:
                                   placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
-        picture_.shapes.push_back(ChartLine{from, to, color});
+        picture_.shapes.push_back(PictureLine{from, to, color});
     }
-    void box(QRectF box, QColor color) { picture_.shapes.push_back(ChartBox{box, color}); }
+    void box(QRectF box, QColor color) { picture_.shapes.push_back(PictureBox{box, color}); }
     // A vertical line from top to bottom in dashes: on, off, on, off ... pixels.
     void dashed(double x, double top, double bottom, std::initializer_list<int> pattern,
                 QColor color) {
@@ -73,7 +73,7 @@ public:
     TextMeasure& measure() { return measure_; }
 
 private:
-    ChartPicture& picture_;
+    DetailPicture& picture_;
     TextMeasure& measure_;
 };
 
@@ -132,9 +132,9 @@ int LabelEvery(const std::vector<QRectF>& inks, double zeroWidth, double width) 
 
 } // namespace
 
-ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                               TextMeasure& measure) {
-    ChartPicture picture{size, kBackground, {}, {}};
+DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
+                                TextMeasure& measure) {
+    DetailPicture picture{size, kBackground, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartpicture.h"
+#include "detailpicture.h"
 
 #include <QSizeF>
 #include <QString>
@@ -40,5 +40,5 @@ struct DetailGraphContent {
 
 inline constexpr double kDetailGraphPoints = 12;
 
-ChartPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                               TextMeasure& measure);
+DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
+                                TextMeasure& measure);

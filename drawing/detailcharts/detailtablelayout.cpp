@@ -413,7 +413,7 @@ void TrySizes(const DetailTableContent& content, TextMeasure& measure, Accept ac
 
 class TableWriter {
 public:
-    TableWriter(ChartPicture& picture, TextMeasure& measure, double points)
+    TableWriter(DetailPicture& picture, TextMeasure& measure, double points)
         : picture_(picture)
         , measure_(measure)
         , points_(points) {}
@@ -438,7 +438,7 @@ public:
              fitted.ink.translated(position)});
     }
     void line(double x0, double y0, double x1, double y1) {
-        picture_.shapes.push_back(ChartLine{{x0, y0}, {x1, y1}, kRuleColor});
+        picture_.shapes.push_back(PictureLine{{x0, y0}, {x1, y1}, kRuleColor});
     }
 
 private:
@@ -451,13 +451,13 @@ private:
     }
     // A line that would reach past the bottom edge is left out whole rather
     // than cut through: a window too low for every class shows the first.
-    void add(const ChartText& text) {
+    void add(const PictureText& text) {
         if (!text.ink.isEmpty() && text.ink.bottom() > picture_.size.height() - kLeastEdge)
             return;
         picture_.texts.push_back(text);
     }
 
-    ChartPicture& picture_;
+    DetailPicture& picture_;
     TextMeasure& measure_;
     double points_;
 };
@@ -517,8 +517,8 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
         out.line(x, top, x, bottom);
 }
 
-ChartPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
-    ChartPicture picture{size, kBackground, {}, {}};
+DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
+    DetailPicture picture{size, kBackground, {}, {}};
     TableWriter out(picture, measure, kMessagePoints);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
     return picture;
@@ -526,8 +526,8 @@ ChartPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& me
 
 } // namespace
 
-ChartPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
-                               TextMeasure& measure) {
+DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
+                                TextMeasure& measure) {
     if (!content.message.isEmpty())
         return MessagePicture(content.message, size, measure);
     const QSizeF area(size.width() - 2 * kEdge, size.height() - 2 * kEdge);
@@ -555,7 +555,7 @@ ChartPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     const Measured chosen = Measure(content, plan.points, measure);
     const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
 
-    ChartPicture picture{size, kBackground, {}, {}};
+    DetailPicture picture{size, kBackground, {}, {}};
     TableWriter out(picture, measure, plan.points);
     const QPointF origin(kEdge, kEdge);
     WriteTable(content, chosen, plan, origin, out);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartpicture.h"
+#include "detailpicture.h"
 
 #include <QSizeF>
 #include <QString>
@@ -45,8 +45,8 @@ inline constexpr double kDetailSmallestPoints = 9;
 // Lays the table out in a picture of the given size: the largest size from
 // 12 points down to 9 at which the table, its notes and the values fit, the
 // values beside the table while they fit there, under it otherwise.
-ChartPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
-                               TextMeasure& measure);
+DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
+                                TextMeasure& measure);
 
 // The narrowest width at which the table fits at its largest size, for a
 // picture at most largest across and exactly as high.

@@ -66,9 +66,9 @@ public:
     DetailSurface* graphSurface() const {
         return detail()->findChild<DetailSurface*>(QStringLiteral("DetailGraph"));
     }
-    static QStringList texts(const ChartPicture& picture) {
+    static QStringList texts(const DetailPicture& picture) {
         QStringList strings;
-        for (const ChartText& text : picture.texts)
+        for (const PictureText& text : picture.texts)
             strings.append(text.text);
         return strings;
     }

@@ -84,7 +84,7 @@ bool Touch(const QRectF& a, const QRectF& b, double gap) {
            b.top() - a.bottom() < gap;
 }
 
-QString Describe(const ChartText& text) {
+QString Describe(const PictureText& text) {
     return u"「%1」 %2 pt at (%3, %4), ink x %5 to %6, y %7 to %8"_s.arg(text.text)
         .arg(text.points)
         .arg(text.position.x())
@@ -98,10 +98,10 @@ QString Describe(const ChartText& text) {
 // What is wrong with a picture's texts, or nothing: a text within 2 px of
 // an edge, another text or any other ink; in the graph, neighbouring texts
 // on one row closer than a digit 0.
-QString Faults(const ChartPicture& picture, double digitGap) {
+QString Faults(const DetailPicture& picture, double digitGap) {
     const QRectF inside = QRectF(QPointF(), picture.size).adjusted(2, 2, -2, -2);
     for (std::size_t a = 0; a < picture.texts.size(); ++a) {
-        const ChartText& text = picture.texts[a];
+        const PictureText& text = picture.texts[a];
         if (text.ink.isEmpty())
             continue;
         if (!inside.contains(text.ink))
@@ -109,7 +109,7 @@ QString Faults(const ChartPicture& picture, double digitGap) {
         if (text.stretch < 60 || text.stretch > 100)
             return u"stretch out of its steps: "_s + Describe(text);
         for (std::size_t b = a + 1; b < picture.texts.size(); ++b) {
-            const ChartText& other = picture.texts[b];
+            const PictureText& other = picture.texts[b];
             if (other.ink.isEmpty())
                 continue;
             const bool sameRow =
@@ -118,26 +118,27 @@ QString Faults(const ChartPicture& picture, double digitGap) {
                 return u"texts too close: "_s + Describe(text) + u" and "_s + Describe(other);
         }
         for (const auto& shape : picture.shapes)
-            if (Touch(text.ink, ShapeInk(shape), 2))
-                return u"touches a line or box at "_s + QString::number(ShapeInk(shape).x()) +
-                       u", "_s + QString::number(ShapeInk(shape).y()) + u": "_s + Describe(text);
+            if (Touch(text.ink, PictureShapeInk(shape), 2))
+                return u"touches a line or box at "_s +
+                       QString::number(PictureShapeInk(shape).x()) + u", "_s +
+                       QString::number(PictureShapeInk(shape).y()) + u": "_s + Describe(text);
     }
     return {};
 }
 
 // The labels under the axis, each centred by its ink on its tick.
-QString UncentredLabels(const ChartPicture& picture, const QStringList& boundTexts) {
+QString UncentredLabels(const DetailPicture& picture, const QStringList& boundTexts) {
     QList<double> ticks;
     double axis = 0;
     for (const auto& shape : picture.shapes)
-        if (const auto* line = std::get_if<ChartLine>(&shape))
+        if (const auto* line = std::get_if<PictureLine>(&shape))
             if (line->from.y() == line->to.y())
                 axis = std::max(axis, line->from.y());
     for (const auto& shape : picture.shapes)
-        if (const auto* line = std::get_if<ChartLine>(&shape))
+        if (const auto* line = std::get_if<PictureLine>(&shape))
             if (line->from.x() == line->to.x() && line->from.y() > axis)
                 ticks.append(line->from.x() + 0.5);
-    for (const ChartText& text : picture.texts) {
+    for (const PictureText& text : picture.texts) {
         if (text.ink.top() <= axis || !boundTexts.contains(text.text))
             continue;
         const bool centred = std::any_of(ticks.begin(), ticks.end(), [&](double x) {
@@ -211,7 +212,7 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         // 12 points at least; every text at 9 at least.
         const double smallest =
             shown.classes.classCount <= 20 && size == DetailWindow::kDefaultSize ? 12 : 9;
-        for (const ChartText& text : table->layout().texts) {
+        for (const PictureText& text : table->layout().texts) {
             const bool inTheTable = text.text == u"合計"_s || text.text == u"階級値"_s;
             QVERIFY2(text.points >= (inTheTable ? smallest : 9),
                      qPrintable(where + u"too small: "_s + Describe(text)));

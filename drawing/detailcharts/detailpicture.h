@@ -11,10 +11,10 @@
 class SurfaceOperations;
 
 // A drawing of the detail window as plain data: what goes where, decided
-// once by a layout, then emitted as surface operations by DrawChartPicture.
+// once by a layout, then emitted as surface operations by DrawDetailPicture.
 // Tests read the layout directly, without a surface.
 
-struct ChartText {
+struct PictureText {
     QString text;
     // Top-left of the line box.
     QPointF position;
@@ -26,30 +26,30 @@ struct ChartText {
 };
 
 // A one-pixel line from one end to the other, both ends included.
-struct ChartLine {
+struct PictureLine {
     QPointF from;
     QPointF to;
     QColor color;
 };
 
 // A filled box, all its pixels from left/top to right/bottom included.
-struct ChartBox {
+struct PictureBox {
     QRectF box;
     QColor color;
 };
 
-struct ChartPicture {
+struct DetailPicture {
     QSizeF size;
     QColor background;
     // Drawn in their order, then the texts over them.
-    std::vector<std::variant<ChartBox, ChartLine>> shapes;
-    std::vector<ChartText> texts;
+    std::vector<std::variant<PictureBox, PictureLine>> shapes;
+    std::vector<PictureText> texts;
 };
 
 // The pixels a line or a box covers, as an ink rectangle.
-QRectF LineInk(const ChartLine& line);
-QRectF BoxInk(const ChartBox& box);
-QRectF ShapeInk(const std::variant<ChartBox, ChartLine>& shape);
+QRectF PictureLineInk(const PictureLine& line);
+QRectF PictureBoxInk(const PictureBox& box);
+QRectF PictureShapeInk(const std::variant<PictureBox, PictureLine>& shape);
 
 // Clears the surface and draws the picture; leaves the stretch at 100.
-void DrawChartPicture(const ChartPicture& picture, SurfaceOperations& surface);
+void DrawDetailPicture(const DetailPicture& picture, SurfaceOperations& surface);
