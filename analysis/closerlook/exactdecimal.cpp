@@ -26,10 +26,6 @@ Exact ExactShown(double finiteValue) {
     return ToExact(ToShownDecimal(finiteValue));
 }
 
-int DecimalsOf(ShownDecimal decimal) {
-    return decimal.exponent < 0 ? -decimal.exponent : 0;
-}
-
 Exact PowerOfTen(int exponent) {
     if (exponent >= 0)
         return Exact(TenToPower(exponent));

@@ -18,9 +18,6 @@ Exact Fraction(int numerator, int denominator);
 // The value's 15-digit decimal form, exactly.
 Exact ExactShown(double finiteValue);
 
-// The decimals of a 15-digit form, trailing zeros not counted: 152.30 has 1.
-int DecimalsOf(ShownDecimal decimal);
-
 // 10^exponent for any sign of the exponent.
 Exact PowerOfTen(int exponent);
 
