@@ -110,24 +110,44 @@ std::initializer_list<int> MarkerDashes(DetailGraphContent::MarkerKind kind) {
 }
 
 // Labels every 1, 2, 5, 10, ... bounds, the fewest skipped that keep
-// neighbours a digit 0's width apart and every label inside the picture.
-int LabelEvery(const std::vector<QRectF>& inks, double zeroWidth, double width) {
+// neighbours a digit 0's width apart. A label that would leave the picture
+// is left out alone.
+bool Inside(const QRectF& ink, double width) {
+    return ink.left() >= kEdge && ink.right() <= width - kEdge;
+}
+
+struct LabelSpacing {
+    int every = 0;
+    std::size_t first = 0;
+};
+
+// The first label is the one that leaves most of them inside.
+LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, double width) {
     for (int every : {1, 2, 5, 10, 20, 50}) {
-        bool fits = true;
-        const QRectF* previous = nullptr;
-        for (std::size_t i = 0; i < inks.size() && fits; i += every) {
-            if (inks[i].isEmpty())
-                continue;
-            if (inks[i].left() < 2 || inks[i].right() > width - 2)
-                fits = false;
-            else if (previous && inks[i].left() - previous->right() < zeroWidth)
-                fits = false;
-            previous = &inks[i];
+        LabelSpacing best;
+        int bestShown = 0;
+        for (std::size_t first = 0; first < std::min<std::size_t>(every, inks.size()); ++first) {
+            bool fits = true;
+            int shown = 0;
+            const QRectF* previous = nullptr;
+            for (std::size_t i = first; i < inks.size() && fits; i += every) {
+                if (inks[i].isEmpty() || !Inside(inks[i], width))
+                    continue;
+                if (previous && inks[i].left() - previous->right() < zeroWidth)
+                    fits = false;
+                previous = &inks[i];
+                ++shown;
+            }
+            if (fits && shown > bestShown) {
+                best = {every, first};
+                bestShown = shown;
+            }
         }
-        if (fits)
-            return every;
+        // Two labels at least, or the widest spacing there is.
+        if (bestShown >= std::min<int>(2, static_cast<int>(inks.size())) || every == 50)
+            return best;
     }
-    return 0;
+    return {};
 }
 
 } // namespace
@@ -175,7 +195,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
-    const double plotRight = std::floor(width - kEdge - std::max(0.0, lastHalf - 20));
+    // The last bound stands one class before the axis' end; its label has
+    // to stay inside the picture.
+    const double lastAt = (classes + 1.0) / (classes + 2.0);
+    const double plotRight = std::floor(
+        std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
     const double classWidth = content.bounds[1] - content.bounds[0];
     const double xMin = content.bounds.front() - classWidth;
     const double xMax = content.bounds.back() + classWidth;
@@ -294,10 +318,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                           : ink.translated(x + kPixelCentre - ink.center().x(),
                                                            labelsTop - digits.top()));
     }
-    const int every = LabelEvery(boundInks, zeroWidth, width);
-    for (std::size_t i = 0; every > 0 && i < boundInks.size(); i += every) {
+    const LabelSpacing labels = ChooseLabels(boundInks, zeroWidth, width);
+    for (std::size_t i = labels.first; labels.every > 0 && i < boundInks.size();
+         i += labels.every) {
         const QRectF ink = boundInks[i];
-        if (ink.isEmpty())
+        if (ink.isEmpty() || !Inside(ink, width))
             continue;
         const QRectF relative = out.ink(content.boundTexts[static_cast<qsizetype>(i)]);
         out.text({content.boundTexts[static_cast<qsizetype>(i)], ink.topLeft() - relative.topLeft(),
