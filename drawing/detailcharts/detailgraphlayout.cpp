@@ -1,6 +1,8 @@
 #include "detailgraphlayout.h"
 
+#include "chartelements.h"
 #include "fittedtext.h"
+#include "surfacelook.h"
 #include "textmeasure.h"
 
 #include <algorithm>
@@ -10,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xFF, 0xFF, 0x80);
 const QColor kTextColor(0x00, 0x00, 0x00);
-const QColor kAxisColor(0x03, 0x00, 0x00);
 const QColor kGridColor(0xC8, 0xC8, 0x90);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
@@ -154,7 +154,7 @@ LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, dou
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextMeasure& measure) {
-    DetailPicture picture{size, kBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
@@ -294,13 +294,13 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                    MarkerColor(marker.kind));
 
     // The axes and the scale's ticks.
-    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kAxisColor);
-    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kAxisColor);
-    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kAxisColor);
-    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kAxisColor);
+    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
+    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
     for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
         const double y = yOf(static_cast<double>(j) * content.scaleStep);
-        out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kAxisColor);
+        out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
         const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
         if (ink.isEmpty())
             continue;
@@ -312,7 +312,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const double labelsTop = plotBottom + 2 + kTick + kGap;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
-        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kAxisColor);
+        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kLineColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
         boundInks.push_back(ink.isEmpty() ? ink
                                           : ink.translated(x + kPixelCentre - ink.center().x(),
