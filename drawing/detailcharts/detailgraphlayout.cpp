@@ -279,9 +279,14 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
             points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
                                 yOf(std::max(0.0, content.heights[k])));
         points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
+        // Two pixels wide: the second line beside the first across its run,
+        // so that steep and flat segments look equally heavy.
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF run = points[i + 1] - points[i];
+            const QPointF beside =
+                std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
             out.line(points[i], points[i + 1], kPolygonColor);
-            out.line(points[i] - QPointF(0, 1), points[i + 1] - QPointF(0, 1), kPolygonColor);
+            out.line(points[i] + beside, points[i + 1] + beside, kPolygonColor);
         }
         for (const QPointF& point : points)
             out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
