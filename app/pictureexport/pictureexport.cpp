@@ -95,8 +95,8 @@ constexpr int kTitlePixels = 16;
 void DrawTitleLine(QPainter& painter, const QString& line, const QRectF& band) {
     QFont font = JapaneseGothicFont(9);
     font.setPixelSize(kTitlePixels);
-    // A long name makes the letters smaller, to half their size at most, and
-    // is cut beyond that.
+    // A long line (a long variable name) is drawn smaller, down to half the
+    // size, and cut at its end beyond that.
     const double advance = QFontMetricsF(font).horizontalAdvance(line);
     if (advance > band.width())
         font.setPixelSize(std::max(kTitlePixels / 2, int(kTitlePixels * band.width() / advance)));
