@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The histogram's horizontal axis holds ClassCount + 2 bar widths.
-constexpr double kHistogramAxisLength = 435;
-
 // The box is modal: the pupil closes it before the table and the histogram
 // are emptied.
 void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices& services,

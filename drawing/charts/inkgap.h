@@ -2,15 +2,17 @@
 
 #include <QRectF>
 
+// What "apart" means for two texts of a drawing: every rule that keeps one
+// text clear of another asks these.
+
 // Texts keep at least this much background between their inks, in pixels.
 inline constexpr double kInkGap = 2;
 // Neighbouring numbers in one row keep a word's gap: the digits of one number
 // stand about 2 px apart, so at the least gap 「140」「145」 read as 「140145」.
 inline constexpr double kNumberGap = 6;
 
-// Whether two inks come closer than the gap both across and down, that is,
-// whether they touch or would need more room between them. A text without
-// ink is near nothing.
+// Whether two inks come too close: closer than gap across, while less than
+// kInkGap apart down, whatever gap is. A text without ink is near nothing.
 inline bool InksTooClose(const QRectF& a, const QRectF& b, double gap = kInkGap) {
     if (a.isEmpty() || b.isEmpty())
         return false;
@@ -18,7 +20,7 @@ inline bool InksTooClose(const QRectF& a, const QRectF& b, double gap = kInkGap)
            a.top() < b.bottom() + kInkGap && b.top() < a.bottom() + kInkGap;
 }
 
-// Whether two inks share rows, within the gap: then one of them has to end
+// Whether two inks share rows, within kInkGap: then one of them has to end
 // before the other begins.
 inline bool InksShareRows(const QRectF& a, const QRectF& b) {
     if (a.isEmpty() || b.isEmpty())

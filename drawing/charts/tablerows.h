@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-class MeasuringSurface;
+class TextInkQuery;
 
 // One class row of the frequency table: its bounds at x 30 and its count at
 // x 230, both at the row's text y.
@@ -18,17 +18,15 @@ struct TableRow {
 // size, the largest that keeps neighbouring rows' ink apart; the bounds are
 // then condensed, all by one stretch so the column reads evenly, as little
 // as keeps every one clear of its count.
-struct TableRowLayout {
+struct TableRowFit {
     double points = 18;
     int boundsStretch = 100;
     // Where the first row's two texts leave their ink, as drawn.
     QList<QRectF> firstRowInks;
 };
 
+inline constexpr double kRowPoints = 18;
 inline constexpr double kBoundsX = 30;
 inline constexpr double kCountX = 230;
 
-// Measures at the surface's current size, the rows' own 18 points, and may
-// leave another size in force.
-TableRowLayout FitTableRows(MeasuringSurface& surface, const QList<TableRow>& rows,
-                            double surfaceWidth);
+TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows, double surfaceWidth);

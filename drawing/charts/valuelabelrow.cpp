@@ -1,10 +1,8 @@
 #include "valuelabelrow.h"
 
 #include "inkgap.h"
-#include "measuringsurface.h"
+#include "largestfitting.h"
 #include "textfitting.h"
-
-#include <algorithm>
 
 int BarWidthLabelSpacing(double barWidth) {
     if (barWidth > 30)
@@ -16,15 +14,15 @@ int BarWidthLabelSpacing(double barWidth) {
     return 0;
 }
 
-ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLabel>& labels,
-                                  double barWidth, double surfaceWidth) {
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
+                                  double points, double barWidth, double surfaceWidth) {
     const int count = static_cast<int>(labels.size());
     ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch};
     if (row.every == 0 || count == 0)
         return row;
 
     const auto ink = [&](int i, int stretch) {
-        return surface.inkAt(labels[i - 1].text, labels[i - 1].position, stretch);
+        return InkAt(query, labels[i - 1].text, labels[i - 1].position, points, stretch);
     };
     const auto leavesSurface = [&](int i, int stretch) {
         const QRectF drawn = ink(i, stretch);
@@ -36,9 +34,6 @@ ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLa
         for (int i = 1; i <= count; ++i)
             if (row.every == 1 || i % row.every == 1)
                 shown.append(i);
-        // All at full width first, so that the stretches tried are set once.
-        for (const int i : shown)
-            ink(i, kFullStretch);
 
         const auto fits = [&](int stretch) {
             for (qsizetype k = 0; k < shown.size(); ++k) {
@@ -52,21 +47,8 @@ ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLa
         };
         for (;;) {
             row.last = shown.isEmpty() ? 0 : shown.last();
-            if (fits(kFullStretch)) {
-                row.stretch = kFullStretch;
-                return row;
-            }
-            // The label with the least room for its width sets the first guess.
-            int estimate = kFullStretch;
-            for (qsizetype k = 0; k < shown.size(); ++k) {
-                const double right = k + 1 < shown.size()
-                                         ? ink(shown[k + 1], kFullStretch).left() - kNumberGap
-                                         : surfaceWidth;
-                const double originX = labels[shown[k] - 1].position.x();
-                estimate = std::min(estimate,
-                                    EstimatedStretch(ink(shown[k], kFullStretch), originX, right));
-            }
-            if (const auto stretch = WidestStretch(fits, estimate, kFullStretch - kStretchStep)) {
+            if (const auto stretch =
+                    LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep, fits)) {
                 row.stretch = *stretch;
                 return row;
             }

@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QString>
 
-class MeasuringSurface;
+class TextInkQuery;
 
 // The value labels under the histogram's vertical grid lines, label i (from
 // 1) under line i.
@@ -30,6 +30,5 @@ struct ValueLabelRow {
 // Every label for bars wider than 30, odd ones above 20, every fourth above 8.
 int BarWidthLabelSpacing(double barWidth);
 
-// Measures at the surface's current size, which must be the labels' own.
-ValueLabelRow ChooseValueLabelRow(MeasuringSurface& surface, const QList<ValueLabel>& labels,
-                                  double barWidth, double surfaceWidth);
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
+                                  double points, double barWidth, double surfaceWidth);

@@ -19,8 +19,9 @@ DrawingSurface::DrawingSurface(QSize areaSize, QColor background, QColor foreCol
 }
 
 bool DrawingSurface::event(QEvent* event) {
-    // Qt has no event for a change of pixel ratio; a new screen may bring one,
-    // and the next paint compares.
+    // Qt 6.4, which the program is built against, has no event for a change
+    // of pixel ratio (Qt 6.6 adds QEvent::DevicePixelRatioChange); a new
+    // screen may bring one, and the next paint compares.
     if (event->type() == QEvent::ScreenChangeInternal)
         update();
     return QFrame::event(event);
@@ -95,8 +96,4 @@ void DrawingSurface::SetTextStretch(int percent) {
 void DrawingSurface::DrawText(const QString& text) {
     picture_.DrawText(text);
     update();
-}
-
-QRectF DrawingSurface::TextInkBounds(const QString& text) {
-    return picture_.TextInkBounds(text);
 }

@@ -33,7 +33,6 @@ public:
     void SetForeColor(QColor color) override;
     void SetTextStretch(int percent) override;
     void DrawText(const QString& text) override;
-    QRectF TextInkBounds(const QString& text) override;
 
 signals:
     void contextMenuRequested(const QPoint& globalPosition);

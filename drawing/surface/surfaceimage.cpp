@@ -122,7 +122,3 @@ void SurfaceImage::DrawText(const QString& text) {
     log_.record(SurfaceLog::DrawText{text});
     painter().DrawText(text);
 }
-
-QRectF SurfaceImage::TextInkBounds(const QString& text) {
-    return painter().TextInkBounds(text);
-}

@@ -55,7 +55,6 @@ public:
     void SetForeColor(QColor color) override;
     void SetTextStretch(int percent) override;
     void DrawText(const QString& text) override;
-    QRectF TextInkBounds(const QString& text) override;
 
 private:
     QImage blankImage(qreal ratio) const;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QRectF>
 #include <QString>
 
 // The drawing vocabulary the table and the histogram are written in. Both
 // drawings are plain sequences of these calls; they never read pixels back.
-// Coordinates are logical pixels of the drawing area, y downwards.
+// Coordinates are logical pixels of the drawing area, y downwards. Where a
+// text's ink would land is asked of a TextInkQuery, never of a surface.
 class SurfaceOperations {
 public:
     virtual ~SurfaceOperations() = default;
@@ -30,12 +30,6 @@ public:
     // One line of text, top-left of its line box at the text position, on a
     // transparent background.
     virtual void DrawText(const QString& text) = 0;
-
-    // A question, not an operation: where the ink of the text would lie if
-    // it were drawn now, at the current text position, font size and
-    // stretch. Spaces have no ink; a text without ink gives an empty
-    // rectangle. Drawing nothing and changing nothing, it is never recorded.
-    virtual QRectF TextInkBounds(const QString& text) = 0;
 
 protected:
     SurfaceOperations() = default;

@@ -1,7 +1,6 @@
 #include "surfacepainter.h"
 
 #include "japanesefont.h"
-#include "textink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,11 +169,4 @@ void SurfacePainter::DrawText(const QString& text) {
         painter_.setFont(font_);
     painter_.setPen(pen_.foreColor);
     painter_.drawText(QPointF(x, y + metrics.ascent()), visible);
-}
-
-QRectF SurfacePainter::TextInkBounds(const QString& text) {
-    if (!AllFinite({pen_.textPosition.x(), pen_.textPosition.y()}))
-        return {};
-    const QRectF ink = TextInkRect(fontMetrics(), text);
-    return ink.isEmpty() ? ink : ink.translated(pen_.textPosition);
 }

@@ -99,6 +99,8 @@ private slots:
     void headingsYield_data();
     void headingsYield();
     void megabyteHeadingsAreCut();
+    void drawingCarriesOutItsLayout_data();
+    void drawingCarriesOutItsLayout();
 };
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
@@ -441,6 +443,64 @@ void FrequencyTableDrawingTest::megabyteHeadingsAreCut() {
     QVERIFY2(label->text.endsWith(u"数…"_s) && label->text.size() < 40, qPrintable(label->text));
     QVERIFY(surface.inkBounds(*name).right() + 2 <= surface.inkBounds(*label).left());
     QVERIFY(surface.inkBounds(*label).right() <= 325);
+}
+
+void FrequencyTableDrawingTest::drawingCarriesOutItsLayout_data() {
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<double>("classCount");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("start-up: the frame only") << 2.0 << 0.5 << 0.0 << kHintsHeader;
+    QTest::newRow("the hints example") << 2.0 << 0.5 << 11.0 << kHintsHeader;
+    QTest::newRow("40 low rows under smaller bound headings")
+        << 0.0 << 2.5 << 40.0 << u"x(y) 度数(人)"_s;
+    QTest::newRow("condensed bounds and cut headings")
+        << -1234.5 << 0.5 << 5.0
+        << u"ハンドボール投げの記録ハンドボール投げの(km/h) "
+           u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s;
+    QTest::newRow("no usable class: headings and total") << 2.0 << 0.5 << -1.0 << kHintsHeader;
+}
+
+void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(double, classCount);
+    QFETCH(QString, header);
+
+    AnalysisState state = TableState(firstValue, classWidth, classCount);
+    state.DataLines[0] = header;
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+    TextInkQuery query;
+    const FrequencyTableLayout layout = LayOutFrequencyTable(state, query);
+
+    QList<ChartText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
+    QList<ChartLine> lines = layout.frame;
+    if (layout.classes) {
+        texts.append({layout.headings.begin(), layout.headings.end()});
+        for (const TableRowLayout& row : layout.rows) {
+            texts << row.bounds << row.count;
+            if (row.separator)
+                lines.append(*row.separator);
+        }
+        texts.append(layout.total);
+    }
+    QCOMPARE(surface.texts.size(), texts.size());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const auto& drawn = surface.texts[k];
+        QCOMPARE(drawn.text, texts[k].text);
+        QCOMPARE(drawn.position, texts[k].position);
+        QCOMPARE(drawn.points, texts[k].points);
+        QCOMPARE(drawn.stretch, texts[k].stretch);
+        QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
+    }
+    QList<ChartLine> drawnLines;
+    for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine)) {
+        QCOMPARE(line.color, kLineColor);
+        drawnLines.append({line.x, line.y, line.dx, line.dy});
+    }
+    QCOMPARE(drawnLines, lines);
 }
 
 QTEST_MAIN(FrequencyTableDrawingTest)

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(AnalysisState)
+
 namespace {
 
 using Kind = RecordingSurface::Kind;
@@ -111,6 +113,8 @@ private slots:
     void titlesEndAtTheEdge_data();
     void titlesEndAtTheEdge();
     void frequencyUnitYieldsToTheTopLabel();
+    void drawingCarriesOutItsLayout_data();
+    void drawingCarriesOutItsLayout();
     void valueLabelsKeepTheFirstValuesDecimals_data();
     void valueLabelsKeepTheFirstValuesDecimals();
 };
@@ -634,13 +638,76 @@ void HistogramDrawingTest::frequencyUnitYieldsToTheTopLabel() {
     QCOMPARE(labels.last().position.y(), -2.0);
     QCOMPARE(labels.last().stretch, 100);
     QVERIFY(surface.inkBounds(labels.last()).left() - surface.inkBounds(unit).right() >= 2);
-    // The label's ink is measured at its own size, then the unit's is set again.
+    // Measuring the label at its own size sets nothing on the surface.
     const QStringList log = surface.log();
     const qsizetype unitText = log.indexOf(u"DrawText (人数)"_s);
-    QCOMPARE(log.mid(unitText - 6, 8),
-             (QStringList{u"DrawText (℃)"_s, u"SetFontSize 16"_s, u"SetFontSize 12"_s,
-                          u"SetTextStretch 65"_s, u"SetTextStretch 60"_s, u"SetTextPosition 0 0"_s,
+    QCOMPARE(log.mid(unitText - 3, 5),
+             (QStringList{u"DrawText (℃)"_s, u"SetTextPosition 0 0"_s, u"SetTextStretch 60"_s,
                           u"DrawText (人数)"_s, u"SetTextStretch 100"_s}));
+}
+
+void HistogramDrawingTest::drawingCarriesOutItsLayout_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    AnalysisState hints = HistogramState(11, 33, 51, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1});
+    hints.FirstValue = 2;
+    hints.ClassWidth = 0.5;
+    QTest::newRow("the hints example") << hints;
+    AnalysisState crowded = HistogramState(12, 31, 51, {1, 2, 4, 3, 5, 4, 3, 2, 3, 2, 1, 1});
+    crowded.FirstValue = -3.5;
+    crowded.FrequencyLabel = u"年ごとの１２月の気温年ごとの１２月の気温"_s;
+    crowded.VariableUnit = u"（ｍ／ｓ）"_s;
+    QTest::newRow("condensed value labels and titles") << crowded;
+    QTest::newRow("a tall bar's thinned grid") << HistogramState(3, 87, 200, {20, 150, 29});
+    AnalysisState corner = HistogramState(1, 145, 3, {2});
+    corner.FrequencyUnit = u"(人数)"_s;
+    QTest::newRow("the unit yielding to the top label") << corner;
+    QTest::newRow("empty axes") << HistogramState(0, 33, 51);
+}
+
+void HistogramDrawingTest::drawingCarriesOutItsLayout() {
+    QFETCH(AnalysisState, state);
+
+    TextInkQuery query;
+    const HistogramLayout layout = LayOutHistogram(state, query);
+    RecordingSurface surface;
+    DrawHistogram(state, surface);
+
+    QList<ChartText> texts;
+    QList<ChartLine> lines = layout.axes;
+    QList<ChartBox> boxes;
+    if (layout.plotted) {
+        QCOMPARE(state.UnitHeight, layout.unitHeight);
+        texts = {layout.title, layout.variableUnit, layout.frequencyUnit};
+        boxes = layout.bars;
+        for (const auto* grid : {&layout.verticalGrid, &layout.horizontalGrid}) {
+            for (const GridLineLayout& mark : *grid) {
+                lines.append(mark.line);
+                if (mark.label.drawn)
+                    texts.append(mark.label);
+            }
+        }
+        lines.append(layout.closingLine);
+    }
+    QCOMPARE(surface.texts.size(), texts.size());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const auto& drawn = surface.texts[k];
+        QCOMPARE(drawn.text, texts[k].text);
+        QCOMPARE(drawn.position, texts[k].position);
+        QCOMPARE(drawn.points, texts[k].points);
+        QCOMPARE(drawn.stretch, texts[k].stretch);
+        QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
+    }
+    QList<ChartLine> drawnLines;
+    for (const auto& line : surface.callsOf(Kind::DrawLine)) {
+        QCOMPARE(line.color, kLineColor);
+        drawnLines.append({line.x, line.y, line.dx, line.dy});
+    }
+    QCOMPARE(drawnLines, lines);
+    QList<ChartBox> drawnBoxes;
+    for (const auto& box : surface.callsOf(Kind::FillBox))
+        drawnBoxes.append({box.x, box.y, box.dx, box.dy});
+    QCOMPARE(drawnBoxes, boxes);
 }
 
 void HistogramDrawingTest::valueLabelsKeepTheFirstValuesDecimals_data() {

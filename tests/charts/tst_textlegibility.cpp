@@ -173,8 +173,9 @@ QString Collisions(RecordingSurface& surface, double width, bool usualFrequencyS
     return {};
 }
 
-AnalysisState IssueState(double firstValue, double classWidth, QList<int> counts,
-                         const QString& header) {
+// A state as counting leaves it: these counts in classes from firstValue on.
+AnalysisState CountedState(double firstValue, double classWidth, QList<int> counts,
+                           const QString& header) {
     AnalysisState state;
     state.DataLines[0] = header;
     state.DataLoaded = 1;
@@ -206,33 +207,33 @@ void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface_data() {
 
     const QString header = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
     QTest::newRow("the hints example")
-        << IssueState(2, 0.5, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1}, header);
-    QTest::newRow("January minimum temperatures, -3.5 / 1") << IssueState(
+        << CountedState(2, 0.5, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1}, header);
+    QTest::newRow("January minimum temperatures, -3.5 / 1") << CountedState(
         -3.5, 1, {1, 2, 4, 3, 5, 4, 3, 2, 3, 2, 1, 1}, u"１月の最低気温(℃) 日数(日)"_s);
     QTest::newRow("40 heights, 140 / 5")
-        << IssueState(140, 5, {1, 2, 5, 8, 10, 8, 4, 1, 1}, u"身長(cm) 人数(人)"_s);
+        << CountedState(140, 5, {1, 2, 5, 8, 10, 8, 4, 1, 1}, u"身長(cm) 人数(人)"_s);
     QTest::newRow("test scores, 0 / 10")
-        << IssueState(0, 10, {1, 1, 2, 3, 5, 8, 9, 7, 5, 3, 1}, u"得点(点) 人数(人)"_s);
+        << CountedState(0, 10, {1, 1, 2, 3, 5, 8, 9, 7, 5, 3, 1}, u"得点(点) 人数(人)"_s);
     QTest::newRow("50-m times, 6.5 / 0.5")
-        << IssueState(6.5, 0.5, {1, 2, 4, 6, 8, 7, 5, 3, 2}, u"50m走(秒) 人数(人)"_s);
+        << CountedState(6.5, 0.5, {1, 2, 4, 6, 8, 7, 5, 3, 2}, u"50m走(秒) 人数(人)"_s);
     QList<int> forty(40, 3);
     QTest::newRow("120 scores, 0 / 2.5: 40 classes")
-        << IssueState(0, 2.5, forty, u"数学の得点(点) 人数(人)"_s);
+        << CountedState(0, 2.5, forty, u"数学の得点(点) 人数(人)"_s);
     QTest::newRow("the long header")
-        << IssueState(0, 5, {2, 5, 9, 12, 8, 3, 1}, u"ハンドボール投げの記録(m) 人数(人)"_s);
+        << CountedState(0, 5, {2, 5, 9, 12, 8, 3, 1}, u"ハンドボール投げの記録(m) 人数(人)"_s);
     QTest::newRow("150 of 199 values in one class")
-        << IssueState(0, 1, {10, 9, 150, 12, 18}, u"読書時間(時間) 人数(人)"_s);
+        << CountedState(0, 1, {10, 9, 150, 12, 18}, u"読書時間(時間) 人数(人)"_s);
     QTest::newRow("two values in one class: the top label in the unit's corner")
-        << IssueState(0, 1, {2}, u"x(y) 度数(人数)"_s);
+        << CountedState(0, 1, {2}, u"x(y) 度数(人数)"_s);
     QTest::newRow("seven-character bounds, 40 classes")
-        << IssueState(-1234.5, 0.5, forty, u"x(y) 度数(人)"_s);
+        << CountedState(-1234.5, 0.5, forty, u"x(y) 度数(人)"_s);
     // U+FFFD, an undecodable byte, rises above its line into the heading's.
     QTest::newRow("a replacement character in the unit under a descending name")
-        << IssueState(10, 5, {1, 2, 3}, u"ハンドボールの記録gj)(\uFFFD19) 人数(人)"_s);
+        << CountedState(10, 5, {1, 2, 3}, u"ハンドボールの記録gj)(\uFFFD19) 人数(人)"_s);
     QTest::newRow("twenty-character labels and six-character units")
-        << IssueState(-1234.5, 100, {1, 2, 3},
-                      u"ハンドボール投げの記録ハンドボール投げの(km/h) "
-                      u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s);
+        << CountedState(-1234.5, 100, {1, 2, 3},
+                        u"ハンドボール投げの記録ハンドボール投げの(km/h) "
+                        u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s);
 }
 
 void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surfaceoperations.h"
-#include "textinkmeter.h"
+#include "textinkquery.h"
 
 #include <functional>
 #include <QColor>
@@ -13,9 +13,8 @@
 
 // Remembers every drawing call instead of painting it, in order, and also
 // where each text would land (the position, size, colour and stretch in force
-// when it was drawn), so a test can say "「2.0 ～ 2.5」 at (30, 85.5)". Answers
-// TextInkBounds with the real metrics of the program's face at 96 dpi, as the
-// window's surfaces measure, and records no such question.
+// when it was drawn), so a test can say "「2.0 ～ 2.5」 at (30, 85.5)", and
+// where its ink lies by the same query the drawings lay themselves out with.
 class RecordingSurface final : public SurfaceOperations {
 public:
     enum class Kind {
@@ -84,15 +83,10 @@ public:
         calls.append(call(Kind::DrawText, 0, 0, 0, 0, {}, text));
         texts.append({position_, points_, foreColor_, text, stretch_});
     }
-    QRectF TextInkBounds(const QString& text) override {
-        return inkBounds({position_, points_, foreColor_, text, stretch_});
-    }
-
-    // Where the ink of a drawn text lies, by the same metrics.
+    // Where the ink of a drawn text lies.
     QRectF inkBounds(const PlacedText& placed) {
-        meter_.setPoints(placed.points);
-        meter_.setStretch(placed.stretch);
-        return meter_.inkBounds(placed.text, placed.position);
+        const QRectF ink = query_.ink(placed.text, placed.points, placed.stretch);
+        return ink.isEmpty() ? ink : ink.translated(placed.position);
     }
 
     // The calls as lines such as "DrawLine 10 11 310 0 #030000", so that a
@@ -195,5 +189,5 @@ private:
     double points_ = 0;
     int stretch_ = 100;
     QPointF position_;
-    TextInkMeter meter_;
+    TextInkQuery query_;
 };

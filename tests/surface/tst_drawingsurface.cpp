@@ -48,7 +48,7 @@ private slots:
     void paintingCopiesTheRetainedImage();
     void drawingRepaintsTheWidget();
     void tabFocusShowsNothing();
-    void textStretchAndInkReachThePicture();
+    void textStretchReachesThePicture();
     void menuIsAskedFor_data();
     void menuIsAskedFor();
     void ctrlCAsksForACopy();
@@ -140,7 +140,7 @@ void DrawingSurfaceTest::tabFocusShowsNothing() {
     QCOMPARE(Rgb(surface->grab().toImage()), unfocused);
 }
 
-void DrawingSurfaceTest::textStretchAndInkReachThePicture() {
+void DrawingSurfaceTest::textStretchReachesThePicture() {
     DrawingSurface widget(kHistogram.areaSize, kBackground, Qt::black, 18);
     SurfaceImage image(kHistogram.areaSize, kBackground, Qt::black, 18, widget.devicePixelRatioF(),
                        widget.logicalDpiY());
@@ -150,7 +150,6 @@ void DrawingSurfaceTest::textStretchAndInkReachThePicture() {
         surface->SetTextPosition(40, 580);
         surface->SetTextStretch(70);
     }
-    QCOMPARE(widget.TextInkBounds(u"-3.5"_s), image.TextInkBounds(u"-3.5"_s));
     widget.DrawText(u"-3.5"_s);
     image.DrawText(u"-3.5"_s);
     QCOMPARE(Rgb(widget.image()), Rgb(image.image()));

@@ -1,5 +1,6 @@
 #include "surfaceimage.h"
 #include "surfacelook.h"
+#include "textinkquery.h"
 
 #include <limits>
 #include <QTest>
@@ -348,15 +349,19 @@ void SurfaceImageTest::stretchBackTo100DrawsTheFaceAsBefore() {
 
 void SurfaceImageTest::clearKeepsTheStretch() {
     SurfaceImage surface(kHistogramArea, kBackground, Qt::black, 18);
+    SurfaceImage normal(kHistogramArea, kBackground, Qt::black, 18);
     surface.SetFontSize(16);
     surface.SetTextStretch(60);
     surface.Clear();
-    surface.SetTextPosition(100, 100);
-    const QRectF condensed = surface.TextInkBounds(u"1234.5"_s);
-    surface.SetTextStretch(100);
-    const QRectF normal = surface.TextInkBounds(u"1234.5"_s);
-    QVERIFY2(condensed.width() < 0.7 * normal.width(),
-             qPrintable(u"%1 and %2 wide"_s.arg(condensed.width()).arg(normal.width())));
+    normal.SetFontSize(16);
+    for (SurfaceImage* drawn : {&surface, &normal}) {
+        drawn->SetTextPosition(100, 100);
+        drawn->DrawText(u"1234.5"_s);
+    }
+    const QRect condensed = InkBounds(surface.image());
+    const QRect wide = InkBounds(normal.image());
+    QVERIFY2(condensed.width() < 0.7 * wide.width(),
+             qPrintable(u"%1 and %2 wide"_s.arg(condensed.width()).arg(wide.width())));
 }
 
 void SurfaceImageTest::inkBoundsMatchThePixels_data() {
@@ -387,8 +392,9 @@ void SurfaceImageTest::inkBoundsMatchThePixels() {
     surface.SetFontSize(points);
     surface.SetTextStretch(stretch);
     surface.SetTextPosition(position.x(), position.y());
-    const QRectF measured = surface.TextInkBounds(text);
     surface.DrawText(text);
+    TextInkQuery query;
+    const QRectF measured = query.ink(text, points, stretch).translated(position);
     const QRect drawn = InkBounds(surface.image());
 
     // Smoothing may tint the pixel an edge of the outline passes through, and
@@ -409,16 +415,13 @@ void SurfaceImageTest::inkBoundsMatchThePixels() {
 }
 
 void SurfaceImageTest::spacesHaveNoInk() {
-    SurfaceImage surface(kHistogramArea, kBackground, Qt::black, 18);
-    surface.SetFontSize(16);
-    surface.SetTextPosition(10, 10);
-    QVERIFY(surface.TextInkBounds(QString()).isEmpty());
-    QVERIFY(surface.TextInkBounds(u"   "_s).isEmpty());
-    QVERIFY(surface.TextInkBounds(u"　"_s).isEmpty());
-    // The question draws nothing.
-    QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
-    QVERIFY(!surface.TextInkBounds(u" 5 "_s).isEmpty());
-    QCOMPARE(InkIn(surface.image(), surface.image().rect()), 0);
+    TextInkQuery query;
+    QVERIFY(query.ink(QString(), 16).isEmpty());
+    QVERIFY(query.ink(u"   "_s, 16).isEmpty());
+    QVERIFY(query.ink(u"　"_s, 16).isEmpty());
+    QVERIFY(!query.ink(u" 5 "_s, 16).isEmpty());
+    // Sizes of zero and below draw nothing.
+    QVERIFY(query.ink(u"5"_s, 0).isEmpty());
 }
 
 QTEST_MAIN(SurfaceImageTest)

@@ -17,10 +17,6 @@ void TextPlacements::DrawText(const QString& text) {
         {text, QRectF(x_, y_, metrics.horizontalAdvance(text), metrics.height()), color_});
 }
 
-QRectF TextPlacements::TextInkBounds(const QString& text) {
-    return meter_.inkBounds(text, QPointF(x_, y_));
-}
-
 QRectF TextPlacements::find(const QString& text) const {
     for (const Placement& placement : placements_) {
         if (placement.text == text)

@@ -27,7 +27,6 @@ public:
     void SetForeColor(QColor color) override { color_ = color; }
     void SetTextStretch(int percent) override { meter_.setStretch(percent); }
     void DrawText(const QString& text) override;
-    QRectF TextInkBounds(const QString& text) override;
 
     // The box of the first placement of exactly this text, or an empty box
     // when the drawing never drew it.
