@@ -25,7 +25,7 @@ public:
 
 class NoDesktop final : public DesktopOpener {
 public:
-    bool Open(const QString&, const QString&) override { return false; }
+    bool Open(const QString&, const QString&, Finished) override { return false; }
 };
 
 class ListMessageBox final : public MessageBox {
