@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -99,25 +100,42 @@ private:
 
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+    // The high bit of every byte of the word that is zero.
+    static std::uint64_t ZeroBytes(std::uint64_t word) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        return ~(((word & kLow7) + kLow7) | word | kLow7);
+    }
+
+    // How many bytes ZeroBytes marked, without the popcount instruction that
+    // the baseline x86-64 lacks: the sum of eight ones lands in the top byte.
+    static int MarkedBytes(std::uint64_t marks) {
+        return static_cast<int>(((marks >> 7) * 0x0101010101010101u) >> 56);
+    }
+
     // Counts the lines of the file that a run of line ends makes, so that
     // later lines keep their numbers, and returns where the run stops. A file
-    // of blank lines is this run throughout, so whole words of LF or CR LF
-    // are passed at once.
+    // of blank lines is this run throughout, so it is passed eight bytes at a
+    // time: each CR ends a line, and each LF that does not follow a CR.
     static const char* EndOfLineEnds(const char* position, const char* end, bool& afterCr,
                                      int& lines) {
-        static constexpr std::uint64_t kLfs = 0x0A0A0A0A0A0A0A0Au;
-        static constexpr std::uint64_t kCrLfs = 0x0A0D0A0D0A0D0A0Du; // as bytes: CR LF CR LF ...
-        for (; position < end; ++position) {
-            if (!afterCr) {
+        constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+        constexpr std::uint64_t kHighBits = kEveryByte * 0x80;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - position >= 8) {
                 std::uint64_t word = 0;
-                while (end - position >= 8 &&
-                       (std::memcpy(&word, position, 8), word == kLfs || word == kCrLfs)) {
-                    lines += word == kLfs ? 8 : 4;
-                    position += 8;
-                }
-                if (position == end)
+                std::memcpy(&word, position, 8);
+                const std::uint64_t crs = ZeroBytes(word ^ (kEveryByte * '\r'));
+                const std::uint64_t lfs = ZeroBytes(word ^ (kEveryByte * '\n'));
+                if ((crs | lfs) != kHighBits)
                     break;
+                // Byte i + 1 follows a CR when byte i is one.
+                const std::uint64_t followCr = crs << 8 | (afterCr ? 0x80 : 0);
+                lines += MarkedBytes(crs) + MarkedBytes(lfs & ~followCr);
+                afterCr = (crs >> 63) != 0;
+                position += 8;
             }
+        }
+        for (; position < end; ++position) {
             if (*position == '\r') {
                 ++lines;
                 afterCr = true;

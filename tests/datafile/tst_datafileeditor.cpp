@@ -7,16 +7,27 @@
 #include "recordingmessagebox.h"
 #include "scriptedfilesystem.h"
 #include "tempprogramfolder.h"
+#include "xdgopener.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(FileSystem::CreateResult)
+
+namespace {
+
+// What stands at 1.txt that an editor cannot show.
+enum class InTheWay { Folder, Pipe, LinkToDevice, DanglingLink };
+
+} // namespace
+Q_DECLARE_METATYPE(InTheWay)
 
 namespace {
 
@@ -50,7 +61,11 @@ private slots:
     void creationOutcomes();
     void existingFileIsNeverCreated();
     void openerThatCannotStartIsReported();
-    void folderOfThatNameIsInTheWay();
+    void desktopThatCannotOpenIsReportedWhenItEnds_data();
+    void desktopThatCannotOpenIsReportedWhenItEnds();
+    void xdgOpenWithoutAnEditorIsReported();
+    void notAFileInTheWay_data();
+    void notAFileInTheWay();
     void pathsFollowTheFolderText_data();
     void pathsFollowTheFolderText();
 };
@@ -205,9 +220,93 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     QCOMPARE(opener.calls.size(), 1);
 }
 
-void DataFileEditorTest::folderOfThatNameIsInTheWay() {
+void DataFileEditorTest::desktopThatCannotOpenIsReportedWhenItEnds_data() {
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no application for text files") << 3 << true;
+    QTest::newRow("killed") << 128 + 9 << true;
+}
+
+void DataFileEditorTest::desktopThatCannotOpenIsReportedWhenItEnds() {
+    QFETCH(int, exitStatus);
+    QFETCH(bool, reported);
     TempProgramFolder folder;
-    QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
+
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    // The action returns without waiting for the desktop's answer.
+    QVERIFY(messageBox.messages.isEmpty());
+    QCOMPARE(opener.running.size(), 1);
+
+    opener.finish(exitStatus);
+    QList<RecordingMessageBox::Message> expected;
+    if (reported)
+        expected.append({DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle});
+    QCOMPARE(messageBox.messages, expected);
+}
+
+// The real opener with a stand-in xdg-open that answers as it does on a bare
+// desktop with no editor.
+void DataFileEditorTest::xdgOpenWithoutAnEditorIsReported() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile script(bin.filePath(u"xdg-open"_s));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    QVERIFY(script.write("#!/bin/sh\nexit 3\n") > 0);
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray savedPath = qgetenv("PATH");
+    QVERIFY(qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath));
+
+    TempProgramFolder folder;
+    LocalFileSystem fileSystem;
+    RecordingMessageBox messageBox;
+    XdgOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
+    EditDataFile({folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+    qputenv("PATH", savedPath);
+
+    const QList<RecordingMessageBox::Message> expected{
+        {DataFileMessages::kCannotOpen, DataFileMessages::kNoticeTitle}};
+    QTRY_COMPARE(messageBox.messages, expected);
+}
+
+void DataFileEditorTest::notAFileInTheWay_data() {
+    QTest::addColumn<InTheWay>("entry");
+
+    QTest::newRow("folder") << InTheWay::Folder;
+    // An editor would wait for a writer, or read forever.
+    QTest::newRow("named pipe") << InTheWay::Pipe;
+    QTest::newRow("link to /dev/zero") << InTheWay::LinkToDevice;
+    QTest::newRow("link to nothing") << InTheWay::DanglingLink;
+}
+
+void DataFileEditorTest::notAFileInTheWay() {
+    QFETCH(InTheWay, entry);
+    TempProgramFolder folder;
+    const QString path = folder.dataFilePath();
+    switch (entry) {
+    case InTheWay::Folder:
+        QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+        break;
+    case InTheWay::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case InTheWay::LinkToDevice:
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        break;
+    case InTheWay::DanglingLink:
+        QVERIFY(QFile::link(folder.path() + u"/nowhere"_s, path));
+        break;
+    }
+    const QFileInfo before(path);
     LocalFileSystem fileSystem;
     RecordingMessageBox messageBox;
     RecordingDesktopOpener opener;
@@ -220,7 +319,11 @@ void DataFileEditorTest::folderOfThatNameIsInTheWay() {
         {DataFileMessages::kCannotCreate, DataFileMessages::kNoticeTitle}};
     QCOMPARE(messageBox.messages, expected);
     QVERIFY(opener.calls.isEmpty());
-    QVERIFY(QFileInfo(folder.dataFilePath()).isDir());
+    // Left as it was: nothing is made where the link points either.
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QVERIFY(!QFileInfo::exists(folder.path() + u"/nowhere"_s));
 }
 
 void DataFileEditorTest::pathsFollowTheFolderText_data() {

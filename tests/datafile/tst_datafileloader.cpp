@@ -9,9 +9,17 @@
 #include "recordingmessagebox.h"
 #include "tempprogramfolder.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <QDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +121,9 @@ private slots:
     void loads_data();
     void loads();
     void loadsTheExampleFile();
+    void readsOnlyTheStartOfAnOverlongFile_data();
+    void readsOnlyTheStartOfAnOverlongFile();
+    void answersWhileTheFileIsSwapped();
 };
 
 void DataFileLoaderTest::buildsThePath_data() {
@@ -267,6 +278,13 @@ void DataFileLoaderTest::loads_data() {
         << none << no << disk << "\n\nH\r1\r\n\n\rx\n\r\n\r\r\ny"_ba
         << QStringList{u"H"_s, u"1"_s, u"x"_s, u"y"_s} << 4 << yes << 1.0
         << u"数として読めない行があります（7行目「x」、11行目「y」）。0 として数えます。"_s;
+    // Runs of line ends long enough to be passed a word at a time.
+    QTest::newRow("line numbers over long runs of every kind of line end")
+        << none << no << disk
+        << "H\n"_ba + "\r\n\n\r\r\r\n\n"_ba.repeated(5) + QByteArray(9, '\r') +
+               QByteArray(11, '\n') + "x\r\n"_ba + "\r\n"_ba.repeated(13) + "y"_ba
+        << QStringList{u"H"_s, u"x"_s, u"y"_s} << 3 << yes << 0.0
+        << u"数として読めない行があります（51行目「x」、65行目「y」）。0 として数えます。"_s;
     QTest::newRow("more than three: the first three and など")
         << none << no << disk << "H\nNaN\nx\n\ny\nz\n5\n"_ba
         << QStringList{u"H"_s, u"NaN"_s, u"x"_s, u"y"_s, u"z"_s, u"5"_s} << 6 << yes << 5.0
@@ -495,6 +513,159 @@ void DataFileLoaderTest::loadsTheExampleFile() {
             ++atMaximum;
     }
     QCOMPARE(atMaximum, 1);
+}
+
+void DataFileLoaderTest::readsOnlyTheStartOfAnOverlongFile_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("sparseSize"); // the file is resized to this when above 0
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("maxValue");
+    QTest::addColumn<QString>("message");
+
+    const qint64 limit = 64 * kMiB;
+    const QString tooLong = DataFileMessages::kTooLong;
+    const QString notice = tooLong + u"\r"_s + kNoValues;
+    const QByteArray blank(limit, '\n');
+
+    // Holes read as zero bytes: one header line of NULs, cut to 16 KiB.
+    QTest::newRow("sparse file of 100 GB")
+        << QByteArray() << qint64(100'000'000'000) << QStringList{QString(kStoredLineBytes, u'\0')}
+        << 0.0 << notice;
+    QTest::newRow("blank lines beyond the limit, a value after them")
+        << "H\n"_ba + blank + "5\n"_ba << qint64(0) << QStringList{u"H"_s} << 0.0 << notice;
+    // What was read is loaded, a value cut at the limit as far as it goes.
+    QTest::newRow("a value cut at the limit")
+        << "H\n"_ba + QByteArray(limit - 4, '\n') + "1234\n"_ba << qint64(0)
+        << QStringList{u"H"_s, u"12"_s} << 12.0 << tooLong;
+    QTest::newRow("exactly at the limit")
+        << "H\n"_ba + QByteArray(limit - 4, '\n') + "12"_ba << qint64(0)
+        << QStringList{u"H"_s, u"12"_s} << 12.0 << QString();
+}
+
+// From the disk, as the program reads it.
+void DataFileLoaderTest::readsOnlyTheStartOfAnOverlongFile() {
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QStringList, lines);
+    QFETCH(double, maxValue);
+    QFETCH(QString, message);
+
+    const TempProgramFolder folder;
+    QVERIFY(folder.writeDataFile(start));
+    if (sparseSize > 0)
+        QVERIFY(QFile::resize(folder.dataFilePath(), sparseSize));
+    LocalFileSystem disk;
+    RecordingMessageBox messages;
+    RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
+    AnalysisState state;
+
+    LoadDataFile(state, {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
+
+    QCOMPARE(state.LineCount, lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(state.DataLines[i], lines[i]);
+    QCOMPARE(state.DataLoaded, 1);
+    QCOMPARE(state.MaxValue, maxValue);
+    QList<RecordingMessageBox::Message> expected;
+    if (!message.isEmpty())
+        expected.append({message, DataFileMessages::kNoticeTitle});
+    QCOMPARE(messages.messages, expected);
+}
+
+// A pipe without a writer, a link to /dev/zero and a file with data take
+// turns at 1.txt, each renamed over the one before, while the pupil loads:
+// every load must come back, with the data or with the message. A freeze
+// fails the test instead of hanging it: a watchdog then opens the pipe for
+// writing, which lets a reader stuck in open() go.
+void DataFileLoaderTest::answersWhileTheFileIsSwapped() {
+    const TempProgramFolder folder;
+    const QByteArray dataFile = QFile::encodeName(folder.dataFilePath());
+    const QByteArray pipe = QFile::encodeName(folder.path() + u"/pipe"_s);
+    const QByteArray staged = QFile::encodeName(folder.path() + u"/staged"_s);
+    const QByteArray data = "H\r\n1\r\n2\r\n"_ba;
+    QVERIFY(folder.writeDataFile(data));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int turn = 0; !done; ++turn) {
+            ::unlink(staged.constData());
+            bool made = false;
+            switch (turn % 3) {
+            case 0: // The same pipe under a second name, so the watchdog finds it.
+                made = ::link(pipe.constData(), staged.constData()) == 0;
+                break;
+            case 1:
+                made = ::symlink("/dev/zero", staged.constData()) == 0;
+                break;
+            case 2: {
+                const int file = ::open(staged.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                made = file >= 0 && ::write(file, data.constData(), data.size()) == data.size();
+                made = ::close(file) == 0 && made;
+                break;
+            }
+            }
+            if (made)
+                ::rename(staged.constData(), dataFile.constData());
+        }
+    });
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<bool> froze = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(60), [&] { return done.load(); }))
+            return;
+        froze = true;
+        while (
+            !finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return done.load(); })) {
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+        }
+    });
+
+    LocalFileSystem disk;
+    RecordingDesktopOpener opener;
+    RecordingSavePathChooser savePathChooser;
+    RecordingPrinterChooser printerChooser;
+    int loaded = 0;
+    int refused = 0;
+    QStringList wrong;
+    for (int load = 0; load < 3000 && (loaded < 20 || refused < 20); ++load) {
+        RecordingMessageBox messages;
+        AnalysisState state = StateWithMarkers(0);
+        LoadDataFile(state,
+                     {folder.path(), disk, messages, opener, savePathChooser, printerChooser});
+        const bool gotData = messages.messages.isEmpty() && state.LineCount == 3 &&
+                             state.DataLines[0] == u"H"_s && state.DataLines[2] == u"2"_s &&
+                             state.MaxValue == 2.0;
+        const QList<RecordingMessageBox::Message> unreadable{
+            {DataFileMessages::kUnreadable, DataFileMessages::kNoticeTitle}};
+        const bool gotMessage = messages.messages == unreadable && state.LineCount == 77 &&
+                                state.DataLines == StateWithMarkers(0).DataLines;
+        loaded += gotData;
+        refused += gotMessage;
+        if (!gotData && !gotMessage)
+            wrong.append(u"load %1: %2 lines, %3 messages"_s.arg(load)
+                             .arg(state.LineCount)
+                             .arg(messages.messages.size()));
+    }
+
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    swapper.join();
+    watchdog.join();
+    QVERIFY2(!froze, "a load waited for a writer of the pipe");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; "_s)));
+    QVERIFY(loaded >= 20);
+    QVERIFY(refused >= 20);
 }
 
 QTEST_GUILESS_MAIN(DataFileLoaderTest)
