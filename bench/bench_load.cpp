@@ -211,8 +211,9 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write, bool mea
     run.SetBytesProcessed(run.iterations() * std::min(size, kReadLimit + 1));
 }
 
-// The yardstick for a load's time: reading the same file in the same chunks
-// and finding every line end, which no load can do without.
+// The yardstick for a load's time: reading the same file in the same chunks,
+// as far as a load reads, and finding every line end, which no load can do
+// without.
 void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
     QTemporaryDir folder;
     if (!WriteDataFile(folder, write)) {
@@ -228,7 +229,11 @@ void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
             return;
         }
         qint64 lineEnds = 0;
-        for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0; total += got) {
+        qint64 read = 0;
+        for (qint64 got; read < kReadLimit &&
+                         (got = file.read(buffer.data(),
+                                          std::min<qint64>(buffer.size(), kReadLimit - read))) > 0;
+             read += got) {
             for (const char wanted : {'\r', '\n'}) {
                 const char* position = buffer.constData();
                 const char* const end = position + got;
@@ -240,6 +245,7 @@ void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
             }
         }
         benchmark::DoNotOptimize(lineEnds);
+        total += read;
     }
     run.SetBytesProcessed(total);
 }
@@ -254,15 +260,15 @@ void BM_LoadExampleFile(benchmark::State& run) {
 }
 BENCHMARK(BM_LoadExampleFile)->Unit(benchmark::kMicrosecond);
 
-// 200 lines of 1 MiB (a 210 MB file): each line is read whole, only its
-// first part is kept.
+// 200 lines of 1 MiB (a 210 MB file): read to the limit, 64 lines, each read
+// whole and only its first part kept.
 void BM_Load200AsciiLinesOf1MiB(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200), true);
+    LoadFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load200AsciiLinesOf1MiB)->Unit(benchmark::kMillisecond);
 
 void BM_Load200JapaneseLinesOf1MiB(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(MebibyteJapaneseLine(), 200), true);
+    LoadFromTempFolder(run, Repeated(MebibyteJapaneseLine(), 200), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load200JapaneseLinesOf1MiB)->Unit(benchmark::kMillisecond);
 
@@ -271,9 +277,9 @@ void BM_Scan200LinesOf1MiB(benchmark::State& run) {
 }
 BENCHMARK(BM_Scan200LinesOf1MiB)->Unit(benchmark::kMillisecond);
 
-// 100 MB without a line end: one header line, scanned to the end of the file.
+// 100 MB without a line end: one header line, scanned to the read limit.
 void BM_Load100MBWithoutLineEnds(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100), true);
+    LoadFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load100MBWithoutLineEnds)->Unit(benchmark::kMillisecond);
 

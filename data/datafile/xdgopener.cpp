@@ -1,5 +1,6 @@
 #include "xdgopener.h"
 
+#include <cerrno>
 #include <csignal>
 #include <QByteArray>
 #include <QFile>
@@ -76,9 +77,19 @@ struct XdgOpener::Watch {
 
     void reportExit() {
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) != pid)
+        pid_t waited = 0;
+        do
+            waited = ::waitpid(pid, &status, WNOHANG);
+        while (waited < 0 && errno == EINTR);
+        if (waited == 0)
             return;
         notifier->setEnabled(false);
+        // Reaped elsewhere (SIGCHLD ignored): its answer is lost, and guessing
+        // one would tell the pupil something untrue.
+        if (waited != pid) {
+            over = true;
+            return;
+        }
         // The report may open a modal box, in which a later click may start
         // another action: nothing of this watch is touched after it.
         const Finished report = std::move(finished);
