@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +212,30 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write, bool mea
     run.SetBytesProcessed(run.iterations() * std::min(size, kReadLimit + 1));
 }
 
+// 1.txt is something other than a file, made by `make` at the path: each
+// load must be refused with its message at once.
+void LoadRefused(benchmark::State& run, const std::function<bool(const QByteArray&)>& make) {
+    QTemporaryDir folder;
+    if (!folder.isValid() || !make(QFile::encodeName(folder.filePath(u"1.txt"_s)))) {
+        run.SkipWithError("cannot make 1.txt");
+        return;
+    }
+    LocalFileSystem fileSystem;
+    CountingMessageBox messages;
+    XdgOpener opener;
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    const PlatformServices services{folder.path(), fileSystem,      messages,
+                                    opener,        savePathChooser, printerChooser};
+    AnalysisState state;
+    for (auto _ : run) {
+        LoadDataFile(state, services);
+        benchmark::DoNotOptimize(state.LineCount);
+    }
+    if (messages.shown != run.iterations() || state.LineCount != 0)
+        run.SkipWithError("the load was not refused");
+}
+
 // The yardstick for a load's time: reading the same file in the same chunks,
 // as far as a load reads, and finding every line end, which no load can do
 // without.
@@ -331,6 +356,19 @@ void BM_Load199ValuesThen1GiBOfBlankLines(benchmark::State& run) {
                        false, Answer::OneMessage);
 }
 BENCHMARK(BM_Load199ValuesThen1GiBOfBlankLines)->Unit(benchmark::kMillisecond);
+
+// Either may be renamed over 1.txt between the test for it and the reading.
+void BM_LoadWriterlessPipe(benchmark::State& run) {
+    LoadRefused(run, [](const QByteArray& path) { return mkfifo(path.constData(), 0600) == 0; });
+}
+BENCHMARK(BM_LoadWriterlessPipe)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLinkToDevZero(benchmark::State& run) {
+    LoadRefused(run, [](const QByteArray& path) {
+        return QFile::link(u"/dev/zero"_s, QFile::decodeName(path));
+    });
+}
+BENCHMARK(BM_LoadLinkToDevZero)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
