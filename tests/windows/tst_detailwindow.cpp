@@ -1,6 +1,5 @@
 #include "analysisstate.h"
 #include "closerlook.h"
-#include "detailexport.h"
 #include "detailfixture.h"
 
 #include <QApplication>
