@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "datafileeditor.h"
 #include "datafileloader.h"
+#include "detailwindow.h"
 #include "drawingsurface.h"
 #include "frequencyactions.h"
 #include "frequencytabledrawing.h"
@@ -14,6 +15,7 @@
 #include "solidbuttonstyle.h"
 #include "surfacelook.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
@@ -93,6 +95,10 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // The two load and edit buttons share a caption; their labels tell them apart.
     button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
     button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
+    // Connected after the actions, so they run once each action has ended.
+    connect(button[u"Command1"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfLoad);
+    connect(button[u"Command4"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
+    connect(button[u"Command5"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
 
     text1_ = AddTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
     text2_ = AddTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
@@ -136,6 +142,8 @@ void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
     auto* menu = new QMenu(this);
     menu->setObjectName(name);
     menu->setFont(ProgramBaseFont());
+    connect(menu->addAction(u"くわしく調べる…"_s), &QAction::triggered, this,
+            &MainWindow::showDetail);
     connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
     connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
     connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
@@ -229,4 +237,33 @@ void MainWindow::QuitApplication() {
         hints_->close();
     close();
     quit_();
+}
+
+void MainWindow::showDetail() {
+    if (!detail_) {
+        detail_ = new DetailWindow(services_, this);
+        detail_->followLoad(state_);
+    }
+    if (detail_->isMinimized())
+        detail_->setWindowState(detail_->windowState() & ~Qt::WindowMinimized);
+    detail_->show();
+    detail_->raise();
+    detail_->activateWindow();
+}
+
+void MainWindow::tellDetailOfLoad() {
+    if (detail_)
+        detail_->followLoad(state_);
+}
+
+void MainWindow::tellDetailOfRun() {
+    if (detail_)
+        detail_->followRun(state_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The detail window belongs to this one and closes with it.
+    if (detail_)
+        detail_->close();
+    QWidget::closeEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class DetailWindow;
 class DrawingSurface;
 class HintsWindow;
 class QLineEdit;
@@ -39,6 +40,9 @@ public:
     WindowPictures pictures() const;
     // The printed page's title line, as printing on that day would write it.
     QString printedTitleLine(QDate date) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // One per button; each runs to its end before the next event.
@@ -70,4 +74,11 @@ private:
     DrawingSurface* picture1_ = nullptr;
     DrawingSurface* picture2_ = nullptr;
     QPointer<HintsWindow> hints_;
+
+    // 「くわしく調べる」, made the first time it is asked for; told of every
+    // load and run after the main window's own action has finished.
+    void showDetail();
+    void tellDetailOfLoad();
+    void tellDetailOfRun();
+    QPointer<DetailWindow> detail_;
 };

@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kEntries{u"図をコピー"_s, u"図を保存…"_s, u"表とヒストグラムを保存…"_s,
-                           u"印刷…"_s};
+const QStringList kEntries{u"くわしく調べる…"_s, u"図をコピー"_s, u"図を保存…"_s,
+                           u"表とヒストグラムを保存…"_s, u"印刷…"_s};
 
 QImage Rgb(const QImage& image) {
     QImage converted = image.convertToFormat(QImage::Format_RGB32);

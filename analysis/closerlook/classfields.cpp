@@ -1,0 +1,74 @@
+#include "classcounting.h"
+#include "closerlook.h"
+#include "exactdecimal.h"
+#include "numberconversions.h"
+#include "numberfield.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double LargestValue(std::span<const ValueGroup> groups) {
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const ValueGroup& group : groups) {
+        if (!group.isEmpty())
+            largest = std::max(largest, group.sortedValues().back());
+    }
+    return largest;
+}
+
+double SmallestValue(std::span<const ValueGroup> groups) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const ValueGroup& group : groups) {
+        if (!group.isEmpty())
+            smallest = std::min(smallest, group.sortedValues().front());
+    }
+    return smallest;
+}
+
+FieldReading Refused(ClassField field, QString line) {
+    return {std::nullopt, field, std::move(line)};
+}
+
+} // namespace
+
+FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthText,
+                             std::span<const ValueGroup> groups) {
+    const double largest = LargestValue(groups);
+    if (!std::isfinite(largest))
+        return {};
+
+    const double firstValue = TextToNumber(firstValueText);
+    if (!BeginsWithNumber(firstValueText) || !std::isfinite(firstValue))
+        return Refused(ClassField::FirstValue, u"最初の値を数で書きましょう。"_s);
+    const double shownFirst = RoundToShownPrecision(firstValue);
+    if (shownFirst > largest) {
+        const QString smallest = ShortestText(ToShownDecimal(SmallestValue(groups)));
+        return Refused(ClassField::FirstValue, u"最初の値を %1 以下にしましょう。"_s.arg(smallest));
+    }
+
+    const double classWidth = TextToNumber(classWidthText);
+    if (!(classWidth > 0) || !std::isfinite(classWidth))
+        return Refused(ClassField::ClassWidth, u"階級の幅は 0 より大きい数にしましょう。"_s);
+
+    // The main window's own count and refusal: the same classes, or none.
+    const double classCount = ClassCountFor(largest, firstValue, classWidth);
+    if (!(classCount <= AnalysisState::kMaxClassCount) || UsableClassCount(classCount) == 0 ||
+        NeighbouringBoundsMeet(firstValue, classWidth, classCount))
+        return Refused(ClassField::ClassWidth,
+                       u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s);
+
+    FieldReading reading;
+    reading.classes = Classes{firstValue, classWidth, UsableClassCount(classCount)};
+    qsizetype below = 0;
+    for (const ValueGroup& group : groups) {
+        const QList<double>& values = group.sortedValues();
+        below += std::lower_bound(values.begin(), values.end(), shownFirst) - values.begin();
+    }
+    if (below > 0)
+        reading.line = u"最初の値より小さい資料が %1 個あります。"_s.arg(below);
+    return reading;
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "analysisstate.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <span>
+#include <utility>
+
+struct ValueSummary;
+
+// The numbers of the 「くわしく調べる」 window, without a widget.
+//
+// The window keeps one ValueGroup per loaded file (one, or two when groups are
+// compared) and, on every change of its fields or choices:
+//   1. ReadClassFields turns the two field texts into Classes, or into the one
+//      line that says why they cannot be used;
+//   2. MakeDetailedTable counts every group into those classes and gives every
+//      text the table and the representative values show;
+//   3. CountScale or RelativeScale gives the histogram's vertical axis, and
+//      TableCopyText the clipboard's text.
+// SuggestClasses, FieldsForGroups and the Stepped... functions give new field
+// texts. Every number is worked out exactly on the values' 15-digit decimal
+// forms, the forms the main window counts, so no binary rounding reaches a
+// shown digit; the counts are the main window's own CountValuesIntoClasses.
+
+// The values of one loaded file.
+class ValueGroup {
+public:
+    // Lines 1 .. LineCount - 1 of the state, read by TextToNumber as the main
+    // window reads them; values that are not finite are left out, as its
+    // counting leaves them out. The group keeps its own copy of the lines.
+    explicit ValueGroup(const AnalysisState& loaded, QString name = {});
+
+    // The group's name in the table's heading and the copy (「1組」).
+    const QString& name() const { return name_; }
+    void setName(QString name) { name_ = std::move(name); }
+
+    // Every finite value at its 15 significant digits, smallest first.
+    const QList<double>& sortedValues() const { return sortedValues_; }
+    bool isEmpty() const { return sortedValues_.isEmpty(); }
+
+    // What MakeDetailedTable counts and reads; the window needs none of it.
+    const std::array<QString, AnalysisState::kDataLineSlots>& dataLines() const {
+        return dataLines_;
+    }
+    int lineCount() const { return lineCount_; }
+    // What the values give whatever the classes, worked out once at the load
+    // and shared by the group's copies.
+    const ValueSummary& summary() const { return *summary_; }
+
+private:
+    QString name_;
+    std::array<QString, AnalysisState::kDataLineSlots> dataLines_;
+    int lineCount_ = 0;
+    QList<double> sortedValues_;
+    std::shared_ptr<const ValueSummary> summary_;
+};
+
+// Classes the window can draw: 1 to 40 of them, bounds apart at 15 digits.
+struct Classes {
+    double firstValue = 0;
+    double classWidth = 0;
+    int classCount = 0;
+};
+
+enum class ClassField { None, FirstValue, ClassWidth };
+
+struct FieldReading {
+    // Empty when the fields cannot be used; the window keeps its last drawing.
+    std::optional<Classes> classes;
+    // The field to mark, with classes empty.
+    ClassField refusedField = ClassField::None;
+    // The one line under the fields: why they cannot be used, or
+    // 「最初の値より小さい資料が 3 個あります。」, or empty.
+    QString line;
+};
+
+// Reads the fields as the main window reads its boxes (TextToNumber, with
+// full-width forms) and checks them in this order: a first value that does not
+// begin with a number (an empty field, a lone sign, letters) or is infinite;
+// a first value above the largest value of every group; a width that is not a
+// positive finite number (an empty width reads as 0); more than 40 classes or
+// neighbouring bounds that meet at 15 digits. The class count is the main
+// window's ClassCountFor on the largest value of every group. Needs at least
+// one value in the groups; without any, nothing is usable and the line is
+// empty.
+FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthText,
+                             std::span<const ValueGroup> groups);
+
+struct FieldTexts {
+    QString firstValue;
+    QString classWidth;
+};
+
+// Classes near 7 for the values of every group: the width from 1, 2 or 5 ×
+// 10^k whose class count, from the largest multiple of the width not above the
+// smallest value, is nearest 7, ties to more classes. When every value is
+// equal, that value and 10^-d for its d decimals (1 for a whole number).
+// Empty texts when the groups hold no value.
+FieldTexts SuggestClasses(std::span<const ValueGroup> groups);
+
+// The fields for the main window's accepted run: its first value and width
+// in their shortest 15-digit forms (0.1 + 0.2 gives 「0.3」).
+FieldTexts FieldsOfRun(double firstValue, double classWidth);
+
+// The fields kept when they give classes that hold every value of every group
+// (after a group is added), otherwise SuggestClasses.
+FieldTexts FieldsForGroups(const FieldTexts& current, std::span<const ValueGroup> groups);
+
+enum class Step { Up, Down };
+
+// The width's neighbour in 0.1, 0.2, 0.5, 1, 2, 5, 10, ... above or below it
+// (3 goes up to 5 and down to 2). Empty for a width that is not positive.
+std::optional<QString> SteppedClassWidth(QStringView classWidthText, Step step);
+
+// The first value moved by one width, at 15 digits. Empty when either field
+// cannot be used for it.
+std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView classWidthText,
+                                         Step step);
+
+// How many decimals 相対度数 and 累積相対度数 show: two, or "小数第3位まで".
+enum class RelativeDecimals { Two, Three };
+
+struct RepresentativeValue {
+    QString name;
+    QString text;
+};
+
+// Numbers for drawing a group's markers and box plot, as doubles.
+struct GroupNumbers {
+    double minimum = 0;
+    double firstQuartile = 0;
+    double median = 0;
+    double thirdQuartile = 0;
+    double maximum = 0;
+    double mean = 0;
+    // The 階級値 of every class with the largest 度数.
+    QList<double> modeClassMarks;
+};
+
+struct GroupColumns {
+    QString name;
+    // One entry per class.
+    QList<int> frequencies;
+    QStringList relativeFrequencies;
+    QList<int> cumulativeFrequencies;
+    QStringList cumulativeRelativeFrequencies;
+    // 合計: the values in the classes. With none (every value of this group
+    // below the first value) the relative cells are empty.
+    int total = 0;
+    // 「1.00」 or 「1.000」 under 相対度数 in the 合計 row.
+    QString totalRelativeFrequency;
+    // Whether the shown 相対度数 add up to totalRelativeFrequency; when not,
+    // the window says "四捨五入しているため、相対度数の和が 1.00 にならないことがあります。".
+    bool shownRelativeFrequenciesAddUp = true;
+    int belowFirstValue = 0;
+    // In the window's order, from "資料の個数" to "四分位範囲". The values 「資料から」
+    // and the quartiles use every value of the group, also those below the
+    // first value; with d the most decimals among the values of every group,
+    // a value is shown exactly when d + 1 decimals hold it, otherwise as
+    // 「約 152.47」. "最頻値（度数分布表から）" writes the 階級値 as the table
+    // does; "中央値のある階級" is the class that holds the median of the values
+    // in the classes, written with the table's bounds (「150 ～ 155」). Without
+    // values in the classes the three that read the table are empty.
+    QList<RepresentativeValue> representativeValues;
+    GroupNumbers numbers;
+};
+
+struct DetailedTable {
+    Classes classes;
+    // One entry per class, bounds written in full with the decimals the first
+    // value and the width need (「2.0」, 「2.5」), 階級値 exactly.
+    QStringList lowerBounds;
+    QStringList upperBounds;
+    QStringList classMarks;
+    // classCount + 1 bounds and classCount 階級値, for the horizontal axis.
+    QList<double> boundPositions;
+    QList<double> classMarkPositions;
+    RelativeDecimals relativeDecimals = RelativeDecimals::Two;
+    QList<GroupColumns> groups;
+};
+
+// Every group counted into the same classes, as ReadClassFields gave them.
+DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
+                                RelativeDecimals relativeDecimals);
+
+// The table as tab-separated text, LF after every line: with one group the
+// heading, the classes, the 合計 line, an empty line and one line per
+// representative value; with two, a line naming the groups first, the
+// columns 度数, 相対度数, 累積相対度数 per group, and a value column per group.
+QString TableCopyText(const DetailedTable& table);
+
+// A vertical axis from 0 to top in stepCount equal steps of 1, 2 or 5 ×
+// 10^k, at most 10, with top at or above the tallest bar of every group.
+struct VerticalScale {
+    double top = 1;
+    double step = 1;
+    int stepCount = 1;
+    // stepCount + 1 labels from 0 up, with the step's decimals (「0.05」, 「0.10」).
+    QStringList labels;
+};
+
+// For 度数: steps never below 1.
+VerticalScale CountScale(const DetailedTable& table);
+// For 相対度数 (度数 ÷ 合計 of each group).
+VerticalScale RelativeScale(const DetailedTable& table);

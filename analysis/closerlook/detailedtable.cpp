@@ -1,0 +1,119 @@
+#include "classcounting.h"
+#include "closerlook.h"
+#include "exactdecimal.h"
+#include "representativevalues.h"
+#include "valuesummary.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+int Decimals(RelativeDecimals relativeDecimals) {
+    return relativeDecimals == RelativeDecimals::Three ? 3 : 2;
+}
+
+// The main window's counting itself, on a state of the group's own lines.
+void CountGroup(const Classes& classes, const ValueGroup& group, GroupColumns& columns) {
+    const auto state = std::make_unique<AnalysisState>();
+    state->DataLines = group.dataLines();
+    state->LineCount = group.lineCount();
+    state->DataLoaded = 1;
+    state->FirstValue = classes.firstValue;
+    state->ClassWidth = classes.classWidth;
+    state->ClassCount = classes.classCount;
+    CountValuesIntoClasses(*state);
+    int cumulative = 0;
+    for (int k = 0; k < classes.classCount; ++k) {
+        columns.frequencies.append(state->Frequencies[k]);
+        cumulative += state->Frequencies[k];
+        columns.cumulativeFrequencies.append(cumulative);
+    }
+    columns.total = state->TotalCount;
+}
+
+// 度数 ÷ 合計 rounded half up, and whether the rounded ones still add up to 1.
+void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
+    columns.totalRelativeFrequency = FixedText(Exact(1), decimals);
+    const int total = columns.total;
+    if (total == 0) {
+        columns.relativeFrequencies.fill(QString(), columns.frequencies.size());
+        columns.cumulativeRelativeFrequencies.fill(QString(), columns.frequencies.size());
+        return;
+    }
+    int scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    int roundedSum = 0;
+    for (qsizetype k = 0; k < columns.frequencies.size(); ++k) {
+        const int frequency = columns.frequencies[k];
+        columns.relativeFrequencies.append(FixedText(Fraction(frequency, total), decimals));
+        roundedSum += (2 * frequency * scale + total) / (2 * total);
+        columns.cumulativeRelativeFrequencies.append(
+            FixedText(Fraction(columns.cumulativeFrequencies[k], total), decimals));
+    }
+    columns.shownRelativeFrequenciesAddUp = roundedSum == scale;
+}
+
+// The most decimals among the values' 15-digit forms, over every group so
+// that the groups' values are shown alike.
+int ValueDecimals(std::span<const ValueGroup> groups) {
+    int decimals = 0;
+    for (const ValueGroup& group : groups)
+        decimals = std::max(decimals, group.summary().decimals);
+    return decimals;
+}
+
+} // namespace
+
+DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
+                                RelativeDecimals relativeDecimals) {
+    DetailedTable table;
+    table.classes = classes;
+    table.relativeDecimals = relativeDecimals;
+    const int classCount = classes.classCount;
+
+    // The bounds the main window counts with, written in full: one shared
+    // number of decimals, as many as the first value and the width have.
+    CountedClasses counted;
+    const int boundDecimals = std::max(DecimalsOf(ToShownDecimal(classes.firstValue)),
+                                       DecimalsOf(ToShownDecimal(classes.classWidth)));
+    for (int k = 0; k <= classCount; ++k) {
+        const double bound = ClassLowerBound(classes.firstValue, classes.classWidth, k);
+        table.boundPositions.append(bound);
+        counted.bounds.push_back(ExactShown(bound));
+    }
+    int markDecimals = 0;
+    for (int k = 0; k < classCount; ++k) {
+        counted.classMarks.push_back((counted.bounds[k] + counted.bounds[k + 1]) / 2);
+        markDecimals =
+            std::max(markDecimals, DecimalsNeeded(counted.classMarks[k], boundDecimals + 1));
+    }
+    for (int k = 0; k < classCount; ++k) {
+        table.lowerBounds.append(FixedText(counted.bounds[k], boundDecimals));
+        table.upperBounds.append(FixedText(counted.bounds[k + 1], boundDecimals));
+        table.classMarks.append(FixedText(counted.classMarks[k], markDecimals));
+        table.classMarkPositions.append(ToDouble(counted.classMarks[k]));
+    }
+    counted.lowerBoundTexts = &table.lowerBounds;
+    counted.upperBoundTexts = &table.upperBounds;
+    counted.classMarkTexts = &table.classMarks;
+
+    const int shownDecimals = ValueDecimals(groups);
+    for (const ValueGroup& group : groups) {
+        GroupColumns columns;
+        columns.name = group.name();
+        CountGroup(classes, group, columns);
+        AddRelativeFrequencies(Decimals(relativeDecimals), columns);
+        const QList<double>& values = group.sortedValues();
+        columns.belowFirstValue = static_cast<int>(
+            std::lower_bound(values.begin(), values.end(), table.boundPositions.front()) -
+            values.begin());
+
+        counted.frequencies = columns.frequencies;
+        counted.total = columns.total;
+        AddRepresentativeValues(group.summary(), shownDecimals, counted, columns);
+        table.groups.append(std::move(columns));
+    }
+    return table;
+}

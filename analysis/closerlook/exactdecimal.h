@@ -1,0 +1,45 @@
+#pragma once
+
+#include "showndecimal.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <QString>
+
+// Exact rationals for the window's numbers. Boost's cpp_rational is header-only,
+// so the program links nothing new and start-up stays as it is.
+using Exact = boost::multiprecision::cpp_rational;
+using ExactInteger = boost::multiprecision::cpp_int;
+
+Exact ToExact(ShownDecimal decimal);
+
+// numerator ÷ denominator, for counts.
+Exact Fraction(int numerator, int denominator);
+
+// The value's 15-digit decimal form, exactly.
+Exact ExactShown(double finiteValue);
+
+// 10^exponent for any sign of the exponent.
+Exact PowerOfTen(int exponent);
+
+bool TerminatesWithin(const Exact& value, int decimals);
+
+// Rounded half away from zero to exactly that many decimals; a value that
+// rounds to zero has no minus sign.
+QString FixedText(const Exact& value, int decimals);
+
+// The shortest exact form of a value that terminates within maxDecimals
+// decimals: no trailing zeros, no full stop without decimals.
+QString ShortestText(const Exact& value, int maxDecimals);
+
+// The shortest exact form of a 15-digit decimal.
+QString ShortestText(ShownDecimal decimal);
+
+// The fewest decimals that write the value exactly, for a value that
+// terminates within maxDecimals.
+int DecimalsNeeded(const Exact& value, int maxDecimals);
+
+// Toward minus infinity.
+ExactInteger FloorOf(const Exact& value);
+
+// Near enough for positions in a drawing.
+double ToDouble(const Exact& value);

@@ -1,0 +1,66 @@
+#include "closerlook.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void AppendLine(QString& text, const QStringList& cells) {
+    text += cells.join(u'\t');
+    text += u'\n';
+}
+
+} // namespace
+
+QString TableCopyText(const DetailedTable& table) {
+    QString text;
+    const bool oneGroup = table.groups.size() == 1;
+
+    if (!oneGroup) {
+        // Each name over the first of its group's three columns.
+        QStringList names{QString(), QString(), QString()};
+        for (const GroupColumns& group : table.groups)
+            names << group.name << QString() << QString();
+        AppendLine(text, names);
+    }
+
+    QStringList heading{u"以上"_s, u"未満"_s, u"階級値"_s};
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        if (oneGroup)
+            heading << u"度数"_s << u"相対度数"_s << u"累積度数"_s << u"累積相対度数"_s;
+        else
+            heading << u"度数"_s << u"相対度数"_s << u"累積相対度数"_s;
+    }
+    AppendLine(text, heading);
+
+    for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
+        QStringList cells{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
+        for (const GroupColumns& group : table.groups) {
+            cells << QString::number(group.frequencies[k]) << group.relativeFrequencies[k];
+            if (oneGroup)
+                cells << QString::number(group.cumulativeFrequencies[k]);
+            cells << group.cumulativeRelativeFrequencies[k];
+        }
+        AppendLine(text, cells);
+    }
+
+    QStringList totals{u"合計"_s, QString(), QString()};
+    for (const GroupColumns& group : table.groups) {
+        totals << QString::number(group.total) << group.totalRelativeFrequency;
+        if (oneGroup)
+            totals << QString();
+        totals << QString();
+    }
+    AppendLine(text, totals);
+
+    text += u'\n';
+    if (table.groups.isEmpty())
+        return text;
+    const QList<RepresentativeValue>& first = table.groups.front().representativeValues;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        QStringList cells{first[i].name};
+        for (const GroupColumns& group : table.groups)
+            cells << group.representativeValues[i].text;
+        AppendLine(text, cells);
+    }
+    return text;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "closerlook.h"
+#include "detailcontent.h"
+#include "headerlabels.h"
+#include "platformservices.h"
+#include "textmeasure.h"
+
+#include <functional>
+#include <optional>
+#include <QDate>
+#include <QWidget>
+#include <vector>
+
+struct AnalysisState;
+class DetailSurface;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class StepField;
+
+// 「くわしく調べる」: the whole frequency table of the loaded values, their
+// representative values and a histogram whose classes change as the pupil
+// types. A window of its own, owned by the main window, which tells it of
+// every load and every accepted run; it reads the state then and never
+// writes it. What it shows depends only on its own fields and choices.
+class DetailWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kDefaultSize{1000, 700};
+    static constexpr QSize kSmallestSize{800, 560};
+
+    DetailWindow(const PlatformServices& services, QWidget* owner);
+    ~DetailWindow() override;
+
+    // A new load: the values, the labels, and the fields from the state's
+    // last accepted run, or suggested when there is none or it does not fit.
+    void followLoad(const AnalysisState& state);
+    // A run of the main window: its first value and width when accepted.
+    void followRun(const AnalysisState& state);
+
+    // The day a printed page names; today unless a test says otherwise.
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+
+    // What the window shows now, for the copy and for tests.
+    const std::optional<DetailedTable>& table() const { return table_; }
+    QString tableCopyText() const;
+    QString printedPageLine() const;
+
+    void copyTablePicture();
+    void copyGraphPicture();
+    void saveTablePicture();
+    void saveGraphPicture();
+    void printPictures();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QMenu* addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
+                          void (DetailWindow::*save)());
+    void setFields(const FieldTexts& texts);
+    void stepWidth(Step step);
+    void stepFirstValue(Step step);
+    // Reads the fields and draws what they give; an unusable field keeps the
+    // last good drawing and says why under the fields.
+    void fieldsChanged();
+    void choicesChanged();
+    void render();
+    void layOutSurfaces();
+    DetailChoices choices() const;
+    std::span<const ValueGroup> groups() const { return groups_; }
+
+    PlatformServices services_;
+    std::function<QDate()> today_;
+    bool loaded_ = false;
+    // One group now; comparing adds a second.
+    std::vector<ValueGroup> groups_;
+    HeaderLabels labels_;
+    std::optional<Classes> classes_;
+    std::optional<DetailedTable> table_;
+    DetailTableContent tableContent_;
+    DetailGraphContent graphContent_;
+    TextMeasure measure_;
+    bool settingFields_ = false;
+
+    StepField* firstValue_ = nullptr;
+    StepField* classWidth_ = nullptr;
+    QLabel* line_ = nullptr;
+    QCheckBox* threeDecimals_ = nullptr;
+    QCheckBox* relativeAxis_ = nullptr;
+    QCheckBox* polygon_ = nullptr;
+    QCheckBox* mean_ = nullptr;
+    QCheckBox* median_ = nullptr;
+    QCheckBox* mode_ = nullptr;
+    DetailSurface* tableSurface_ = nullptr;
+    DetailSurface* graphSurface_ = nullptr;
+    QWidget* drawings_ = nullptr;
+};

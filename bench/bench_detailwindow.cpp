@@ -1,0 +1,121 @@
+#include "analysisstate.h"
+#include "countingmessagebox.h"
+#include "detailsurface.h"
+#include "detailwindow.h"
+#include "localfilesystem.h"
+#include "mainwindow.h"
+#include "platformservices.h"
+#include "refusingchoosers.h"
+#include "xdgopener.h"
+
+#include <benchmark/benchmark.h>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fullest window there is: 199 values with one decimal, from 0 to 39.9.
+QByteArray FullestDataFile() {
+    QByteArray bytes = "読書時間(分) 人数(人)\n";
+    for (int i = 1; i < AnalysisState::kMaxStoredLines; ++i)
+        bytes += QByteArray::number((i * 37 % 400) / 10.0, 'f', 1) + '\n';
+    return bytes;
+}
+
+// A program folder with that 1.txt, the real file system and the main window,
+// loaded.
+class LoadedMainWindow {
+public:
+    LoadedMainWindow() {
+        QFile file(folder.filePath(u"1.txt"_s));
+        ready = folder.isValid() && file.open(QIODevice::WriteOnly) &&
+                file.write(FullestDataFile()) > 0;
+        file.close();
+        window = std::make_unique<MainWindow>(PlatformServices{
+            folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+        window->setQuitAction([] {});
+        window->findChild<QPushButton*>(u"Command1"_s)->click();
+        ready = ready && window->state().LineCount == AnalysisState::kMaxStoredLines;
+    }
+
+    void openDetail() const {
+        window->findChild<QMenu*>(u"Picture1Menu"_s)->actions().front()->trigger();
+    }
+    DetailWindow* detail() const { return window->findChild<DetailWindow*>(); }
+
+    QTemporaryDir folder;
+    LocalFileSystem fileSystem;
+    CountingMessageBox messageBox;
+    XdgOpener opener;
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    std::unique_ptr<MainWindow> window;
+    bool ready = false;
+};
+
+// One change of the width field with 199 values in 40 classes: reading the
+// fields, the exact table, both layouts and both drawings.
+void BM_RedrawAfterAChange(benchmark::State& state) {
+    LoadedMainWindow loaded;
+    loaded.openDetail();
+    DetailWindow* detail = loaded.detail();
+    if (!loaded.ready || !detail) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    auto* first = detail->findChild<QLineEdit*>(u"FirstValueField"_s);
+    auto* width = detail->findChild<QLineEdit*>(u"ClassWidthField"_s);
+    first->setText(u"0"_s);
+    // 1 and 0.999 both give 40 classes of 0 to 39.9, and every bound moves.
+    const QString widths[] = {u"1"_s, u"0.999"_s};
+    int turn = 0;
+    for (auto _ : state) {
+        width->setText(widths[turn]);
+        turn = 1 - turn;
+        benchmark::DoNotOptimize(detail->table());
+    }
+    if (!detail->table() || detail->table()->classes.classCount != AnalysisState::kMaxClassCount)
+        state.SkipWithError("not 40 classes");
+}
+BENCHMARK(BM_RedrawAfterAChange)->Unit(benchmark::kMillisecond);
+
+// From the menu entry to the window's first picture: the window made, laid
+// out and drawn, and its pixels rendered once as a screen would show them.
+void BM_OpenTheWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loaded = std::make_unique<LoadedMainWindow>();
+        loaded->window->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        loaded->openDetail();
+        DetailWindow* detail = loaded->detail();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(detail->grab());
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,349 @@
+#include "detailgraphlayout.h"
+
+#include "chartelements.h"
+#include "fittedtext.h"
+#include "surfacelook.h"
+#include "textmeasure.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kTextColor(0x00, 0x00, 0x00);
+const QColor kGridColor(0xC8, 0xC8, 0x90);
+const QColor kBarColor(0xFF, 0x80, 0x00);
+const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
+const QColor kPolygonColor(0x00, 0x30, 0xC0);
+const QColor kMeanColor(0xD0, 0x00, 0x00);
+const QColor kMedianColor(0x80, 0x00, 0xB0);
+const QColor kModeColor(0x00, 0x70, 0x00);
+
+constexpr double kEdge = 6;
+constexpr double kGap = 3;
+constexpr double kTick = 4;
+constexpr double kVertexHalf = 2;
+// A one-pixel line at x covers x to x + 1: a label centred on it by its ink
+// is centred there.
+constexpr double kPixelCentre = 0.5;
+
+struct Placed {
+    QString text;
+    QPointF position;
+    QRectF ink;
+    int stretch = 100;
+    QColor color = kTextColor;
+};
+
+class GraphWriter {
+public:
+    GraphWriter(DetailPicture& picture, TextMeasure& measure)
+        : picture_(picture)
+        , measure_(measure) {}
+
+    void text(const Placed& placed) {
+        if (placed.text.isEmpty())
+            return;
+        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints, placed.stretch,
+                                  placed.color, placed.ink});
+    }
+    void line(QPointF from, QPointF to, QColor color) {
+        picture_.shapes.push_back(PictureLine{from, to, color});
+    }
+    void box(QRectF box, QColor color) { picture_.shapes.push_back(PictureBox{box, color}); }
+    // A vertical line from top to bottom in dashes: on, off, on, off ... pixels.
+    void dashed(double x, double top, double bottom, std::initializer_list<int> pattern,
+                QColor color) {
+        double y = top;
+        for (;;) {
+            bool on = true;
+            for (int length : pattern) {
+                if (y > bottom)
+                    return;
+                if (on)
+                    line({x, y}, {x, std::min(bottom, y + length - 1)}, color);
+                y += length;
+                on = !on;
+            }
+        }
+    }
+    QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
+    TextMeasure& measure() { return measure_; }
+
+private:
+    DetailPicture& picture_;
+    TextMeasure& measure_;
+};
+
+bool Touch(const QRectF& a, const QRectF& b, double gap) {
+    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
+           b.top() < a.bottom() + gap;
+}
+
+QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
+    switch (kind) {
+    case DetailGraphContent::MarkerKind::Mean:
+        return kMeanColor;
+    case DetailGraphContent::MarkerKind::Median:
+        return kMedianColor;
+    case DetailGraphContent::MarkerKind::Mode:
+        return kModeColor;
+    }
+    return kTextColor;
+}
+
+std::initializer_list<int> MarkerDashes(DetailGraphContent::MarkerKind kind) {
+    static constexpr std::initializer_list<int> kMean = {10, 4};
+    static constexpr std::initializer_list<int> kMedian = {3, 3};
+    static constexpr std::initializer_list<int> kMode = {10, 3, 2, 3};
+    switch (kind) {
+    case DetailGraphContent::MarkerKind::Mean:
+        return kMean;
+    case DetailGraphContent::MarkerKind::Median:
+        return kMedian;
+    case DetailGraphContent::MarkerKind::Mode:
+        return kMode;
+    }
+    return kMean;
+}
+
+// Labels every 1, 2, 5, 10, ... bounds, the fewest skipped that keep
+// neighbours a digit 0's width apart. A label that would leave the picture
+// is left out alone.
+bool Inside(const QRectF& ink, double width) {
+    return ink.left() >= kEdge && ink.right() <= width - kEdge;
+}
+
+struct LabelSpacing {
+    int every = 0;
+    std::size_t first = 0;
+};
+
+// The first label is the one that leaves most of them inside.
+LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, double width) {
+    for (int every : {1, 2, 5, 10, 20, 50}) {
+        LabelSpacing best;
+        int bestShown = 0;
+        for (std::size_t first = 0; first < std::min<std::size_t>(every, inks.size()); ++first) {
+            bool fits = true;
+            int shown = 0;
+            const QRectF* previous = nullptr;
+            for (std::size_t i = first; i < inks.size() && fits; i += every) {
+                if (inks[i].isEmpty() || !Inside(inks[i], width))
+                    continue;
+                if (previous && inks[i].left() - previous->right() < zeroWidth)
+                    fits = false;
+                previous = &inks[i];
+                ++shown;
+            }
+            if (fits && shown > bestShown) {
+                best = {every, first};
+                bestShown = shown;
+            }
+        }
+        // Two labels at least, or the widest spacing there is.
+        if (bestShown >= std::min<int>(2, static_cast<int>(inks.size())) || every == 50)
+            return best;
+    }
+    return {};
+}
+
+} // namespace
+
+DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
+                                TextMeasure& measure) {
+    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    const std::size_t classes = content.heights.size();
+    if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
+        !(content.scaleTop > 0) || !(content.scaleStep > 0))
+        return picture;
+    GraphWriter out(picture, measure);
+    const double width = size.width();
+    const double height = size.height();
+    const double zeroWidth = out.ink(u"0"_s).width();
+
+    // The vertical title in the top-left corner.
+    const QRectF verticalInk = out.ink(content.verticalTitle);
+    const FittedWidth vertical =
+        FitToWidth(measure, content.verticalTitle, kDetailGraphPoints, width - 2 * kEdge);
+    const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
+                             kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
+    const Placed verticalTitle{vertical.text, verticalAt,
+                               vertical.ink.isEmpty() ? vertical.ink
+                                                      : vertical.ink.translated(verticalAt),
+                               vertical.stretch};
+    const double titleBottom = verticalTitle.ink.isEmpty() ? kEdge : verticalTitle.ink.bottom();
+
+    // The scale's labels fix the plot's left edge.
+    std::vector<QRectF> scaleInks;
+    double scaleWidth = 0;
+    for (const QString& label : content.scaleTexts) {
+        scaleInks.push_back(out.ink(label));
+        scaleWidth = std::max(scaleWidth, scaleInks.back().width());
+    }
+    const double labelHalf = scaleInks.empty() ? 0 : std::ceil(scaleInks.back().height() / 2);
+    const double plotLeft = std::ceil(kEdge + scaleWidth + kGap + kTick + 1);
+
+    // The bound labels and the title under the axis fix its bottom.
+    const QRectF digits = out.ink(u"0123456789.-"_s);
+    const QRectF horizontalInk = out.ink(content.horizontalTitle);
+    const double titleHeight = horizontalInk.isEmpty() ? 0 : horizontalInk.height() + kGap;
+    const double plotBottom =
+        std::floor(height - kEdge - titleHeight - digits.height() - kGap - kTick - 3);
+
+    const double lastHalf =
+        content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
+    // The last bound stands one class before the axis' end; its label has
+    // to stay inside the picture.
+    const double lastAt = (classes + 1.0) / (classes + 2.0);
+    const double plotRight = std::floor(
+        std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
+    const double classWidth = content.bounds[1] - content.bounds[0];
+    const double xMin = content.bounds.front() - classWidth;
+    const double xMax = content.bounds.back() + classWidth;
+    const auto xOf = [&](double value) {
+        return std::round(plotLeft + (value - xMin) / (xMax - xMin) * (plotRight - plotLeft));
+    };
+
+    // Marker names stack over the plot where they would touch.
+    struct Name {
+        Placed placed;
+        int level = 0;
+    };
+    std::vector<Name> names;
+    const double namePitch =
+        std::ceil(digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
+    int levels = 0;
+    for (const auto& marker : content.markers) {
+        const QRectF ink = out.ink(marker.name);
+        if (ink.isEmpty())
+            continue;
+        // Centred on the marker, two pixels wide from its x.
+        double x = xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
+        x = std::clamp(x, kEdge - ink.left(), width - kEdge - ink.right());
+        int level = 0;
+        for (bool clash = true; clash;) {
+            clash = false;
+            for (const Name& other : names)
+                if (other.level == level &&
+                    Touch(ink.translated(x, 0), other.placed.ink, zeroWidth)) {
+                    clash = true;
+                    ++level;
+                    break;
+                }
+        }
+        names.push_back(
+            {{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, MarkerColor(marker.kind)},
+             level});
+        levels = std::max(levels, level + 1);
+    }
+    const double plotTop =
+        std::ceil(titleBottom + kGap + 2 + levels * namePitch + labelHalf + kGap);
+    // Level 0 sits just above the top label's ink.
+    for (Name& name : names) {
+        const QRectF relative = name.placed.ink.translated(-name.placed.position);
+        const double inkBottom = plotTop - labelHalf - kGap - name.level * namePitch;
+        const double y = inkBottom - relative.bottom();
+        name.placed.position.setY(y);
+        name.placed.ink = relative.translated(name.placed.position);
+    }
+
+    const double span = plotBottom - plotTop;
+    const auto yOf = [&](double value) {
+        return std::round(plotBottom - value / content.scaleTop * span);
+    };
+
+    // The grid behind everything, then the bars.
+    for (qsizetype j = 1; j < content.scaleTexts.size(); ++j) {
+        const double y = yOf(static_cast<double>(j) * content.scaleStep);
+        out.line({plotLeft, y}, {plotRight, y}, kGridColor);
+    }
+    for (std::size_t k = 0; k < classes; ++k) {
+        const double h = content.heights[k];
+        if (!(h > 0))
+            continue;
+        const double left = xOf(content.bounds[k]);
+        const double right = xOf(content.bounds[k + 1]);
+        const double top = yOf(h);
+        out.box(QRectF(left, top, right - left, plotBottom - 1 - top), kBarColor);
+        out.line({left, top}, {left, plotBottom - 1}, kBarEdgeColor);
+        out.line({right, top}, {right, plotBottom - 1}, kBarEdgeColor);
+        out.line({left, top}, {right, top}, kBarEdgeColor);
+    }
+
+    if (content.polygon) {
+        std::vector<QPointF> points;
+        points.emplace_back(xOf(content.bounds.front() - classWidth / 2), yOf(0));
+        for (std::size_t k = 0; k < classes; ++k)
+            points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+                                yOf(std::max(0.0, content.heights[k])));
+        points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
+        // Two pixels wide: the second line beside the first across its run,
+        // so that steep and flat segments look equally heavy.
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF run = points[i + 1] - points[i];
+            const QPointF beside =
+                std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
+            out.line(points[i], points[i + 1], kPolygonColor);
+            out.line(points[i] + beside, points[i + 1] + beside, kPolygonColor);
+        }
+        for (const QPointF& point : points)
+            out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
+                           2 * kVertexHalf),
+                    kPolygonColor);
+    }
+
+    // Two pixels wide, so that a projector shows them.
+    for (const auto& marker : content.markers)
+        for (const double x : {xOf(marker.at), xOf(marker.at) + 1})
+            out.dashed(x, plotTop, plotBottom - 1, MarkerDashes(marker.kind),
+                       MarkerColor(marker.kind));
+
+    // The axes and the scale's ticks.
+    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
+    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
+    for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
+        const double y = yOf(static_cast<double>(j) * content.scaleStep);
+        out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
+        const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
+        if (ink.isEmpty())
+            continue;
+        const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(),
+                         y + kPixelCentre - ink.center().y());
+        out.text({content.scaleTexts[j], at, ink.translated(at)});
+    }
+    std::vector<QRectF> boundInks;
+    const double labelsTop = plotBottom + 2 + kTick + kGap;
+    for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
+        const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
+        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kLineColor);
+        const QRectF ink = out.ink(content.boundTexts[i]);
+        boundInks.push_back(ink.isEmpty() ? ink
+                                          : ink.translated(x + kPixelCentre - ink.center().x(),
+                                                           labelsTop - digits.top()));
+    }
+    const LabelSpacing labels = ChooseLabels(boundInks, zeroWidth, width);
+    for (std::size_t i = labels.first; labels.every > 0 && i < boundInks.size();
+         i += labels.every) {
+        const QRectF ink = boundInks[i];
+        if (ink.isEmpty() || !Inside(ink, width))
+            continue;
+        const QRectF relative = out.ink(content.boundTexts[static_cast<qsizetype>(i)]);
+        out.text({content.boundTexts[static_cast<qsizetype>(i)], ink.topLeft() - relative.topLeft(),
+                  ink});
+    }
+    if (!horizontalInk.isEmpty()) {
+        const FittedWidth fitted =
+            FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints, width - 2 * kEdge);
+        const QPointF at(width - kEdge - fitted.ink.right(), height - kEdge - fitted.ink.bottom());
+        out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
+    }
+    out.text(verticalTitle);
+    for (const Name& name : names)
+        out.text(name.placed);
+    return picture;
+}

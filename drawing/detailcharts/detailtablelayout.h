@@ -1,0 +1,54 @@
+#pragma once
+
+#include "detailpicture.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class TextMeasure;
+
+// What the detail window's table shows, every text as it is written.
+struct DetailTableContent {
+    // When not empty, shown alone in place of the table.
+    QString message;
+    // Each column's heading, one or two lines (the second usually its unit).
+    struct Heading {
+        QString top;
+        QString bottom;
+    };
+    // 階級 (its two lines over 以上 ～ 未満), 階級値, 度数, 相対度数, 累積度数,
+    // 累積相対度数.
+    std::vector<Heading> headings;
+    struct Row {
+        QString lower;
+        QString upper;
+        QString midpoint;
+        QString count;
+        QString relative;
+        QString cumulative;
+        QString cumulativeRelative;
+    };
+    std::vector<Row> rows;
+    // Its lower bound holds 合計; the bounds' other cells stay empty.
+    Row total;
+    QStringList notes;
+    // The representative values beside the table: name and shown value.
+    std::vector<std::pair<QString, QString>> values;
+};
+
+inline constexpr double kDetailTablePoints = 12;
+inline constexpr double kDetailSmallestPoints = 9;
+
+// Lays the table out in a picture of the given size: the largest size from
+// 12 points down to 9 at which the table, its notes and the values fit, the
+// values beside the table while they fit there, under it otherwise.
+DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
+                                TextMeasure& measure);
+
+// The narrowest width at which the table fits at its largest size, for a
+// picture at most largest across and exactly as high.
+double PreferredDetailTableWidth(const DetailTableContent& content, QSizeF largest,
+                                 TextMeasure& measure);

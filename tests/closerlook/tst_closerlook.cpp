@@ -1,0 +1,799 @@
+#include "analysisstate.h"
+#include "classcounting.h"
+#include "closerlook.h"
+#include "countingstate.h"
+#include "exactmodel.h"
+#include "numberconversions.h"
+
+#include <memory>
+#include <QRandomGenerator>
+#include <QTest>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ValueGroup Group(const QStringList& valueLines, const QString& name = {}) {
+    const auto state = std::make_unique<AnalysisState>();
+    LoadValues(*state, valueLines);
+    return ValueGroup(*state, name);
+}
+
+QStringList Lines(std::initializer_list<const char*> values) {
+    QStringList lines;
+    for (const char* value : values)
+        lines.append(QString::fromUtf8(value));
+    return lines;
+}
+
+// n hundredths-style units written with the given decimals, trailing zeros kept
+// or not, as pupils write them.
+QString UnitsText(qint64 units, int decimals, bool keepTrailingZeros) {
+    const qint64 magnitude = units < 0 ? -units : units;
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    QString text = QString::number(magnitude / scale);
+    if (decimals > 0) {
+        QString fraction = QString::number(magnitude % scale).rightJustified(decimals, u'0');
+        if (!keepTrailingZeros) {
+            while (fraction.endsWith(u'0'))
+                fraction.chop(1);
+        }
+        if (!fraction.isEmpty())
+            text += u'.' + fraction;
+    }
+    return units < 0 ? u'-' + text : text;
+}
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+// The first difference between the table of one group and the model's, or
+// empty.
+QString Difference(const DetailedTable& table, const model::Table& expected, int groupIndex = 0) {
+    const GroupColumns& group = table.groups[groupIndex];
+    if (table.classes.classCount != expected.classCount)
+        return u"class count %1, model %2"_s.arg(table.classes.classCount).arg(expected.classCount);
+    for (int k = 0; k < expected.classCount; ++k) {
+        const auto cell = [&](const char* column, const QString& got, const std::string& want) {
+            return Std(got) == want
+                       ? QString()
+                       : u"class %1 %2: %3, model %4"_s.arg(k).arg(QLatin1StringView(column), got,
+                                                                   QString::fromStdString(want));
+        };
+        for (const QString& difference :
+             {cell("lower", table.lowerBounds[k], expected.lower[k]),
+              cell("upper", table.upperBounds[k], expected.upper[k]),
+              cell("mark", table.classMarks[k], expected.marks[k]),
+              cell("frequency", QString::number(group.frequencies[k]),
+                   std::to_string(expected.frequencies[k])),
+              cell("cumulative", QString::number(group.cumulativeFrequencies[k]),
+                   std::to_string(expected.cumulative[k])),
+              cell("relative", group.relativeFrequencies[k], expected.relative[k]),
+              cell("cumulative relative", group.cumulativeRelativeFrequencies[k],
+                   expected.cumulativeRelative[k])}) {
+            if (!difference.isEmpty())
+                return difference;
+        }
+    }
+    if (group.total != expected.total)
+        return u"total %1, model %2"_s.arg(group.total).arg(expected.total);
+    if (group.shownRelativeFrequenciesAddUp != expected.relativeAddUp)
+        return u"adding up differs"_s;
+    if (group.belowFirstValue != expected.belowFirst)
+        return u"below first value %1, model %2"_s.arg(group.belowFirstValue)
+            .arg(expected.belowFirst);
+    if (group.representativeValues.size() != qsizetype(expected.values.size()))
+        return u"%1 representative values"_s.arg(group.representativeValues.size());
+    for (std::size_t i = 0; i < expected.values.size(); ++i) {
+        const RepresentativeValue& value = group.representativeValues[qsizetype(i)];
+        if (Std(value.name) != expected.values[i].first ||
+            Std(value.text) != expected.values[i].second)
+            return u"%1 %2, model %3 %4"_s.arg(value.name, value.text,
+                                               QString::fromStdString(expected.values[i].first),
+                                               QString::fromStdString(expected.values[i].second));
+    }
+    return {};
+}
+
+// The main window's counts for the same lines and field texts, from a state of
+// its own.
+QList<int> MainWindowCounts(const QStringList& lines, const QString& firstText,
+                            const QString& widthText) {
+    const auto state = std::make_unique<AnalysisState>();
+    LoadValues(*state, lines);
+    state->FirstValue = TextToNumber(firstText);
+    state->ClassWidth = TextToNumber(widthText);
+    state->ClassCount = ClassCountFor(state->MaxValue, state->FirstValue, state->ClassWidth);
+    CountValuesIntoClasses(*state);
+    QList<int> counts;
+    for (int k = 0; k < UsableClassCount(state->ClassCount); ++k)
+        counts.append(state->Frequencies[k]);
+    return counts;
+}
+
+struct RandomData {
+    QStringList lines;
+    std::vector<std::string> texts;
+    int decimals = 0;
+    qint64 smallestUnits = 0;
+    qint64 largestUnits = 0;
+};
+
+RandomData RandomValues(QRandomGenerator& random) {
+    RandomData data;
+    data.decimals = random.bounded(5);
+    const int count = 1 + random.bounded(199);
+    // Narrow spans give many ties, wide ones few.
+    const qint64 span = std::array<qint64, 4>{0, 6, 120, 400}[random.bounded(4)];
+    const qint64 low = random.bounded(-3000, 3000);
+    data.smallestUnits = low + span;
+    data.largestUnits = low;
+    for (int i = 0; i < count; ++i) {
+        const qint64 units = low + random.bounded(span + 1);
+        data.smallestUnits = std::min(data.smallestUnits, units);
+        data.largestUnits = std::max(data.largestUnits, units);
+        const QString text = UnitsText(units, data.decimals, random.bounded(2) == 0);
+        data.lines.append(text);
+        data.texts.push_back(Std(UnitsText(units, data.decimals, false)));
+    }
+    return data;
+}
+
+qint64 ScaleUnits(qint64 units, int fromDecimals, int toDecimals) {
+    for (int i = fromDecimals; i < toDecimals; ++i)
+        units *= 10;
+    return units;
+}
+
+} // namespace
+
+class CloserLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableMatchesExactModel();
+    void twoGroupsMatchExactModel();
+    void quartilesMatchExactModel();
+    void quartilesWorkedCases_data();
+    void quartilesWorkedCases();
+    void textbookCases_data();
+    void textbookCases();
+    void shownRelativeFrequenciesAddUp_data();
+    void shownRelativeFrequenciesAddUp();
+    void fieldReading_data();
+    void fieldReading();
+    void suggestion_data();
+    void suggestion();
+    void fieldsOfRun();
+    void fieldsForAnotherGroup_data();
+    void fieldsForAnotherGroup();
+    void widthSteps_data();
+    void widthSteps();
+    void firstValueSteps_data();
+    void firstValueSteps();
+    void copyTextOfOneGroup();
+    void copyTextOfTwoGroups();
+    void verticalScale_data();
+    void verticalScale();
+    void boxPlotNumbers();
+    void valuesThatAreNotFinite();
+    void groupWithNoValueInTheClasses();
+};
+
+// Every width on a grid of the data's decimals, and one finer, that gives 1
+// to 40 classes, from a first value at or below the smallest value or above
+// some values.
+void CloserLookTest::tableMatchesExactModel() {
+    QRandomGenerator random(20261222);
+    int tables = 0;
+    for (int set = 0; set < 60; ++set) {
+        const RandomData data = RandomValues(random);
+        const ValueGroup group = Group(data.lines);
+        // A finer grid than the values' only where the widths stay few.
+        const int fieldDecimals =
+            data.decimals + (data.largestUnits - data.smallestUnits <= 120 ? random.bounded(2) : 0);
+        const qint64 smallest = ScaleUnits(data.smallestUnits, data.decimals, fieldDecimals);
+        const qint64 largest = ScaleUnits(data.largestUnits, data.decimals, fieldDecimals);
+        // Usually at or below the smallest value; now and then above a few.
+        const qint64 first = random.bounded(4) == 0
+                                 ? smallest + random.bounded(largest - smallest + 1)
+                                 : smallest - random.bounded(30);
+        const QString firstText = UnitsText(first, fieldDecimals, false);
+        const qint64 reach = largest - first;
+        for (qint64 width = reach / 40 + 1; width <= reach + 1; ++width) {
+            const QString widthText = UnitsText(width, fieldDecimals, false);
+            const FieldReading reading = ReadClassFields(firstText, widthText, {&group, 1});
+            QVERIFY2(reading.classes,
+                     qPrintable(firstText + u' ' + widthText + u' ' + reading.line));
+            const RelativeDecimals decimals =
+                width % 2 == 0 ? RelativeDecimals::Two : RelativeDecimals::Three;
+            const DetailedTable table = MakeDetailedTable(*reading.classes, {&group, 1}, decimals);
+            const model::Table expected = model::Build(data.texts, Std(firstText), Std(widthText),
+                                                       decimals == RelativeDecimals::Two ? 2 : 3);
+            const QString difference = Difference(table, expected);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(u"first %1 width %2 values %3: %4"_s.arg(
+                         firstText, widthText, data.lines.join(u' '), difference)));
+            QCOMPARE(table.groups.front().frequencies,
+                     MainWindowCounts(data.lines, firstText, widthText));
+            ++tables;
+        }
+    }
+    QVERIFY(tables > 1000);
+}
+
+// Two groups of different sizes on the suggested classes of both: each
+// group's columns and values as the model gives them on those classes, shown
+// with the decimals of both groups' values.
+void CloserLookTest::twoGroupsMatchExactModel() {
+    QRandomGenerator random(1819);
+    for (int pair = 0; pair < 100; ++pair) {
+        const std::array<RandomData, 2> data{RandomValues(random), RandomValues(random)};
+        const std::array<ValueGroup, 2> groups{Group(data[0].lines, u"1組"_s),
+                                               Group(data[1].lines, u"2組"_s)};
+        const FieldTexts fields = SuggestClasses(groups);
+        const FieldReading reading = ReadClassFields(fields.firstValue, fields.classWidth, groups);
+        QVERIFY2(reading.classes, qPrintable(fields.firstValue + u' ' + fields.classWidth));
+        QCOMPARE(reading.line, QString());
+        const DetailedTable table =
+            MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+        // The decimals the values have, which may be fewer than they were drawn with.
+        int decimals = 0;
+        for (const RandomData& group : data) {
+            for (const std::string& text : group.texts)
+                decimals = std::max(decimals, model::DecimalsOf(model::Parse(text)));
+        }
+        for (int g = 0; g < 2; ++g) {
+            const model::Table expected =
+                model::Build(data[g].texts, Std(fields.firstValue), Std(fields.classWidth), 2,
+                             reading.classes->classCount, decimals);
+            const QString difference = Difference(table, expected, g);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(u"group %1, first %2 width %3: %4"_s.arg(g + 1).arg(
+                         fields.firstValue, fields.classWidth, difference)));
+        }
+    }
+}
+
+void CloserLookTest::quartilesMatchExactModel() {
+    QRandomGenerator random(1812);
+    for (int set = 0; set < 300; ++set) {
+        const RandomData data = RandomValues(random);
+        const ValueGroup group = Group(data.lines);
+        const QString firstText = UnitsText(data.smallestUnits, data.decimals, false);
+        const FieldReading reading = ReadClassFields(firstText, u"1000", {&group, 1});
+        QVERIFY(reading.classes);
+        const DetailedTable table =
+            MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+        std::vector<mpq_class> values;
+        int decimals = 0;
+        for (const std::string& text : data.texts) {
+            values.push_back(model::Parse(text));
+            decimals = std::max(decimals, model::DecimalsOf(values.back()));
+        }
+        const model::Quartiles q = model::QuartilesOf(values);
+        const QList<RepresentativeValue>& shown = table.groups.front().representativeValues;
+        const auto text = [&](const QString& name) {
+            for (const RepresentativeValue& value : shown) {
+                if (value.name == name)
+                    return Std(value.text);
+            }
+            return std::string("missing");
+        };
+        const QByteArray context = data.lines.join(u' ').toUtf8();
+        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, decimals), context.constData());
+        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, decimals),
+                 context.constData());
+        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, decimals), context.constData());
+        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, decimals), context.constData());
+    }
+}
+
+void CloserLookTest::quartilesWorkedCases_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("expected"); // Q1, Q2, Q3, then the box's five numbers
+    QTest::newRow("1..7, halves leave 4 out")
+        << Lines({"1", "2", "3", "4", "5", "6", "7"}) << Lines({"2", "4", "6"});
+    QTest::newRow("1..8") << Lines({"1", "2", "3", "4", "5", "6", "7", "8"})
+                          << Lines({"2.5", "4.5", "6.5"});
+    QTest::newRow("1..9") << Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+                          << Lines({"2.5", "5", "7.5"});
+    QTest::newRow("1..10") << Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+                           << Lines({"3", "5.5", "8"});
+    QTest::newRow("3,3,3,5,5 with ties")
+        << Lines({"3", "3", "3", "5", "5"}) << Lines({"3", "3", "5"});
+    QTest::newRow("unsorted file") << Lines({"9", "1", "5", "3", "7"}) << Lines({"2", "5", "8"});
+    QTest::newRow("single value") << Lines({"4.2"}) << Lines({"4.2", "4.2", "4.2"});
+    QTest::newRow("two values") << Lines({"1", "4"}) << Lines({"1", "2.5", "4"});
+}
+
+void CloserLookTest::quartilesWorkedCases() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, expected);
+    const ValueGroup group = Group(values);
+    const FieldReading reading = ReadClassFields(u"0", u"10", {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    const QList<RepresentativeValue>& shown = table.groups.front().representativeValues;
+    QCOMPARE(shown[10].name, u"第1四分位数"_s);
+    QCOMPARE(shown[10].text, expected[0]);
+    QCOMPARE(shown[11].name, u"第2四分位数（中央値）"_s);
+    QCOMPARE(shown[11].text, expected[1]);
+    QCOMPARE(shown[6].text, expected[1]);
+    QCOMPARE(shown[12].name, u"第3四分位数"_s);
+    QCOMPARE(shown[12].text, expected[2]);
+    const GroupNumbers& numbers = table.groups.front().numbers;
+    QCOMPARE(numbers.firstQuartile, TextToNumber(expected[0]));
+    QCOMPARE(numbers.median, TextToNumber(expected[1]));
+    QCOMPARE(numbers.thirdQuartile, TextToNumber(expected[2]));
+}
+
+void CloserLookTest::textbookCases_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QStringList>("classMarks");
+    QTest::addColumn<QList<int>>("frequencies");
+    QTest::addColumn<QStringList>("relative");
+    QTest::addColumn<QStringList>("cumulativeRelative");
+    QTest::addColumn<QStringList>("values14"); // from 資料の個数 to 四分位範囲
+
+    QTest::newRow("even count, two modes of values")
+        << Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"}) << u"145"_s
+        << u"5"_s << Lines({"147.5", "152.5", "157.5", "162.5", "167.5"})
+        << QList<int>{2, 1, 4, 2, 1} << Lines({"0.20", "0.10", "0.40", "0.20", "0.10"})
+        << Lines({"0.20", "0.30", "0.70", "0.90", "1.00"})
+        << Lines({"10", "166", "147", "19", "156.4", "157", "156.5", "155 ～ 160", "157.5",
+                  "155、158", "152", "156.5", "161", "9"});
+    QTest::newRow("odd count, three modal classes, approximate means")
+        << Lines({"1.2", "1.5", "2.3", "2.8", "3.1", "3.1", "4.0"}) << u"1"_s << u"1"_s
+        << Lines({"1.5", "2.5", "3.5", "4.5"}) << QList<int>{2, 2, 2, 1}
+        << Lines({"0.29", "0.29", "0.29", "0.14"}) << Lines({"0.29", "0.57", "0.86", "1.00"})
+        << Lines({"7", "4", "1.2", "2.8", "約 2.57", "約 2.79", "2.8", "2 ～ 3", "1.5、2.5、3.5",
+                  "3.1", "1.5", "2.8", "3.1", "1.6"});
+    QTest::newRow("every value once, bounds with one decimal")
+        << Lines({"2.5", "2.25", "3", "2.75"}) << u"2"_s << u"0.5"_s
+        << Lines({"2.25", "2.75", "3.25"}) << QList<int>{1, 2, 1} << Lines({"0.25", "0.50", "0.25"})
+        << Lines({"0.25", "0.75", "1.00"})
+        << Lines({"4", "3", "2.25", "0.75", "2.625", "2.75", "2.625", "2.5 ～ 3.0", "2.75",
+                  "なし（どの値も1個ずつ）", "2.375", "2.625", "2.875", "0.5"});
+    QTest::newRow("values below the first value still count 資料から")
+        << Lines({"-8.3", "0", "12.5", "4", "4"}) << u"0"_s << u"5"_s
+        << Lines({"2.5", "7.5", "12.5"}) << QList<int>{3, 0, 1} << Lines({"0.75", "0.00", "0.25"})
+        << Lines({"0.75", "0.75", "1.00"})
+        << Lines({"5", "12.5", "-8.3", "20.8", "2.44", "5", "4", "0 ～ 5", "2.5", "4", "-4.15", "4",
+                  "8.25", "12.4"});
+}
+
+void CloserLookTest::textbookCases() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QStringList, classMarks);
+    QFETCH(QList<int>, frequencies);
+    QFETCH(QStringList, relative);
+    QFETCH(QStringList, cumulativeRelative);
+    QFETCH(QStringList, values14);
+    const ValueGroup group = Group(values);
+    const FieldReading reading = ReadClassFields(first, width, {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    QCOMPARE(table.classMarks, classMarks);
+    const GroupColumns& columns = table.groups.front();
+    QCOMPARE(columns.frequencies, frequencies);
+    QCOMPARE(columns.relativeFrequencies, relative);
+    QCOMPARE(columns.cumulativeRelativeFrequencies, cumulativeRelative);
+    QStringList shown;
+    for (const RepresentativeValue& value : columns.representativeValues)
+        shown.append(value.text);
+    QCOMPARE(shown, values14);
+}
+
+void CloserLookTest::shownRelativeFrequenciesAddUp_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<RelativeDecimals>("decimals");
+    QTest::addColumn<QStringList>("relative");
+    QTest::addColumn<bool>("addUp");
+    QTest::newRow("thirds add to 0.99") << Lines({"1", "2", "3"}) << u"1"_s << RelativeDecimals::Two
+                                        << Lines({"0.33", "0.33", "0.33"}) << false;
+    QTest::newRow("sixths add to 1.01")
+        << Lines({"1", "2", "3", "3", "3", "3"}) << u"1"_s << RelativeDecimals::Two
+        << Lines({"0.17", "0.17", "0.67"}) << false;
+    QTest::newRow("thirds add to 0.999 with three decimals")
+        << Lines({"1", "2", "3"}) << u"1"_s << RelativeDecimals::Three
+        << Lines({"0.333", "0.333", "0.333"}) << false;
+    QTest::newRow("quarters add up")
+        << Lines({"1", "2", "2", "3"}) << u"1"_s << RelativeDecimals::Two
+        << Lines({"0.25", "0.50", "0.25"}) << true;
+    QTest::newRow("half up at the third place")
+        << Lines({"1", "2", "2", "2", "2", "2", "2", "2"}) << u"1"_s << RelativeDecimals::Two
+        << Lines({"0.13", "0.88"}) << false;
+}
+
+void CloserLookTest::shownRelativeFrequenciesAddUp() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, first);
+    QFETCH(RelativeDecimals, decimals);
+    QFETCH(QStringList, relative);
+    QFETCH(bool, addUp);
+    const ValueGroup group = Group(values);
+    const FieldReading reading = ReadClassFields(first, u"1", {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, {&group, 1}, decimals);
+    const GroupColumns& columns = table.groups.front();
+    QCOMPARE(columns.relativeFrequencies, relative);
+    QCOMPARE(columns.shownRelativeFrequenciesAddUp, addUp);
+    QCOMPARE(columns.cumulativeRelativeFrequencies.last(),
+             decimals == RelativeDecimals::Two ? u"1.00"_s : u"1.000"_s);
+    QCOMPARE(columns.totalRelativeFrequency, columns.cumulativeRelativeFrequencies.last());
+}
+
+void CloserLookTest::fieldReading_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<int>("classCount"); // 0: refused
+    QTest::addColumn<ClassField>("field");
+    QTest::addColumn<QString>("line");
+    const QStringList values = Lines({"-8.3", "0", "12.5"});
+    const QString notNumber = u"最初の値を数で書きましょう。"_s;
+    const QString notPositive = u"階級の幅は 0 より大きい数にしましょう。"_s;
+    const QString tooMany = u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s;
+    QTest::newRow("empty first value")
+        << values << u""_s << u"5"_s << 0 << ClassField::FirstValue << notNumber;
+    QTest::newRow("blank first value")
+        << values << u" 　"_s << u"5"_s << 0 << ClassField::FirstValue << notNumber;
+    QTest::newRow("lone minus being typed")
+        << values << u"-"_s << u"5"_s << 0 << ClassField::FirstValue << notNumber;
+    QTest::newRow("letters") << values << u"abc"_s << u"5"_s << 0 << ClassField::FirstValue
+                             << notNumber;
+    QTest::newRow("beyond doubles")
+        << values << u"1e400"_s << u"5"_s << 0 << ClassField::FirstValue << notNumber;
+    QTest::newRow("first value before an empty width")
+        << values << u""_s << u""_s << 0 << ClassField::FirstValue << notNumber;
+    QTest::newRow("first value above the largest")
+        << values << u"13"_s << u""_s << 0 << ClassField::FirstValue
+        << u"最初の値を -8.3 以下にしましょう。"_s;
+    QTest::newRow("zero read as a number") << values << u"0"_s << u"5"_s << 3 << ClassField::None
+                                           << u"最初の値より小さい資料が 1 個あります。"_s;
+    QTest::newRow("point then digit") << values << u".5"_s << u"5"_s << 3 << ClassField::None
+                                      << u"最初の値より小さい資料が 2 個あります。"_s;
+    QTest::newRow("first value at the largest")
+        << values << u"12.5"_s << u"1"_s << 1 << ClassField::None
+        << u"最初の値より小さい資料が 2 個あります。"_s;
+    QTest::newRow("empty width") << values << u"-10"_s << u""_s << 0 << ClassField::ClassWidth
+                                 << notPositive;
+    QTest::newRow("zero width") << values << u"-10"_s << u"0"_s << 0 << ClassField::ClassWidth
+                                << notPositive;
+    QTest::newRow("negative width")
+        << values << u"-10"_s << u"-2"_s << 0 << ClassField::ClassWidth << notPositive;
+    QTest::newRow("46 classes") << values << u"-10"_s << u"0.5"_s << 0 << ClassField::ClassWidth
+                                << tooMany;
+    QTest::newRow("38 classes") << values << u"-10"_s << u"0.6"_s << 38 << ClassField::None
+                                << u""_s;
+    QTest::newRow("40 classes") << values << u"-8.3"_s << u"0.53"_s << 40 << ClassField::None
+                                << u""_s;
+    QTest::newRow("full-width forms")
+        << values << u"－１０"_s << u"２"_s << 12 << ClassField::None << u""_s;
+    QTest::newRow("bounds meet at 15 digits")
+        << Lines({"1000000000000000"}) << u"1000000000000000"_s << u"0.5"_s << 0
+        << ClassField::ClassWidth << tooMany;
+}
+
+void CloserLookTest::fieldReading() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(int, classCount);
+    QFETCH(ClassField, field);
+    QFETCH(QString, line);
+    const ValueGroup group = Group(values);
+    const FieldReading reading = ReadClassFields(first, width, {&group, 1});
+    QCOMPARE(reading.classes.has_value(), classCount > 0);
+    if (reading.classes)
+        QCOMPARE(reading.classes->classCount, classCount);
+    QCOMPARE(reading.refusedField, field);
+    QCOMPARE(reading.line, line);
+}
+
+void CloserLookTest::suggestion_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("heights: 5 classes of 5 beat 11 of 2")
+        << Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"}) << u"145"_s
+        << u"5"_s;
+    QTest::newRow("exactly 7") << Lines({"1", "2", "3", "4", "5", "6", "7"}) << u"1"_s << u"1"_s;
+    QTest::newRow("9 and 5 tie, more classes win") << Lines({"0", "8"}) << u"0"_s << u"1"_s;
+    QTest::newRow("negatives, first a multiple below")
+        << Lines({"-8.3", "0", "12.5"}) << u"-10"_s << u"5"_s;
+    QTest::newRow("hundredths") << Lines({"0.12", "0.15", "0.31"}) << u"0.1"_s << u"0.05"_s;
+    QTest::newRow("equal values with a decimal")
+        << Lines({"2.50", "2.5", "2.5"}) << u"2.5"_s << u"0.1"_s;
+    QTest::newRow("equal whole values") << Lines({"7", "7"}) << u"7"_s << u"1"_s;
+    QTest::newRow("single negative hundredth") << Lines({"-0.03"}) << u"-0.03"_s << u"0.01"_s;
+}
+
+void CloserLookTest::suggestion() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    const ValueGroup group = Group(values);
+    const FieldTexts suggested = SuggestClasses({&group, 1});
+    QCOMPARE(suggested.firstValue, first);
+    QCOMPARE(suggested.classWidth, width);
+    const FieldReading reading =
+        ReadClassFields(suggested.firstValue, suggested.classWidth, {&group, 1});
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.line, QString());
+}
+
+void CloserLookTest::fieldsOfRun() {
+    const FieldTexts fields = FieldsOfRun(0.1 + 0.2, 1e-5);
+    QCOMPARE(fields.firstValue, u"0.3"_s);
+    QCOMPARE(fields.classWidth, u"0.00001"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).firstValue, u"-135"_s);
+    QCOMPARE(FieldsOfRun(-135, 2.5).classWidth, u"2.5"_s);
+}
+
+void CloserLookTest::fieldsForAnotherGroup_data() {
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("inside: kept") << Lines({"150", "151", "169"}) << u"145"_s << u"5"_s;
+    QTest::newRow("above: kept, one class more") << Lines({"150", "172"}) << u"145"_s << u"5"_s;
+    QTest::newRow("below: suggested from both") << Lines({"120", "130"}) << u"120"_s << u"10"_s;
+}
+
+void CloserLookTest::fieldsForAnotherGroup() {
+    QFETCH(QStringList, second);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    const std::array<ValueGroup, 2> groups{
+        Group(Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"})),
+        Group(second)};
+    const FieldTexts fields = FieldsForGroups({u"145"_s, u"5"_s}, groups);
+    QCOMPARE(fields.firstValue, first);
+    QCOMPARE(fields.classWidth, width);
+}
+
+void CloserLookTest::widthSteps_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("3 between 2 and 5") << u"3"_s << u"5"_s << u"2"_s;
+    QTest::newRow("1") << u"1"_s << u"2"_s << u"0.5"_s;
+    QTest::newRow("2") << u"2"_s << u"5"_s << u"1"_s;
+    QTest::newRow("5 to 10") << u"5"_s << u"10"_s << u"2"_s;
+    QTest::newRow("0.1") << u"0.1"_s << u"0.2"_s << u"0.05"_s;
+    QTest::newRow("0.3") << u"0.3"_s << u"0.5"_s << u"0.2"_s;
+    QTest::newRow("2.5") << u"2.5"_s << u"5"_s << u"2"_s;
+    QTest::newRow("9.99") << u"9.99"_s << u"10"_s << u"5"_s;
+    QTest::newRow("full-width 7") << u"７"_s << u"10"_s << u"5"_s;
+    QTest::newRow("1000") << u"1000"_s << u"2000"_s << u"500"_s;
+    QTest::newRow("zero: no step") << u"0"_s << u""_s << u""_s;
+    QTest::newRow("negative: no step") << u"-2"_s << u""_s << u""_s;
+    QTest::newRow("empty: no step") << u""_s << u""_s << u""_s;
+}
+
+void CloserLookTest::widthSteps() {
+    QFETCH(QString, width);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    QCOMPARE(SteppedClassWidth(width, Step::Up).value_or(QString()), up);
+    QCOMPARE(SteppedClassWidth(width, Step::Down).value_or(QString()), down);
+    QCOMPARE(SteppedClassWidth(width, Step::Up).has_value(), !up.isEmpty());
+}
+
+void CloserLookTest::firstValueSteps_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("by a whole width") << u"135"_s << u"5"_s << u"140"_s << u"130"_s;
+    QTest::newRow("tenths stay exact") << u"0.1"_s << u"0.2"_s << u"0.3"_s << u"-0.1"_s;
+    QTest::newRow("through zero") << u"-0.5"_s << u"0.5"_s << u"0"_s << u"-1"_s;
+    QTest::newRow("full-width") << u"１５０"_s << u"１０"_s << u"160"_s << u"140"_s;
+    QTest::newRow("no first value") << u""_s << u"5"_s << u""_s << u""_s;
+    QTest::newRow("no width") << u"135"_s << u"0"_s << u""_s << u""_s;
+}
+
+void CloserLookTest::firstValueSteps() {
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    QCOMPARE(SteppedFirstValue(first, width, Step::Up).value_or(QString()), up);
+    QCOMPARE(SteppedFirstValue(first, width, Step::Down).value_or(QString()), down);
+}
+
+void CloserLookTest::copyTextOfOneGroup() {
+    const ValueGroup group =
+        Group(Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"}));
+    const FieldReading reading = ReadClassFields(u"145", u"5", {&group, 1});
+    QVERIFY(reading.classes);
+    const QString expected = u"以上\t未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
+                             "145\t150\t147.5\t2\t0.20\t2\t0.20\n"
+                             "150\t155\t152.5\t1\t0.10\t3\t0.30\n"
+                             "155\t160\t157.5\t4\t0.40\t7\t0.70\n"
+                             "160\t165\t162.5\t2\t0.20\t9\t0.90\n"
+                             "165\t170\t167.5\t1\t0.10\t10\t1.00\n"
+                             "合計\t\t\t10\t1.00\t\t\n"
+                             "\n"
+                             "資料の個数\t10\n"
+                             "最大値\t166\n"
+                             "最小値\t147\n"
+                             "範囲\t19\n"
+                             "平均値（資料から）\t156.4\n"
+                             "平均値（度数分布表から）\t157\n"
+                             "中央値（資料から）\t156.5\n"
+                             "中央値のある階級\t155 ～ 160\n"
+                             "最頻値（度数分布表から）\t157.5\n"
+                             "最頻値（資料から）\t155、158\n"
+                             "第1四分位数\t152\n"
+                             "第2四分位数（中央値）\t156.5\n"
+                             "第3四分位数\t161\n"
+                             "四分位範囲\t9\n"_s;
+    QCOMPARE(TableCopyText(MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two)),
+             expected);
+    const QString three =
+        TableCopyText(MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Three));
+    QVERIFY(three.contains(u"145\t150\t147.5\t2\t0.200\t2\t0.200\n"_s));
+    QVERIFY(three.contains(u"合計\t\t\t10\t1.000\t\t\n"_s));
+}
+
+void CloserLookTest::copyTextOfTwoGroups() {
+    const std::array<ValueGroup, 2> groups{
+        Group(Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"}),
+              u"1組"_s),
+        Group(Lines({"150", "160", "151"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"145", u"5", groups);
+    QVERIFY(reading.classes);
+    const QString expected =
+        u"\t\t\t1組\t\t\t2組\t\t\n"
+        "以上\t未満\t階級値\t度数\t相対度数\t累積相対度数\t度数\t相対度数\t累積相対度数\n"
+        "145\t150\t147.5\t2\t0.20\t0.20\t0\t0.00\t0.00\n"
+        "150\t155\t152.5\t1\t0.10\t0.30\t2\t0.67\t0.67\n"
+        "155\t160\t157.5\t4\t0.40\t0.70\t0\t0.00\t0.67\n"
+        "160\t165\t162.5\t2\t0.20\t0.90\t1\t0.33\t1.00\n"
+        "165\t170\t167.5\t1\t0.10\t1.00\t0\t0.00\t1.00\n"
+        "合計\t\t\t10\t1.00\t\t3\t1.00\t\n"
+        "\n"
+        "資料の個数\t10\t3\n"
+        "最大値\t166\t160\n"
+        "最小値\t147\t150\n"
+        "範囲\t19\t10\n"
+        "平均値（資料から）\t156.4\t約 153.7\n"
+        "平均値（度数分布表から）\t157\t約 155.8\n"
+        "中央値（資料から）\t156.5\t151\n"
+        "中央値のある階級\t155 ～ 160\t150 ～ 155\n"
+        "最頻値（度数分布表から）\t157.5\t152.5\n"
+        "最頻値（資料から）\t155、158\tなし（どの値も1個ずつ）\n"
+        "第1四分位数\t152\t150\n"
+        "第2四分位数（中央値）\t156.5\t151\n"
+        "第3四分位数\t161\t160\n"
+        "四分位範囲\t9\t10\n"_s;
+    QCOMPARE(TableCopyText(MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two)),
+             expected);
+}
+
+void CloserLookTest::verticalScale_data() {
+    QTest::addColumn<QList<int>>("frequencies");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("7 in steps of 1") << QList<int>{7, 3} << false << 7.0 << 1.0
+                                     << Lines({"0", "1", "2", "3", "4", "5", "6", "7"});
+    QTest::newRow("11 in steps of 2")
+        << QList<int>{11} << false << 12.0 << 2.0 << Lines({"0", "2", "4", "6", "8", "10", "12"});
+    QTest::newRow("one value, never below 1")
+        << QList<int>{1} << false << 1.0 << 1.0 << Lines({"0", "1"});
+    QTest::newRow("199 in steps of 20")
+        << QList<int>{199} << false << 200.0 << 20.0
+        << Lines({"0", "20", "40", "60", "80", "100", "120", "140", "160", "180", "200"});
+    QTest::newRow("0.7 in steps of 0.1")
+        << QList<int>{7, 3} << true << 0.7 << 0.1
+        << Lines({"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"});
+    QTest::newRow("0.4 in steps of 0.05")
+        << QList<int>{4, 3, 3} << true << 0.4 << 0.05
+        << Lines({"0.00", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40"});
+    QTest::newRow("one of three, top above the bar")
+        << QList<int>{1, 1, 1} << true << 0.35 << 0.05
+        << Lines({"0.00", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"});
+}
+
+void CloserLookTest::verticalScale() {
+    QFETCH(QList<int>, frequencies);
+    QFETCH(bool, relative);
+    QFETCH(double, top);
+    QFETCH(double, step);
+    QFETCH(QStringList, labels);
+    DetailedTable table;
+    GroupColumns group;
+    group.frequencies = frequencies;
+    for (const int frequency : frequencies)
+        group.total += frequency;
+    table.groups.append(group);
+    const VerticalScale scale = relative ? RelativeScale(table) : CountScale(table);
+    QCOMPARE(scale.top, top);
+    QCOMPARE(scale.step, step);
+    QCOMPARE(scale.stepCount, labels.size() - 1);
+    QCOMPARE(scale.labels, labels);
+}
+
+void CloserLookTest::boxPlotNumbers() {
+    const ValueGroup group = Group(Lines({"0.3", "0.1", "0.2", "0.1"}));
+    const FieldReading reading = ReadClassFields(u"0", u"0.1", {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    const GroupNumbers& numbers = table.groups.front().numbers;
+    QCOMPARE(numbers.minimum, 0.1);
+    QCOMPARE(numbers.firstQuartile, 0.1);
+    QCOMPARE(numbers.median, 0.15);
+    QCOMPARE(numbers.thirdQuartile, 0.25);
+    QCOMPARE(numbers.maximum, 0.3);
+    QCOMPARE(numbers.mean, 0.175);
+    QCOMPARE(numbers.modeClassMarks, QList<double>{0.15});
+    QCOMPARE(table.lowerBounds, Lines({"0.0", "0.1", "0.2", "0.3"}));
+    QCOMPARE(table.classMarks, Lines({"0.05", "0.15", "0.25", "0.35"}));
+}
+
+// 「1e400」 reads as an infinity, which the main window counts nowhere and
+// which would make every mean infinite.
+void CloserLookTest::valuesThatAreNotFinite() {
+    const QStringList lines = Lines({"1", "1e400", "３", "-1e400"});
+    const ValueGroup group = Group(lines);
+    QCOMPARE(group.sortedValues(), (QList<double>{1, 3}));
+    const FieldReading reading = ReadClassFields(u"0", u"1", {&group, 1});
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.classes->classCount, 4);
+    QCOMPARE(reading.line, QString());
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    // The main window's MaxValue is the infinity, so its own run would refuse;
+    // on the same four classes it counts the same.
+    const auto state = std::make_unique<AnalysisState>();
+    LoadValues(*state, lines);
+    state->FirstValue = 0;
+    state->ClassWidth = 1;
+    state->ClassCount = 4;
+    CountValuesIntoClasses(*state);
+    QCOMPARE(table.groups.front().frequencies,
+             (QList<int>{state->Frequencies.begin(), state->Frequencies.begin() + 4}));
+    QCOMPARE(table.groups.front().total, 2);
+    QCOMPARE(table.groups.front().representativeValues[0].text, u"2"_s);
+    QCOMPARE(table.groups.front().representativeValues[4].text, u"2"_s);
+}
+
+// A first value above every value of the second group (typed after it was
+// added) leaves that group's table columns without relative frequencies.
+void CloserLookTest::groupWithNoValueInTheClasses() {
+    const std::array<ValueGroup, 2> groups{Group(Lines({"10", "12"}), u"1組"_s),
+                                           Group(Lines({"1", "2", "2"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"10", u"1", groups);
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.line, u"最初の値より小さい資料が 3 個あります。"_s);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    const GroupColumns& second = table.groups[1];
+    QCOMPARE(second.total, 0);
+    QCOMPARE(second.belowFirstValue, 3);
+    QCOMPARE(second.relativeFrequencies, (QStringList{{}, {}, {}}));
+    QCOMPARE(second.representativeValues[5].text, QString()); // 平均値（度数分布表から）
+    QCOMPARE(second.representativeValues[7].text, QString()); // 中央値のある階級
+    QCOMPARE(second.representativeValues[9].text, u"2"_s);    // 最頻値（資料から）
+    QCOMPARE(second.representativeValues[11].text, u"2"_s);   // 第2四分位数（中央値）
+    QCOMPARE(RelativeScale(table).top, 0.5);
+}
+
+QTEST_GUILESS_MAIN(CloserLookTest)
+#include "tst_closerlook.moc"

@@ -1,0 +1,232 @@
+#include "analysisstate.h"
+#include "closerlook.h"
+#include "detailfixture.h"
+#include "detailsurface.h"
+#include "detailwindow.h"
+#include "fakeplatform.h"
+#include "japanesefont.h"
+#include "localfilesystem.h"
+#include "stepfield.h"
+
+#include <cmath>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kHeaders = {
+    u"身長(cm) 人数(人)"_s,
+    u"１月の最低気温(℃) 日数(日)"_s,
+    u"数学の得点(点) 人数(人)"_s,
+    u"ハンドボール投げの記録(m) 人数(人)"_s,
+    u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s,
+    u"ハンドボール投げの記録ハンドボール投げの(km/h) １２月の気温年ごとの１２月の気温（ｍ／ｓ）"_s,
+    u"x(y) 度数(人数)"_s,
+};
+
+struct Generated {
+    AnalysisState state;
+    QString firstValue;
+    QString classWidth;
+    std::array<bool, 6> choices{};
+    QString description;
+};
+
+// 1 to 199 values with 0 to 4 decimals around a centre that may be
+// negative or large, and fields that give 1 to 40 classes.
+Generated Generate(QRandomGenerator& random) {
+    Generated g;
+    const int count = 1 + random.bounded(199);
+    const int decimals = random.bounded(5);
+    const double centre = (random.generateDouble() * 2 - 1) * std::pow(10.0, random.bounded(4));
+    const double spread = std::pow(10.0, random.bounded(3)) * (0.5 + random.generateDouble());
+    g.state.DataLines[0] = kHeaders[random.bounded(int(kHeaders.size()))];
+    for (int i = 1; i <= count; ++i) {
+        const double value = centre + (random.generateDouble() * 2 - 1) * spread;
+        g.state.DataLines[i] = QString::number(value, 'f', decimals);
+    }
+    g.state.LineCount = count + 1;
+    g.state.DataLoaded = 1;
+    const std::vector<ValueGroup> groups{ValueGroup(g.state)};
+
+    static const double kWidths[] = {0.001, 0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5, 1,   2,
+                                     2.5,   3,    5,    10,   20,  25,  50,   100, 200, 500};
+    const double smallest = groups.front().sortedValues().front();
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const double width = kWidths[random.bounded(int(std::size(kWidths)))];
+        // Now and then a first value above the smallest: values below it.
+        const double first =
+            (std::floor(smallest / width) + (random.bounded(6) == 0 ? 1 : 0) - random.bounded(2)) *
+            width;
+        g.firstValue = QString::number(first, 'g', 12);
+        g.classWidth = QString::number(width, 'g', 12);
+        if (ReadClassFields(g.firstValue, g.classWidth, groups).classes)
+            break;
+    }
+    for (bool& choice : g.choices)
+        choice = random.bounded(2) == 1;
+    g.description =
+        u"%1 values with %2 decimals around %3, header 「%4」, fields %5 / %6"_s.arg(count)
+            .arg(decimals)
+            .arg(centre)
+            .arg(g.state.DataLines[0], g.firstValue, g.classWidth);
+    return g;
+}
+
+bool Touch(const QRectF& a, const QRectF& b, double gap) {
+    return a.left() - b.right() < gap && b.left() - a.right() < gap && a.top() - b.bottom() < gap &&
+           b.top() - a.bottom() < gap;
+}
+
+QString Describe(const PictureText& text) {
+    return u"「%1」 %2 pt at (%3, %4), ink x %5 to %6, y %7 to %8"_s.arg(text.text)
+        .arg(text.points)
+        .arg(text.position.x())
+        .arg(text.position.y())
+        .arg(text.ink.left())
+        .arg(text.ink.right())
+        .arg(text.ink.top())
+        .arg(text.ink.bottom());
+}
+
+// What is wrong with a picture's texts, or nothing: a text within 2 px of
+// an edge, another text or any other ink; in the graph, neighbouring texts
+// on one row closer than a digit 0.
+QString Faults(const DetailPicture& picture, double digitGap) {
+    const QRectF inside = QRectF(QPointF(), picture.size).adjusted(2, 2, -2, -2);
+    for (std::size_t a = 0; a < picture.texts.size(); ++a) {
+        const PictureText& text = picture.texts[a];
+        if (text.ink.isEmpty())
+            continue;
+        if (!inside.contains(text.ink))
+            return u"near the edge: "_s + Describe(text);
+        if (text.stretch < 60 || text.stretch > 100)
+            return u"stretch out of its steps: "_s + Describe(text);
+        for (std::size_t b = a + 1; b < picture.texts.size(); ++b) {
+            const PictureText& other = picture.texts[b];
+            if (other.ink.isEmpty())
+                continue;
+            const bool sameRow =
+                text.ink.top() < other.ink.bottom() && other.ink.top() < text.ink.bottom();
+            if (Touch(text.ink, other.ink, sameRow ? std::max(2.0, digitGap) : 2.0))
+                return u"texts too close: "_s + Describe(text) + u" and "_s + Describe(other);
+        }
+        for (const auto& shape : picture.shapes)
+            if (Touch(text.ink, PictureShapeInk(shape), 2))
+                return u"touches a line or box at "_s +
+                       QString::number(PictureShapeInk(shape).x()) + u", "_s +
+                       QString::number(PictureShapeInk(shape).y()) + u": "_s + Describe(text);
+    }
+    return {};
+}
+
+// The labels under the axis, each centred by its ink on its tick, and at
+// least two of them.
+QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTexts) {
+    QList<double> ticks;
+    double axis = 0;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.y() == line->to.y())
+                axis = std::max(axis, line->from.y());
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.x() == line->to.x() && line->from.y() > axis)
+                ticks.append(line->from.x() + 0.5);
+    int shown = 0;
+    for (const PictureText& text : picture.texts) {
+        if (text.ink.top() <= axis || !boundTexts.contains(text.text))
+            continue;
+        ++shown;
+        const bool centred = std::any_of(ticks.begin(), ticks.end(), [&](double x) {
+            return std::abs(x - text.ink.center().x()) < 0.01;
+        });
+        if (!centred)
+            return u"not centred on a tick: "_s + Describe(text);
+    }
+    if (shown < 2)
+        return u"%1 labels under the axis"_s.arg(shown);
+    return {};
+}
+
+} // namespace
+
+// Every drawing of the window, laid out for generated data at the window's
+// default and smallest sizes, read from the layouts' plain data.
+class DetailDrawingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noTextTouchesAnythingForGeneratedStates_data();
+    void noTextTouchesAnythingForGeneratedStates();
+};
+
+void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the default size") << DetailWindow::kDefaultSize;
+    QTest::newRow("the smallest size") << DetailWindow::kSmallestSize;
+}
+
+void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
+    QFETCH(QSize, size);
+    LocalFileSystem fileSystem;
+    FakePlatform platform(QString(), fileSystem);
+    DetailWindow window(platform.services, nullptr);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* table = window.findChild<DetailSurface*>(u"DetailTable"_s);
+    const auto* graph = window.findChild<DetailSurface*>(u"DetailGraph"_s);
+    // The ink of a digit 0 in the graph's 12-point text, at 96 dpi.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const double zeroWidth =
+        QFontMetricsF(JapaneseGothicFont(12), &device).tightBoundingRect(u"0"_s).width();
+    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Polygon"_s,
+                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    // A fixed seed: a failure names its state and happens again.
+    QRandomGenerator random(20261222);
+    for (int n = 0; n < 150; ++n) {
+        const Generated g = Generate(random);
+        window.followLoad(g.state);
+        window.findChild<StepField*>(u"FirstValueField"_s)->setText(g.firstValue);
+        window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
+        for (std::size_t c = 0; c < g.choices.size(); ++c)
+            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+        QVERIFY2(window.table(), qPrintable(g.description));
+        const QString where = u"state %1 (%2): "_s.arg(n).arg(g.description);
+
+        const QString tableFault = Faults(table->layout(), 2);
+        QVERIFY2(tableFault.isEmpty(), qPrintable(where + u"table: "_s + tableFault));
+        const QString graphFault = Faults(graph->layout(), zeroWidth);
+        QVERIFY2(graphFault.isEmpty(), qPrintable(where + u"graph: "_s + graphFault));
+        const DetailedTable& shown = *window.table();
+        QStringList bounds = shown.lowerBounds;
+        bounds.append(shown.upperBounds.back());
+        const QString uncentred = AxisLabelFaults(graph->layout(), bounds);
+        QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
+
+        // At the default size the table's text, up to 20 classes, reads at
+        // 12 points at least; every text at 9 at least.
+        const double smallest =
+            shown.classes.classCount <= 20 && size == DetailWindow::kDefaultSize ? 12 : 9;
+        for (const PictureText& text : table->layout().texts) {
+            const bool inTheTable = text.text == u"合計"_s || text.text == u"階級値"_s;
+            QVERIFY2(text.points >= (inTheTable ? smallest : 9),
+                     qPrintable(where + u"too small: "_s + Describe(text)));
+        }
+        if (size == DetailWindow::kDefaultSize)
+            QVERIFY2(DetailFixture::texts(table->layout()).contains(u"合計"_s),
+                     qPrintable(where + u"the table does not fit"_s));
+    }
+}
+
+QTEST_MAIN(DetailDrawingsTest)
+#include "tst_detaildrawings.moc"

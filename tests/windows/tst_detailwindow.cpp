@@ -1,0 +1,550 @@
+#include "analysisstate.h"
+#include "closerlook.h"
+#include "detailfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The numbers the closer look gives for these fields on the main window's
+// values, worked out apart from the window.
+std::optional<DetailedTable> LibraryTable(const AnalysisState& state, const QString& first,
+                                          const QString& width, RelativeDecimals decimals) {
+    const std::vector<ValueGroup> groups{ValueGroup(state)};
+    const FieldReading reading = ReadClassFields(first, width, groups);
+    if (!reading.classes)
+        return std::nullopt;
+    return MakeDetailedTable(*reading.classes, groups, decimals);
+}
+
+// Key by key, as a pupil types; full-width characters arrive as an input
+// method hands them over, one text per key.
+void TypeInto(QWidget* field, const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+} // namespace
+
+class DetailWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void notMadeAtStartUp();
+    void opensFromBothMenus_data();
+    void opensFromBothMenus();
+    void atMostOneWindow();
+    void closesWithTheMainWindow_data();
+    void closesWithTheMainWindow();
+    void laidOutAnewForEverySize_data();
+    void laidOutAnewForEverySize();
+    void saysWhatIsMissingWithoutAMessageBox();
+    void followsLoadsAndAcceptedRuns();
+    void typingRedrawsAtOnce_data();
+    void typingRedrawsAtOnce();
+    void upAndDownStep_data();
+    void upAndDownStep();
+    void typingChangesOnlyTheWindow();
+    void countsAreTheMainWindows();
+    void tableShowsTheLibrarysNumbers();
+    void graphDrawsBarsPolygonAndMarkers();
+    void choicesRedraw();
+    void copyIsTheLibrarysText();
+    void saveEntries_data();
+    void saveEntries();
+    void printedPageCarriesItsLine();
+
+private:
+    void openLoaded(DetailFixture& f, const QByteArray& file);
+};
+
+void DetailWindowTest::openLoaded(DetailFixture& f, const QByteArray& file) {
+    f.load(file);
+    f.openDetail();
+    QVERIFY(f.detail());
+}
+
+void DetailWindowTest::notMadeAtStartUp() {
+    DetailFixture f;
+    QVERIFY(f.detailWindows().isEmpty());
+    f.load(SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    QVERIFY(f.detailWindows().isEmpty());
+}
+
+void DetailWindowTest::opensFromBothMenus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("the table's menu") << u"Picture1Menu"_s;
+    QTest::newRow("the histogram's menu") << u"Picture2Menu"_s;
+}
+
+void DetailWindowTest::opensFromBothMenus() {
+    QFETCH(QString, menu);
+    DetailFixture f;
+    f.load(FortyHeights());
+    f.openDetail(menu);
+    DetailWindow* detail = f.detail();
+    QVERIFY(detail);
+    QVERIFY(detail->isVisible());
+    QVERIFY(detail->isWindow());
+    QCOMPARE(detail->parentWidget(), f.window.get());
+    QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長"_s);
+    QCOMPARE(detail->size(), QSize(1000, 700));
+    QCOMPARE(detail->minimumSize(), QSize(800, 560));
+    QVERIFY(!detail->isModal());
+    // The main window stays usable: its buttons still run.
+    f.run(u"135"_s, u"5"_s);
+    QCOMPARE(f.firstValue()->text(), u"135"_s);
+}
+
+void DetailWindowTest::atMostOneWindow() {
+    DetailFixture f;
+    f.openDetail(u"Picture1Menu"_s);
+    DetailWindow* first = f.detail();
+    f.openDetail(u"Picture2Menu"_s);
+    f.openDetail(u"Picture1Menu"_s);
+    QCOMPARE(f.detailWindows().size(), 1);
+    QCOMPARE(f.detail(), first);
+    // Closed and asked for again: the same window, shown again.
+    first->close();
+    QVERIFY(!first->isVisible());
+    f.openDetail();
+    QCOMPARE(f.detailWindows().size(), 1);
+    QVERIFY(first->isVisible());
+}
+
+void DetailWindowTest::closesWithTheMainWindow_data() {
+    QTest::addColumn<bool>("byQuit");
+    QTest::newRow("終了") << true;
+    QTest::newRow("the frame") << false;
+}
+
+void DetailWindowTest::closesWithTheMainWindow() {
+    QFETCH(bool, byQuit);
+    DetailFixture f;
+    f.window->show();
+    f.openDetail();
+    QVERIFY(f.detail()->isVisible());
+    if (byQuit)
+        f.child<QPushButton>(u"Command2"_s)->click();
+    else
+        f.window->close();
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!f.detail()->isVisible());
+}
+
+void DetailWindowTest::laidOutAnewForEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the smallest") << QSize(800, 560);
+    QTest::newRow("a projector's screen") << QSize(1024, 768);
+    QTest::newRow("a large screen") << QSize(1600, 1000);
+}
+
+void DetailWindowTest::laidOutAnewForEverySize() {
+    QFETCH(QSize, size);
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.detail()->resize(size);
+    QApplication::processEvents();
+    for (const DetailSurface* surface : {f.tableSurface(), f.graphSurface()}) {
+        // Never stretched: the layout is for the size the picture has.
+        QCOMPARE(surface->layout().size, QSizeF(surface->areaSize()));
+        QCOMPARE(surface->picture().areaSize(), surface->areaSize());
+        QVERIFY(!surface->layout().texts.empty());
+    }
+    QVERIFY(f.graphSurface()->width() >= size.width() / 4);
+    f.detail()->resize(400, 300);
+    QCOMPARE(f.detail()->size(), QSize(800, 560));
+}
+
+void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
+    DetailFixture f;
+    f.openDetail();
+    QCOMPARE(f.tableTexts(), QStringList{u"資料を読み込みましょう。"_s});
+    QVERIFY(f.graphSurface()->layout().texts.empty());
+    QCOMPARE(f.firstValue()->text(), QString());
+
+    f.load("身長(cm) 人数(人)\n");
+    QCOMPARE(f.tableTexts(), QStringList{u"資料に値がありません。"_s});
+    QCOMPARE(f.line(), QString());
+    // Whatever the main window's load says, the detail window adds nothing.
+    DetailFixture alone;
+    alone.load("身長(cm) 人数(人)\n");
+    QCOMPARE(f.platform.messageBox.messages, alone.platform.messageBox.messages);
+
+    f.load(FortyHeights());
+    QVERIFY(f.tableTexts().contains(u"合計"_s));
+}
+
+void DetailWindowTest::followsLoadsAndAcceptedRuns() {
+    DetailFixture f;
+    f.openDetail();
+    // A load before any run: the suggestion.
+    f.load(FortyHeights());
+    const std::vector<ValueGroup> heights{ValueGroup(f.window->state())};
+    const FieldTexts suggested = SuggestClasses(heights);
+    QCOMPARE(f.firstValue()->text(), suggested.firstValue);
+    QCOMPARE(f.classWidth()->text(), suggested.classWidth);
+
+    f.run(u"135"_s, u"5"_s);
+    QCOMPARE(f.firstValue()->text(), u"135"_s);
+    QCOMPARE(f.classWidth()->text(), u"5"_s);
+    QCOMPARE(f.detail()->table()->classes.classCount, 7);
+
+    // A refused run leaves the window as it was.
+    f.run(u"130"_s, u"0"_s);
+    QCOMPARE(f.platform.messageBox.messages.size(), 1);
+    QCOMPARE(f.firstValue()->text(), u"135"_s);
+    QCOMPARE(f.classWidth()->text(), u"5"_s);
+
+    // The table alone is a run too.
+    f.child<QLineEdit>(u"Text1"_s)->setText(u"１３０"_s);
+    f.child<QLineEdit>(u"Text2"_s)->setText(u"10"_s);
+    f.child<QPushButton>(u"Command4"_s)->click();
+    QCOMPARE(f.firstValue()->text(), u"130"_s);
+    QCOMPARE(f.classWidth()->text(), u"10"_s);
+
+    // A new load keeps the last accepted run while it holds the new values.
+    f.load(SevenTemperatures());
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 気温"_s);
+    const std::vector<ValueGroup> temperatures{ValueGroup(f.window->state())};
+    const FieldTexts again = SuggestClasses(temperatures);
+    QCOMPARE(f.firstValue()->text(), again.firstValue);
+    QCOMPARE(f.classWidth()->text(), again.classWidth);
+    f.run(u"2"_s, u"0.5"_s);
+    f.load(SevenTemperatures());
+    QCOMPARE(f.firstValue()->text(), u"2"_s);
+    QCOMPARE(f.classWidth()->text(), u"0.5"_s);
+}
+
+void DetailWindowTest::typingRedrawsAtOnce_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<double>("drawnFirst");
+    QTest::addColumn<double>("drawnWidth");
+
+    // From 2 / 0.5 on the values 2.1 to 5.5.
+    QTest::newRow("a first value that is no number")
+        << u"abc"_s << u"0.5"_s << u"最初の値を数で書きましょう。"_s << u"first"_s << 2.0 << 0.5;
+    QTest::newRow("an empty first value")
+        << QString() << u"0.5"_s << u"最初の値を数で書きましょう。"_s << u"first"_s << 2.0 << 0.5;
+    QTest::newRow("a first value above every value")
+        << u"6"_s << u"0.5"_s << u"最初の値を 2.1 以下にしましょう。"_s << u"first"_s << 2.0 << 0.5;
+    QTest::newRow("a zero width") << u"2"_s << u"0"_s
+                                  << u"階級の幅は 0 より大きい数にしましょう。"_s << u"width"_s
+                                  << 2.0 << 0.5;
+    QTest::newRow("more than 40 classes")
+        << u"2"_s << u"0.01"_s << u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s
+        << u"width"_s << 2.0 << 0.5;
+    QTest::newRow("the first value before the width")
+        << u"x"_s << u"0"_s << u"最初の値を数で書きましょう。"_s << u"first"_s << 2.0 << 0.5;
+    QTest::newRow("values below the first value")
+        << u"3"_s << u"0.5"_s << u"最初の値より小さい資料が 1 個あります。"_s << QString() << 3.0
+        << 0.5;
+    QTest::newRow("full-width forms")
+        << u"１．５"_s << u"１"_s << QString() << QString() << 1.5 << 1.0;
+}
+
+void DetailWindowTest::typingRedrawsAtOnce() {
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, line);
+    QFETCH(QString, marked);
+    QFETCH(double, drawnFirst);
+    QFETCH(double, drawnWidth);
+
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    const QStringList before = f.tableTexts();
+
+    // Typed key by key into the window's own fields, the width first.
+    f.classWidth()->selectAll();
+    QTest::keyClick(f.classWidth(), Qt::Key_Backspace);
+    TypeInto(f.classWidth(), width);
+    f.firstValue()->selectAll();
+    QTest::keyClick(f.firstValue(), Qt::Key_Backspace);
+    TypeInto(f.firstValue(), first);
+
+    QCOMPARE(f.line(), line);
+    QCOMPARE(f.firstValue()->hasProblem(), marked == u"first"_s);
+    QCOMPARE(f.classWidth()->hasProblem(), marked == u"width"_s);
+    const StepField* markedField = marked == u"first"_s   ? f.firstValue()
+                                   : marked == u"width"_s ? f.classWidth()
+                                                          : nullptr;
+    if (markedField)
+        QCOMPARE(markedField->accessibleDescription(), line);
+    QCOMPARE(f.detail()->table()->classes.firstValue, drawnFirst);
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
+    if (!marked.isEmpty())
+        QCOMPARE(f.tableTexts(), before);
+    // Once usable again, the mark goes.
+    f.firstValue()->setText(u"2"_s);
+    f.classWidth()->setText(u"0.5"_s);
+    QVERIFY(!f.firstValue()->hasProblem() && !f.classWidth()->hasProblem());
+    QCOMPARE(f.line(), QString());
+    QCOMPARE(f.tableTexts(), before);
+}
+
+void DetailWindowTest::upAndDownStep_data() {
+    QTest::addColumn<QString>("startFirst");
+    QTest::addColumn<QString>("startWidth");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("drawnWidth");
+    // On the values 2.1 to 5.5.
+    QTest::newRow("width up") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Up) << u"2"_s
+                              << u"1"_s << QString() << 1.0;
+    QTest::newRow("width down") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s
+                                << u"0.2"_s << QString() << 0.2;
+    QTest::newRow("first value up")
+        << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"2.5"_s << u"0.5"_s
+        << u"最初の値より小さい資料が 1 個あります。"_s << 0.5;
+    QTest::newRow("first value down") << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Down)
+                                      << u"1.5"_s << u"0.5"_s << QString() << 0.5;
+    QTest::newRow("width down into more than 40 classes")
+        << u"2"_s << u"0.1"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s << u"0.05"_s
+        << u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s << 0.1;
+    QTest::newRow("first value up above every value")
+        << u"5.5"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"6"_s << u"0.5"_s
+        << u"最初の値を 2.1 以下にしましょう。"_s << 0.5;
+}
+
+void DetailWindowTest::upAndDownStep() {
+    QFETCH(QString, startFirst);
+    QFETCH(QString, startWidth);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, line);
+    QFETCH(double, drawnWidth);
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.firstValue()->setText(startFirst);
+    f.classWidth()->setText(startWidth);
+    StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(f.firstValue()->text(), first);
+    QCOMPARE(f.classWidth()->text(), width);
+    QCOMPARE(f.line(), line);
+    QCOMPARE(target->hasProblem(), !line.isEmpty() && !line.startsWith(u"最初の値より"_s));
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
+}
+
+void DetailWindowTest::typingChangesOnlyTheWindow() {
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    const AnalysisState before = f.window->state();
+    f.firstValue()->setText(u"1"_s);
+    f.classWidth()->setText(u"0.2"_s);
+    f.detail()->findChild<QCheckBox*>(u"RelativeAxis"_s)->click();
+    const AnalysisState& after = f.window->state();
+    QCOMPARE(after.FirstValue, before.FirstValue);
+    QCOMPARE(after.ClassWidth, before.ClassWidth);
+    QCOMPARE(after.ClassCount, before.ClassCount);
+    QVERIFY(after.Frequencies == before.Frequencies);
+    QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"2"_s);
+    QCOMPARE(f.child<QLineEdit>(u"Text2"_s)->text(), u"0.5"_s);
+}
+
+void DetailWindowTest::countsAreTheMainWindows() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const AnalysisState& state = f.window->state();
+    const QList<int>& counts = f.detail()->table()->groups.front().frequencies;
+    QCOMPARE(counts.size(), static_cast<qsizetype>(state.ClassCount));
+    for (qsizetype k = 0; k < counts.size(); ++k)
+        QCOMPARE(counts[k], state.Frequencies[static_cast<std::size_t>(k)]);
+    QCOMPARE(f.detail()->table()->groups.front().total, state.TotalCount);
+}
+
+void DetailWindowTest::tableShowsTheLibrarysNumbers() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const auto expected = LibraryTable(f.window->state(), u"135"_s, u"5"_s, RelativeDecimals::Two);
+    QVERIFY(expected);
+    const GroupColumns& group = expected->groups.front();
+    // Row by row, left to right, as the library writes every cell.
+    QStringList cells;
+    for (int k = 0; k < expected->classes.classCount; ++k)
+        cells << expected->lowerBounds[k] << u"～"_s << expected->upperBounds[k]
+              << expected->classMarks[k] << QString::number(group.frequencies[k])
+              << group.relativeFrequencies[k] << QString::number(group.cumulativeFrequencies[k])
+              << group.cumulativeRelativeFrequencies[k];
+    cells << u"合計"_s << QString::number(group.total) << group.totalRelativeFrequency;
+    const QStringList texts = f.tableTexts();
+    qsizetype from = texts.indexOf(expected->lowerBounds.front());
+    QVERIFY(from >= 0);
+    QCOMPARE(texts.mid(from, cells.size()), cells);
+    for (const RepresentativeValue& value : group.representativeValues) {
+        const qsizetype name = texts.indexOf(value.name);
+        QVERIFY2(name >= 0, qPrintable(value.name));
+        QCOMPARE(texts.value(name + 1), value.text);
+    }
+}
+
+void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const auto boxesOf = [&](QColor color) {
+        int count = 0;
+        for (const auto& shape : f.graphSurface()->layout().shapes)
+            if (const auto* box = std::get_if<PictureBox>(&shape); box && box->color == color)
+                ++count;
+        return count;
+    };
+    const auto linesOf = [&](QColor color) {
+        QList<PictureLine> lines;
+        for (const auto& shape : f.graphSurface()->layout().shapes)
+            if (const auto* line = std::get_if<PictureLine>(&shape); line && line->color == color)
+                lines.append(*line);
+        return lines;
+    };
+    const QColor orange(0xFF, 0x80, 0x00);
+    const QColor polygon(0x00, 0x30, 0xC0);
+    const QList<int>& counts = f.detail()->table()->groups.front().frequencies;
+    QCOMPARE(boxesOf(orange), static_cast<int>(counts.size() - counts.count(0)));
+    // A point at every 階級値 and at the empty class on either side.
+    QCOMPARE(boxesOf(polygon), static_cast<int>(counts.size()) + 2);
+    f.detail()->findChild<QCheckBox*>(u"Polygon"_s)->click();
+    QCOMPARE(boxesOf(polygon), 0);
+
+    // Each marker its own colour and dashes of its own lengths.
+    for (const QString& marker : {u"MeanMarker"_s, u"MedianMarker"_s, u"ModeMarker"_s})
+        f.detail()->findChild<QCheckBox*>(marker)->click();
+    QSet<QList<double>> patterns;
+    for (const QColor color :
+         {QColor(0xD0, 0x00, 0x00), QColor(0x80, 0x00, 0xB0), QColor(0x00, 0x70, 0x00)}) {
+        const QList<PictureLine> dashes = linesOf(color);
+        QVERIFY(dashes.size() > 10);
+        QList<double> lengths;
+        for (qsizetype i = 0; i < 4; ++i)
+            lengths.append(dashes[i].to.y() - dashes[i].from.y());
+        patterns.insert(lengths);
+    }
+    QCOMPARE(patterns.size(), 3);
+}
+
+void DetailWindowTest::choicesRedraw() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const auto graphTexts = [&] {
+        return DetailFixture::texts(f.graphSurface()->layout());
+    };
+    QVERIFY(graphTexts().contains(u"度数(人)"_s));
+    QVERIFY(!graphTexts().contains(u"平均値"_s));
+
+    f.detail()->findChild<QCheckBox*>(u"RelativeAxis"_s)->click();
+    QVERIFY(graphTexts().contains(u"相対度数"_s));
+    for (const QString& marker : {u"MeanMarker"_s, u"MedianMarker"_s, u"ModeMarker"_s})
+        f.detail()->findChild<QCheckBox*>(marker)->click();
+    for (const QString& name : {u"平均値"_s, u"中央値"_s, u"最頻値"_s})
+        QVERIFY2(graphTexts().contains(name), qPrintable(name));
+
+    QVERIFY(f.tableTexts().contains(u"1.00"_s));
+    f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->click();
+    QVERIFY(f.tableTexts().contains(u"1.000"_s));
+    QVERIFY(!f.tableTexts().contains(u"1.00"_s));
+}
+
+void DetailWindowTest::copyIsTheLibrarysText() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->click();
+    QGuiApplication::clipboard()->clear();
+    QAction* copy = f.detail()->findChild<QMenu*>(u"DetailTableMenu"_s)->actions().value(0);
+    QCOMPARE(copy->text(), u"図をコピー"_s);
+    copy->trigger();
+    const auto expected =
+        LibraryTable(f.window->state(), u"135"_s, u"5"_s, RelativeDecimals::Three);
+    QVERIFY(expected);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), TableCopyText(*expected));
+    QVERIFY(
+        data->text().startsWith(u"以上\t未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"_s));
+    QVERIFY(data->hasImage());
+
+    // The graph copies its picture alone.
+    QGuiApplication::clipboard()->clear();
+    f.detail()->findChild<QMenu*>(u"DetailGraphMenu"_s)->actions().value(0)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+}
+
+void DetailWindowTest::saveEntries_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the table") << u"DetailTableMenu"_s << u"くわしい度数分布表.png"_s;
+    QTest::newRow("the graph") << u"DetailGraphMenu"_s << u"くわしいヒストグラム.png"_s;
+}
+
+void DetailWindowTest::saveEntries() {
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    const QList<QAction*> entries = f.detail()->findChild<QMenu*>(menu)->actions();
+    QStringList texts;
+    for (const QAction* entry : entries)
+        texts.append(entry->text());
+    QCOMPARE(texts, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s}));
+
+    const QString path = f.folder.path() + u"/saved.png"_s;
+    f.platform.savePathChooser.answer = path;
+    entries[1]->trigger();
+    QCOMPARE(f.platform.savePathChooser.proposed, QStringList{f.folder.path() + u'/' + name});
+    QImageReader reader(path);
+    const DetailSurface* surface =
+        menu == u"DetailTableMenu"_s ? f.tableSurface() : f.graphSurface();
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), surface->areaSize() * 3);
+
+    // Cancelled: nothing written, nothing said.
+    QFile::remove(path);
+    f.platform.savePathChooser.answer.clear();
+    entries[1]->trigger();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+}
+
+void DetailWindowTest::printedPageCarriesItsLine() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    f.detail()->setToday([] { return QDate(2026, 12, 22); });
+    QCOMPARE(f.detail()->printedPageLine(),
+             u"身長　最初の値 135　階級の幅 5　資料の個数 40　2026年12月22日"_s);
+
+    f.platform.printerChooser.pdfPath = f.folder.path() + u"/page.pdf"_s;
+    f.detail()->findChild<QMenu*>(u"DetailGraphMenu"_s)->actions().value(2)->trigger();
+    QCOMPARE(f.platform.printerChooser.asked, 1);
+    QCOMPARE(f.platform.printerChooser.offeredLayout.orientation(), QPageLayout::Landscape);
+    QFile page(f.platform.printerChooser.pdfPath);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.read(5) == "%PDF-");
+}
+
+QTEST_MAIN(DetailWindowTest)
+#include "tst_detailwindow.moc"

@@ -1,0 +1,110 @@
+#include "detailfixture.h"
+#include "windowmanagerclient.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+// Focus, keys, minimising and stacking need a real X server and a window
+// manager: this test runs under openbox.
+class DetailWindowStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void focusStartsInTheFirstValueAndTabGoesInOrder();
+    void escapeClosesIt();
+    void minimisedComesBackInFrontAndActive();
+
+private:
+    DetailWindow* open();
+    // A window with an owner counts as active for Qt as soon as its owner
+    // is; only the application's active window says it has the keys.
+    static void waitUntilActive(QWidget* window) {
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+    void verifyInFrontAndActive(DetailWindow* detail);
+
+    std::unique_ptr<DetailFixture> f_;
+};
+
+void DetailWindowStateTest::initTestCase() {
+    QVERIFY2(Connection(), "this test needs the xcb platform");
+    QVERIFY2(Atom("_NET_SUPPORTING_WM_CHECK") != XCB_ATOM_NONE, "no X server");
+}
+
+void DetailWindowStateTest::init() {
+    f_ = std::make_unique<DetailFixture>();
+    f_->load(SevenTemperatures());
+    f_->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
+}
+
+void DetailWindowStateTest::cleanup() {
+    f_.reset();
+}
+
+DetailWindow* DetailWindowStateTest::open() {
+    f_->openDetail(u"Picture2Menu"_s);
+    return f_->detail();
+}
+
+void DetailWindowStateTest::verifyInFrontAndActive(DetailWindow* detail) {
+    QTRY_VERIFY2(detail->windowHandle()->isExposed(), "the window stays iconic");
+    QTRY_VERIFY(!detail->isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), detail);
+    QTRY_VERIFY(InFrontOf(detail, f_->window.get()));
+}
+
+void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    QCOMPARE(QApplication::focusWidget(), f_->firstValue());
+    const QStringList order = {u"ClassWidthField"_s, u"ThreeDecimals"_s, u"RelativeAxis"_s,
+                               u"Polygon"_s,         u"MeanMarker"_s,    u"MedianMarker"_s,
+                               u"ModeMarker"_s,      u"DetailTable"_s,   u"DetailGraph"_s,
+                               u"FirstValueField"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, order);
+    // The choice that is on by default.
+    QVERIFY(detail->findChild<QCheckBox*>(u"Polygon"_s)->isChecked());
+}
+
+void DetailWindowStateTest::escapeClosesIt() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    // From a field and from a drawing alike.
+    QTest::keyClick(f_->firstValue(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isVisible());
+    QVERIFY(f_->window->isVisible());
+
+    QCOMPARE(open(), detail);
+    waitUntilActive(detail);
+    f_->graphSurface()->setFocus();
+    QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isVisible());
+}
+
+void DetailWindowStateTest::minimisedComesBackInFrontAndActive() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    Minimise(detail);
+    QTRY_VERIFY2(!detail->windowHandle()->isExposed(), "the window manager did not minimise it");
+    QTRY_VERIFY(detail->isMinimized());
+
+    QCOMPARE(open(), detail);
+    verifyInFrontAndActive(detail);
+    QCOMPARE(f_->detailWindows().size(), 1);
+}
+
+QTEST_MAIN(DetailWindowStateTest)
+#include "tst_detailwindowstate.moc"
