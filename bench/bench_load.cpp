@@ -109,12 +109,14 @@ int MeasurePeakMemoryOfLoad(const char* folderPath) {
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
+    RefusingDataFileChooser dataFileChooser;
     const PlatformServices services{QString::fromLocal8Bit(folderPath),
                                     fileSystem,
                                     messages,
                                     opener,
                                     savePathChooser,
-                                    printerChooser};
+                                    printerChooser,
+                                    dataFileChooser};
     auto state = std::make_unique<AnalysisState>();
 
     std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
@@ -175,8 +177,9 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write,
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messages,
-                                    opener,        savePathChooser, printerChooser};
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
+                                    savePathChooser, printerChooser, dataFileChooser};
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);

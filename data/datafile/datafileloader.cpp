@@ -2,6 +2,7 @@
 
 #include "analysisstate.h"
 #include "datafile.h"
+#include "filesystem.h"
 #include "numberconversions.h"
 #include "platformservices.h"
 #include "textdecoding.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <cstring>
 #include <QByteArray>
+#include <QFileInfo>
+#include <QStringView>
 
 namespace {
 
@@ -175,25 +178,19 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
     return largest;
 }
 
-} // namespace
+enum class ReadOutcome { Missing, Unreadable, Read, ReadFirst199 };
 
-void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
-    const DataFolder folder = DataFolderForAction(services);
-    const QString path = DataFilePath(folder.path);
-    if (!services.fileSystem.FileExists(path)) {
-        services.messageBox.show(
-            DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
-            MessageBox::kNoticeTitle);
-        return;
-    }
+// Reads the file into the state's lines as the load action does; the state
+// changes only when the whole read succeeded.
+ReadOutcome ReadDataFile(const QString& path, AnalysisState& state, const FileSystem& fileSystem) {
+    if (!fileSystem.FileExists(path))
+        return ReadOutcome::Missing;
 
     LineStore store;
     {
-        const std::unique_ptr<QIODevice> device = services.fileSystem.openForReading(path);
-        if (!device || !ReadLines(*device, store)) {
-            services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
-            return;
-        }
+        const std::unique_ptr<QIODevice> device = fileSystem.openForReading(path);
+        if (!device || !ReadLines(*device, store))
+            return ReadOutcome::Unreadable;
     }
 
     // Entries beyond those read keep what an earlier load left in them.
@@ -209,7 +206,59 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     state.LineCount = lineCount;
     if (lineCount >= 1)
         state.DataLoaded = 1;
+    return store.moreLinesUnread() ? ReadOutcome::ReadFirst199 : ReadOutcome::Read;
+}
 
-    if (store.moreLinesUnread())
+} // namespace
+
+void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
+    const DataFolder folder = DataFolderForAction(services);
+    switch (ReadDataFile(DataFilePath(folder.path), state, services.fileSystem)) {
+    case ReadOutcome::Missing:
+        services.messageBox.show(
+            DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
+            MessageBox::kNoticeTitle);
+        break;
+    case ReadOutcome::Unreadable:
+        services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
+        break;
+    case ReadOutcome::ReadFirst199:
         services.messageBox.show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
+        break;
+    case ReadOutcome::Read:
+        break;
+    }
+}
+
+std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
+                                                const PlatformServices& services) {
+    const QString fileName = QFileInfo(path).fileName();
+    const auto refuse = [&](const QString& message) {
+        services.messageBox.show(message, MessageBox::kNoticeTitle);
+        return std::nullopt;
+    };
+    std::optional<AnalysisState> record(std::in_place);
+    switch (ReadDataFile(path, *record, services.fileSystem)) {
+    case ReadOutcome::Missing:
+        return refuse(DataFileMessages::FileMissing(fileName));
+    case ReadOutcome::Unreadable:
+        return refuse(DataFileMessages::Unreadable(fileName));
+    case ReadOutcome::ReadFirst199:
+        services.messageBox.show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
+        break;
+    case ReadOutcome::Read:
+        break;
+    }
+    // Nothing to compare with.
+    if (record->LineCount < 2)
+        return refuse(DataFileMessages::NoValues(fileName));
+    return record;
+}
+
+QString GroupNameOfDataFile(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
+    static constexpr QStringView kSuffix = u".txt";
+    if (fileName.size() > kSuffix.size() && fileName.endsWith(kSuffix, Qt::CaseInsensitive))
+        return fileName.chopped(kSuffix.size());
+    return fileName;
 }

@@ -108,6 +108,10 @@ private slots:
     void loads_data();
     void loads();
     void loadsTheExampleFile();
+    void loadsAChosenFile_data();
+    void loadsAChosenFile();
+    void namesTheGroupByItsFile_data();
+    void namesTheGroupByItsFile();
 };
 
 void DataFileLoaderTest::buildsThePath_data() {
@@ -443,6 +447,94 @@ void DataFileLoaderTest::loadsTheExampleFile() {
             ++atMaximum;
     }
     QCOMPARE(atMaximum, 1);
+}
+
+void DataFileLoaderTest::loadsAChosenFile_data() {
+    QTest::addColumn<QString>("path");
+    // Null: nothing at the path; empty: a folder there.
+    QTest::addColumn<QByteArray>("bytes");
+    // Empty: the file gives nothing.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+
+    const QString second = u"/home/pupil/dosubunpu/2組.txt"_s;
+    const QStringList heights = {u"身長(cm) 人数(人)"_s, u"152.3"_s, u"148"_s, u"160.5"_s};
+    QTest::newRow("UTF-8 with LF")
+        << second << "身長(cm) 人数(人)\n152.3\n148\n160.5\n"_ba << heights << QString();
+    QTest::newRow("CP932 header with CR LF")
+        << u"/media/usb/前の年.txt"_s
+        << QByteArray::fromHex("906792b728636d2920906c909428906c29") +
+               "\r\n152.3\r\n148\r\n160.5"_ba
+        << heights << QString();
+    QTest::newRow("a file not named .txt")
+        << u"/home/pupil/2組のデータ"_s << "H\n7\n"_ba << QStringList{u"H"_s, u"7"_s} << QString();
+    QTest::newRow("too many values: the first 199")
+        << second << CountingFile(250) << CountingLines(199) << DataFileMessages::kTooManyValues;
+
+    QTest::newRow("missing") << second << QByteArray() << QStringList()
+                             << u"資料【 2組.txt 】がありません。"_s;
+    QTest::newRow("a folder") << second << ""_ba << QStringList()
+                              << u"資料【 2組.txt 】を読み込めませんでした。"_s;
+    QTest::newRow("only a header") << second << "身長(cm) 人数(人)\r\n\r\n"_ba << QStringList()
+                                   << u"資料【 2組.txt 】に値がありません。"_s;
+    QTest::newRow("only line ends") << u"/home/pupil/空.txt"_s << "\n\r\n"_ba << QStringList()
+                                    << u"資料【 空.txt 】に値がありません。"_s;
+}
+
+void DataFileLoaderTest::loadsAChosenFile() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+
+    MemoryFileSystem files;
+    const QString programFolder = u"/home/pupil/dosubunpu"_s;
+    files.addFolder(programFolder, true);
+    files.addFolder(u"/media/usb"_s, true);
+    files.files.insert(programFolder + u"/1.txt"_s, "H\n1\n2\n"_ba);
+    if (!bytes.isNull() && bytes.isEmpty())
+        files.addFolder(path, true);
+    else if (!bytes.isNull())
+        files.files.insert(path, bytes);
+    FakePlatform platform(programFolder, files);
+
+    const std::optional<AnalysisState> record = LoadChosenDataFile(path, platform.services);
+
+    if (lines.isEmpty()) {
+        QVERIFY(!record);
+    } else {
+        QVERIFY(record);
+        QCOMPARE(record->LineCount, lines.size());
+        QCOMPARE(record->DataLoaded, 1);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(record->DataLines[i], lines[i]);
+    }
+    QList<RecordingMessageBox::Message> expected;
+    if (!message.isEmpty())
+        expected.append({message, MessageBox::kNoticeTitle});
+    QCOMPARE(platform.messageBox.messages, expected);
+    // Only the chosen file is looked at: never 1.txt, nor the data folder.
+    QVERIFY(!files.calls.isEmpty());
+    for (const QString& call : files.calls)
+        QVERIFY2(call.endsWith(u' ' + path), qPrintable(call));
+}
+
+void DataFileLoaderTest::namesTheGroupByItsFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1.txt") << u"/home/pupil/dosubunpu/1.txt"_s << u"1"_s;
+    QTest::newRow("a Japanese name") << u"/home/pupil/2組.txt"_s << u"2組"_s;
+    QTest::newRow("capital suffix") << u"/media/usb/2023年.TXT"_s << u"2023年"_s;
+    QTest::newRow("dots inside kept") << u"/tmp/1.1組.txt"_s << u"1.1組"_s;
+    QTest::newRow("spaces kept") << u"/tmp/ 3 組 .txt"_s << u" 3 組 "_s;
+    QTest::newRow("other suffix kept") << u"/tmp/2組.csv"_s << u"2組.csv"_s;
+    QTest::newRow("nothing but the suffix") << u"/tmp/.txt"_s << u".txt"_s;
+}
+
+void DataFileLoaderTest::namesTheGroupByItsFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(GroupNameOfDataFile(path), name);
 }
 
 QTEST_GUILESS_MAIN(DataFileLoaderTest)
