@@ -1,5 +1,7 @@
 #include "detailsurface.h"
 
+#include "surfacelook.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,7 +9,6 @@
 
 namespace {
 
-const QColor kSurfaceYellow(0xFF, 0xFF, 0x80);
 // Where a menu opened from the keyboard appears, inside the surface.
 const QPoint kKeyMenuPlace(16, 16);
 
@@ -15,7 +16,7 @@ const QPoint kKeyMenuPlace(16, 16);
 
 DetailSurface::DetailSurface(QWidget* parent)
     : QFrame(parent)
-    , picture_(std::make_unique<SurfaceImage>(QSize(1, 1), kSurfaceYellow, Qt::black, 12)) {
+    , picture_(std::make_unique<SurfaceImage>(QSize(1, 1), kSurfaceBackground, Qt::black, 12)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorderWidth);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,7 +38,8 @@ void DetailSurface::drawIfStale() {
 void DetailSurface::redraw() {
     stale_ = false;
     const QSize area = areaSize().expandedTo(QSize(1, 1));
-    chart_ = layout_ ? layout_(QSizeF(area)) : DetailPicture{QSizeF(area), kSurfaceYellow, {}, {}};
+    chart_ =
+        layout_ ? layout_(QSizeF(area)) : DetailPicture{QSizeF(area), kSurfaceBackground, {}, {}};
     if (picture_->areaSize() != area || picture_->background() != chart_.background ||
         picture_->devicePixelRatio() != devicePixelRatioF())
         picture_ = std::make_unique<SurfaceImage>(area, chart_.background, Qt::black, 12,

@@ -26,8 +26,10 @@ namespace {
 
 constexpr double kControlPoints = 12;
 constexpr int kFieldWidth = 120;
-// The table takes what it needs up to this share of the drawings' width.
+// The table takes what it needs up to this share of the drawings' width,
+// leaving the graph this much at least.
 constexpr double kLargestTableShare = 0.72;
+constexpr int kLeastGraphWidth = 320;
 
 QString FieldNumber(double value) {
     const double shown = RoundToShownPrecision(value);
@@ -264,7 +266,9 @@ void DetailWindow::render() {
 void DetailWindow::layOutSurfaces() {
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
-    const double largest = std::floor(room.width() * kLargestTableShare) - border;
+    const double largest = std::min(std::floor(room.width() * kLargestTableShare),
+                                    double(room.width() - kLeastGraphWidth)) -
+                           border;
     const double width = PreferredDetailTableWidth(
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);

@@ -1,6 +1,8 @@
 #include "detailgraphlayout.h"
 
+#include "chartelements.h"
 #include "fittedtext.h"
+#include "surfacelook.h"
 #include "textmeasure.h"
 
 #include <algorithm>
@@ -10,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0xFF, 0xFF, 0x80);
 const QColor kTextColor(0x00, 0x00, 0x00);
-const QColor kAxisColor(0x03, 0x00, 0x00);
 const QColor kGridColor(0xC8, 0xC8, 0x90);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
@@ -110,31 +110,51 @@ std::initializer_list<int> MarkerDashes(DetailGraphContent::MarkerKind kind) {
 }
 
 // Labels every 1, 2, 5, 10, ... bounds, the fewest skipped that keep
-// neighbours a digit 0's width apart and every label inside the picture.
-int LabelEvery(const std::vector<QRectF>& inks, double zeroWidth, double width) {
+// neighbours a digit 0's width apart. A label that would leave the picture
+// is left out alone.
+bool Inside(const QRectF& ink, double width) {
+    return ink.left() >= kEdge && ink.right() <= width - kEdge;
+}
+
+struct LabelSpacing {
+    int every = 0;
+    std::size_t first = 0;
+};
+
+// The first label is the one that leaves most of them inside.
+LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, double width) {
     for (int every : {1, 2, 5, 10, 20, 50}) {
-        bool fits = true;
-        const QRectF* previous = nullptr;
-        for (std::size_t i = 0; i < inks.size() && fits; i += every) {
-            if (inks[i].isEmpty())
-                continue;
-            if (inks[i].left() < 2 || inks[i].right() > width - 2)
-                fits = false;
-            else if (previous && inks[i].left() - previous->right() < zeroWidth)
-                fits = false;
-            previous = &inks[i];
+        LabelSpacing best;
+        int bestShown = 0;
+        for (std::size_t first = 0; first < std::min<std::size_t>(every, inks.size()); ++first) {
+            bool fits = true;
+            int shown = 0;
+            const QRectF* previous = nullptr;
+            for (std::size_t i = first; i < inks.size() && fits; i += every) {
+                if (inks[i].isEmpty() || !Inside(inks[i], width))
+                    continue;
+                if (previous && inks[i].left() - previous->right() < zeroWidth)
+                    fits = false;
+                previous = &inks[i];
+                ++shown;
+            }
+            if (fits && shown > bestShown) {
+                best = {every, first};
+                bestShown = shown;
+            }
         }
-        if (fits)
-            return every;
+        // Two labels at least, or the widest spacing there is.
+        if (bestShown >= std::min<int>(2, static_cast<int>(inks.size())) || every == 50)
+            return best;
     }
-    return 0;
+    return {};
 }
 
 } // namespace
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextMeasure& measure) {
-    DetailPicture picture{size, kBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
@@ -175,7 +195,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
-    const double plotRight = std::floor(width - kEdge - std::max(0.0, lastHalf - 20));
+    // The last bound stands one class before the axis' end; its label has
+    // to stay inside the picture.
+    const double lastAt = (classes + 1.0) / (classes + 2.0);
+    const double plotRight = std::floor(
+        std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
     const double classWidth = content.bounds[1] - content.bounds[0];
     const double xMin = content.bounds.front() - classWidth;
     const double xMax = content.bounds.back() + classWidth;
@@ -255,9 +279,14 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
             points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
                                 yOf(std::max(0.0, content.heights[k])));
         points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
+        // Two pixels wide: the second line beside the first across its run,
+        // so that steep and flat segments look equally heavy.
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF run = points[i + 1] - points[i];
+            const QPointF beside =
+                std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
             out.line(points[i], points[i + 1], kPolygonColor);
-            out.line(points[i] - QPointF(0, 1), points[i + 1] - QPointF(0, 1), kPolygonColor);
+            out.line(points[i] + beside, points[i + 1] + beside, kPolygonColor);
         }
         for (const QPointF& point : points)
             out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
@@ -270,13 +299,13 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                    MarkerColor(marker.kind));
 
     // The axes and the scale's ticks.
-    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kAxisColor);
-    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kAxisColor);
-    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kAxisColor);
-    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kAxisColor);
+    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
+    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
     for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
         const double y = yOf(static_cast<double>(j) * content.scaleStep);
-        out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kAxisColor);
+        out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
         const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
         if (ink.isEmpty())
             continue;
@@ -288,16 +317,17 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const double labelsTop = plotBottom + 2 + kTick + kGap;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
-        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kAxisColor);
+        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kLineColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
         boundInks.push_back(ink.isEmpty() ? ink
                                           : ink.translated(x + kPixelCentre - ink.center().x(),
                                                            labelsTop - digits.top()));
     }
-    const int every = LabelEvery(boundInks, zeroWidth, width);
-    for (std::size_t i = 0; every > 0 && i < boundInks.size(); i += every) {
+    const LabelSpacing labels = ChooseLabels(boundInks, zeroWidth, width);
+    for (std::size_t i = labels.first; labels.every > 0 && i < boundInks.size();
+         i += labels.every) {
         const QRectF ink = boundInks[i];
-        if (ink.isEmpty())
+        if (ink.isEmpty() || !Inside(ink, width))
             continue;
         const QRectF relative = out.ink(content.boundTexts[static_cast<qsizetype>(i)]);
         out.text({content.boundTexts[static_cast<qsizetype>(i)], ink.topLeft() - relative.topLeft(),

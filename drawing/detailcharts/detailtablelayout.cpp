@@ -1,6 +1,7 @@
 #include "detailtablelayout.h"
 
 #include "fittedtext.h"
+#include "surfacelook.h"
 #include "textmeasure.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 
 const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kRuleColor(0x40, 0x40, 0x40);
-const QColor kBackground(0xFF, 0xFF, 0x80);
 
 // From the picture's edge, and between the table and the values.
 constexpr double kEdge = 6;
@@ -518,7 +518,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
 }
 
 DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
-    DetailPicture picture{size, kBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}};
     TableWriter out(picture, measure, kMessagePoints);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
     return picture;
@@ -555,7 +555,7 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     const Measured chosen = Measure(content, plan.points, measure);
     const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
 
-    DetailPicture picture{size, kBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}};
     TableWriter out(picture, measure, plan.points);
     const QPointF origin(kEdge, kEdge);
     WriteTable(content, chosen, plan, origin, out);

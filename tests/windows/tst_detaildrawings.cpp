@@ -126,8 +126,9 @@ QString Faults(const DetailPicture& picture, double digitGap) {
     return {};
 }
 
-// The labels under the axis, each centred by its ink on its tick.
-QString UncentredLabels(const DetailPicture& picture, const QStringList& boundTexts) {
+// The labels under the axis, each centred by its ink on its tick, and at
+// least two of them.
+QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTexts) {
     QList<double> ticks;
     double axis = 0;
     for (const auto& shape : picture.shapes)
@@ -138,15 +139,19 @@ QString UncentredLabels(const DetailPicture& picture, const QStringList& boundTe
         if (const auto* line = std::get_if<PictureLine>(&shape))
             if (line->from.x() == line->to.x() && line->from.y() > axis)
                 ticks.append(line->from.x() + 0.5);
+    int shown = 0;
     for (const PictureText& text : picture.texts) {
         if (text.ink.top() <= axis || !boundTexts.contains(text.text))
             continue;
+        ++shown;
         const bool centred = std::any_of(ticks.begin(), ticks.end(), [&](double x) {
             return std::abs(x - text.ink.center().x()) < 0.01;
         });
         if (!centred)
             return u"not centred on a tick: "_s + Describe(text);
     }
+    if (shown < 2)
+        return u"%1 labels under the axis"_s.arg(shown);
     return {};
 }
 
@@ -205,7 +210,7 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         const DetailedTable& shown = *window.table();
         QStringList bounds = shown.lowerBounds;
         bounds.append(shown.upperBounds.back());
-        const QString uncentred = UncentredLabels(graph->layout(), bounds);
+        const QString uncentred = AxisLabelFaults(graph->layout(), bounds);
         QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
 
         // At the default size the table's text, up to 20 classes, reads at

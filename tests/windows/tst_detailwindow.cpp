@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,8 @@ private slots:
     void upAndDownStep();
     void typingChangesOnlyTheWindow();
     void countsAreTheMainWindows();
+    void tableShowsTheLibrarysNumbers();
+    void graphDrawsBarsPolygonAndMarkers();
     void choicesRedraw();
     void copyIsTheLibrarysText();
     void saveEntries_data();
@@ -347,6 +350,75 @@ void DetailWindowTest::countsAreTheMainWindows() {
     for (qsizetype k = 0; k < counts.size(); ++k)
         QCOMPARE(counts[k], state.Frequencies[static_cast<std::size_t>(k)]);
     QCOMPARE(f.detail()->table()->groups.front().total, state.TotalCount);
+}
+
+void DetailWindowTest::tableShowsTheLibrarysNumbers() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const auto expected = LibraryTable(f.window->state(), u"135"_s, u"5"_s, RelativeDecimals::Two);
+    QVERIFY(expected);
+    const GroupColumns& group = expected->groups.front();
+    // Row by row, left to right, as the library writes every cell.
+    QStringList cells;
+    for (int k = 0; k < expected->classes.classCount; ++k)
+        cells << expected->lowerBounds[k] << u"～"_s << expected->upperBounds[k]
+              << expected->classMarks[k] << QString::number(group.frequencies[k])
+              << group.relativeFrequencies[k] << QString::number(group.cumulativeFrequencies[k])
+              << group.cumulativeRelativeFrequencies[k];
+    cells << u"合計"_s << QString::number(group.total) << group.totalRelativeFrequency;
+    const QStringList texts = f.tableTexts();
+    qsizetype from = texts.indexOf(expected->lowerBounds.front());
+    QVERIFY(from >= 0);
+    QCOMPARE(texts.mid(from, cells.size()), cells);
+    for (const RepresentativeValue& value : group.representativeValues) {
+        const qsizetype name = texts.indexOf(value.name);
+        QVERIFY2(name >= 0, qPrintable(value.name));
+        QCOMPARE(texts.value(name + 1), value.text);
+    }
+}
+
+void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const auto boxesOf = [&](QColor color) {
+        int count = 0;
+        for (const auto& shape : f.graphSurface()->layout().shapes)
+            if (const auto* box = std::get_if<PictureBox>(&shape); box && box->color == color)
+                ++count;
+        return count;
+    };
+    const auto linesOf = [&](QColor color) {
+        QList<PictureLine> lines;
+        for (const auto& shape : f.graphSurface()->layout().shapes)
+            if (const auto* line = std::get_if<PictureLine>(&shape); line && line->color == color)
+                lines.append(*line);
+        return lines;
+    };
+    const QColor orange(0xFF, 0x80, 0x00);
+    const QColor polygon(0x00, 0x30, 0xC0);
+    const QList<int>& counts = f.detail()->table()->groups.front().frequencies;
+    QCOMPARE(boxesOf(orange), static_cast<int>(counts.size() - counts.count(0)));
+    // A point at every 階級値 and at the empty class on either side.
+    QCOMPARE(boxesOf(polygon), static_cast<int>(counts.size()) + 2);
+    f.detail()->findChild<QCheckBox*>(u"Polygon"_s)->click();
+    QCOMPARE(boxesOf(polygon), 0);
+
+    // Each marker its own colour and dashes of its own lengths.
+    for (const QString& marker : {u"MeanMarker"_s, u"MedianMarker"_s, u"ModeMarker"_s})
+        f.detail()->findChild<QCheckBox*>(marker)->click();
+    QSet<QList<double>> patterns;
+    for (const QColor color :
+         {QColor(0xD0, 0x00, 0x00), QColor(0x80, 0x00, 0xB0), QColor(0x00, 0x70, 0x00)}) {
+        const QList<PictureLine> dashes = linesOf(color);
+        QVERIFY(dashes.size() > 10);
+        QList<double> lengths;
+        for (qsizetype i = 0; i < 4; ++i)
+            lengths.append(dashes[i].to.y() - dashes[i].from.y());
+        patterns.insert(lengths);
+    }
+    QCOMPARE(patterns.size(), 3);
 }
 
 void DetailWindowTest::choicesRedraw() {
