@@ -43,7 +43,8 @@ inline QString Unreadable(const QString& fileName) {
     return QStringLiteral("資料【 ") + fileName + QStringLiteral(" 】を読み込めませんでした。");
 }
 inline QString NoValues(const QString& fileName) {
-    return QStringLiteral("資料【 ") + fileName + QStringLiteral(" 】に値がありません。");
+    return QStringLiteral("資料【 ") + fileName +
+           QStringLiteral(" 】に値がありません。2行目から、1行に1つずつ値を書きましょう。");
 }
 
 inline const QString kMissing =

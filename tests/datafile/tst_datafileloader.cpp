@@ -475,10 +475,12 @@ void DataFileLoaderTest::loadsAChosenFile_data() {
                              << u"資料【 2組.txt 】がありません。"_s;
     QTest::newRow("a folder") << second << ""_ba << QStringList()
                               << u"資料【 2組.txt 】を読み込めませんでした。"_s;
-    QTest::newRow("only a header") << second << "身長(cm) 人数(人)\r\n\r\n"_ba << QStringList()
-                                   << u"資料【 2組.txt 】に値がありません。"_s;
-    QTest::newRow("only line ends") << u"/home/pupil/空.txt"_s << "\n\r\n"_ba << QStringList()
-                                    << u"資料【 空.txt 】に値がありません。"_s;
+    QTest::newRow("only a header")
+        << second << "身長(cm) 人数(人)\r\n\r\n"_ba << QStringList()
+        << u"資料【 2組.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
+    QTest::newRow("only line ends")
+        << u"/home/pupil/空.txt"_s << "\n\r\n"_ba << QStringList()
+        << u"資料【 空.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
 }
 
 void DataFileLoaderTest::loadsAChosenFile() {
