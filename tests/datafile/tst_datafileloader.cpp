@@ -110,6 +110,8 @@ private slots:
     void loadsTheExampleFile();
     void loadsAChosenFile_data();
     void loadsAChosenFile();
+    void readsAChosenFileAs1txtIsRead_data();
+    void readsAChosenFileAs1txtIsRead();
     void namesTheGroupByItsFile_data();
     void namesTheGroupByItsFile();
 };
@@ -519,6 +521,42 @@ void DataFileLoaderTest::loadsAChosenFile() {
     QVERIFY(!files.calls.isEmpty());
     for (const QString& call : files.calls)
         QVERIFY2(call.endsWith(u' ' + path), qPrintable(call));
+}
+
+void DataFileLoaderTest::readsAChosenFileAs1txtIsRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF身長(cm) 人数(人)\r\n150\r\n"_ba;
+    QTest::newRow("CP932 header, UTF-8 values")
+        << HeaderInCp932() + "\r\n１２\r\n-3.5\n"_ba + u"７"_s.toUtf8() + "\r"_ba;
+    QTest::newRow("CR line ends, blank lines between") << "H\r\r1\r\r\r2\r"_ba;
+    QTest::newRow("no final line end") << "H\n1\n2"_ba;
+    QTest::newRow("a line longer than is stored")
+        << "H\n"_ba + QByteArray(kStoredLineBytes + 100, '9') + "\n5\n"_ba;
+    QTest::newRow("more values than are read") << CountingFile(230);
+    QTest::newRow("letters for values") << "H\nabc\n1e5\n"_ba;
+}
+
+void DataFileLoaderTest::readsAChosenFileAs1txtIsRead() {
+    QFETCH(QByteArray, bytes);
+    MemoryFileSystem files;
+    const QString programFolder = u"/home/pupil/dosubunpu"_s;
+    const QString chosen = u"/home/pupil/2組.txt"_s;
+    files.addFolder(programFolder, true);
+    files.files.insert(programFolder + u"/1.txt"_s, bytes);
+    files.files.insert(chosen, bytes);
+
+    FakePlatform mainWindow(programFolder, files);
+    AnalysisState loaded;
+    LoadDataFile(loaded, mainWindow.services);
+    FakePlatform comparing(programFolder, files);
+    const std::optional<AnalysisState> record = LoadChosenDataFile(chosen, comparing.services);
+
+    QVERIFY(record);
+    QCOMPARE(record->LineCount, loaded.LineCount);
+    QCOMPARE(record->MaxValue, loaded.MaxValue);
+    QCOMPARE(record->DataLoaded, loaded.DataLoaded);
+    QVERIFY(record->DataLines == loaded.DataLines);
+    QCOMPARE(comparing.messageBox.messages, mainWindow.messageBox.messages);
 }
 
 void DataFileLoaderTest::namesTheGroupByItsFile_data() {
