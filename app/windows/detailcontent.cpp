@@ -1,20 +1,6 @@
 #include "detailcontent.h"
 
-#include "showndecimal.h"
-
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A field's number as the pupil would write it: its 15 digits, shortest.
-QString ShortNumber(double value) {
-    const double shown = RoundToShownPrecision(value);
-    return QLocale::c().toString(shown == 0 ? 0.0 : shown, 'g', QLocale::FloatingPointShortest);
-}
-
-} // namespace
 
 DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& labels) {
     DetailTableContent content;
@@ -85,8 +71,8 @@ QString DetailWindowTitle(const HeaderLabels& labels) {
 
 QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes, int valueCount,
                         QDate day) {
+    const FieldTexts fields = FieldsOfRun(classes.firstValue, classes.classWidth);
     return u"%1　最初の値 %2　階級の幅 %3　資料の個数 %4　%5年%6月%7日"_s.arg(
-        labels.VariableName, ShortNumber(classes.firstValue), ShortNumber(classes.classWidth),
-        QString::number(valueCount), QString::number(day.year()), QString::number(day.month()),
-        QString::number(day.day()));
+        labels.VariableName, fields.firstValue, fields.classWidth, QString::number(valueCount),
+        QString::number(day.year()), QString::number(day.month()), QString::number(day.day()));
 }

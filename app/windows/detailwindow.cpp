@@ -9,14 +9,12 @@
 #include "japanesefont.h"
 #include "pictureexport.h"
 #include "programlook.h"
-#include "showndecimal.h"
 #include "stepfield.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QShortcut>
 
@@ -30,11 +28,6 @@ constexpr int kFieldWidth = 120;
 // leaving the graph this much at least.
 constexpr double kLargestTableShare = 0.72;
 constexpr int kLeastGraphWidth = 320;
-
-QString FieldNumber(double value) {
-    const double shown = RoundToShownPrecision(value);
-    return QLocale::c().toString(shown == 0 ? 0.0 : shown, 'g', QLocale::FloatingPointShortest);
-}
 
 QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, const QString& text,
                      bool checked) {
@@ -174,7 +167,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
     }
     // The main window's classes while they hold these values too.
     if (UsableClassCount(state.ClassCount) > 0) {
-        const FieldTexts run{FieldNumber(state.FirstValue), FieldNumber(state.ClassWidth)};
+        const FieldTexts run = FieldsOfRun(state.FirstValue, state.ClassWidth);
         if (ReadClassFields(run.firstValue, run.classWidth, groups()).classes) {
             setFields(run);
             return;
@@ -186,7 +179,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
 void DetailWindow::followRun(const AnalysisState& state) {
     if (UsableClassCount(state.ClassCount) == 0 || !loaded_ || groups_.front().isEmpty())
         return;
-    setFields({FieldNumber(state.FirstValue), FieldNumber(state.ClassWidth)});
+    setFields(FieldsOfRun(state.FirstValue, state.ClassWidth));
 }
 
 void DetailWindow::setFields(const FieldTexts& texts) {

@@ -220,7 +220,8 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const QRectF ink = out.ink(marker.name);
         if (ink.isEmpty())
             continue;
-        double x = xOf(marker.at) + kPixelCentre - ink.center().x();
+        // Centred on the marker, two pixels wide from its x.
+        double x = xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
         x = std::clamp(x, kEdge - ink.left(), width - kEdge - ink.right());
         int level = 0;
         for (bool clash = true; clash;) {
@@ -294,9 +295,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                     kPolygonColor);
     }
 
+    // Two pixels wide, so that a projector shows them.
     for (const auto& marker : content.markers)
-        out.dashed(xOf(marker.at), plotTop, plotBottom - 1, MarkerDashes(marker.kind),
-                   MarkerColor(marker.kind));
+        for (const double x : {xOf(marker.at), xOf(marker.at) + 1})
+            out.dashed(x, plotTop, plotBottom - 1, MarkerDashes(marker.kind),
+                       MarkerColor(marker.kind));
 
     // The axes and the scale's ticks.
     out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
