@@ -6,6 +6,7 @@
 #include "refusingchoosers.h"
 #include "xdgopener.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
+// A load reads no further than this, and one byte more to know the file goes on.
+constexpr qint64 kReadLimit = 64 * kMiB;
 constexpr char kPeakMemoryOption[] = "--peak-memory-of-load-in";
 
 // 年ごとの１２月の気温(℃) 1901年～1950年(回) in CP932, then 199 values.
@@ -59,6 +63,12 @@ FileWriter Repeated(QByteArray piece, qint64 times) {
 
 FileWriter Bytes(QByteArray bytes) {
     return Repeated(std::move(bytes), 1);
+}
+
+FileWriter Then(FileWriter first, FileWriter second) {
+    return [first = std::move(first), second = std::move(second)](QFile& file) {
+        return first(file) && second(file);
+    };
 }
 
 // Lines of 1 MiB that begin with a number. ASCII text decodes to the most
@@ -150,13 +160,23 @@ long PeakMemoryOfLoad(const QString& folder) {
     return pclose(child) == 0 ? kib : -1;
 }
 
+// Holes in place of the bytes: a file of any size costs no disk.
+FileWriter Sparse(qint64 size) {
+    return [size](QFile& file) {
+        return file.resize(size);
+    };
+}
+
 bool WriteDataFile(const QTemporaryDir& folder, const FileWriter& write) {
     QFile file(folder.filePath(u"1.txt"_s));
     return folder.isValid() && file.open(QIODevice::WriteOnly) && write(file) && file.size() > 0;
 }
 
-void LoadFromTempFolder(benchmark::State& run, const FileWriter& write,
-                        bool measureMemory = false) {
+// How a load must answer for its time to count.
+enum class Answer { Silent, OneMessage };
+
+void LoadFromTempFolder(benchmark::State& run, const FileWriter& write, bool measureMemory = false,
+                        Answer answer = Answer::Silent) {
     QTemporaryDir folder;
     if (!WriteDataFile(folder, write)) {
         run.SkipWithError("cannot write 1.txt");
@@ -185,14 +205,44 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write,
         LoadDataFile(state, services);
         benchmark::DoNotOptimize(state.MaxValue);
     }
-    if (messages.shown != 0 || state.LineCount == 0)
-        run.SkipWithError("the file did not load");
+    const bool answered =
+        answer == Answer::Silent ? messages.shown == 0 : messages.shown == run.iterations();
+    if (!answered || state.LineCount == 0)
+        run.SkipWithError("the file did not load as expected");
     run.counters["lines"] = state.LineCount;
-    run.SetBytesProcessed(run.iterations() * QFileInfo(folder.filePath(u"1.txt"_s)).size());
+    const qint64 size = QFileInfo(folder.filePath(u"1.txt"_s)).size();
+    run.counters["file_MiB"] = double(size) / kMiB;
+    run.SetBytesProcessed(run.iterations() * std::min(size, kReadLimit + 1));
 }
 
-// The yardstick for a load's time: reading the same file in the same chunks
-// and finding every line end, which no load can do without.
+// 1.txt is something other than a file, made by `make` at the path: each
+// load must be refused with its message at once.
+void LoadRefused(benchmark::State& run, const std::function<bool(const QByteArray&)>& make) {
+    QTemporaryDir folder;
+    if (!folder.isValid() || !make(QFile::encodeName(folder.filePath(u"1.txt"_s)))) {
+        run.SkipWithError("cannot make 1.txt");
+        return;
+    }
+    LocalFileSystem fileSystem;
+    CountingMessageBox messages;
+    XdgOpener opener;
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
+                                    savePathChooser, printerChooser, dataFileChooser};
+    AnalysisState state;
+    for (auto _ : run) {
+        LoadDataFile(state, services);
+        benchmark::DoNotOptimize(state.LineCount);
+    }
+    if (messages.shown != run.iterations() || state.LineCount != 0)
+        run.SkipWithError("the load was not refused");
+}
+
+// The yardstick for a load's time: reading the same file in the same chunks,
+// as far as a load reads, and finding every line end, which no load can do
+// without.
 void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
     QTemporaryDir folder;
     if (!WriteDataFile(folder, write)) {
@@ -208,7 +258,11 @@ void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
             return;
         }
         qint64 lineEnds = 0;
-        for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0; total += got) {
+        qint64 read = 0;
+        for (qint64 got; read < kReadLimit &&
+                         (got = file.read(buffer.data(),
+                                          std::min<qint64>(buffer.size(), kReadLimit - read))) > 0;
+             read += got) {
             for (const char wanted : {'\r', '\n'}) {
                 const char* position = buffer.constData();
                 const char* const end = position + got;
@@ -220,6 +274,7 @@ void ScanFromTempFolder(benchmark::State& run, const FileWriter& write) {
             }
         }
         benchmark::DoNotOptimize(lineEnds);
+        total += read;
     }
     run.SetBytesProcessed(total);
 }
@@ -234,15 +289,15 @@ void BM_LoadExampleFile(benchmark::State& run) {
 }
 BENCHMARK(BM_LoadExampleFile)->Unit(benchmark::kMicrosecond);
 
-// 200 lines of 1 MiB (a 210 MB file): each line is read whole, only its
-// first part is kept.
+// 200 lines of 1 MiB (a 210 MB file): read to the limit, 64 lines, each read
+// whole and only its first part kept.
 void BM_Load200AsciiLinesOf1MiB(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200), true);
+    LoadFromTempFolder(run, Repeated(MebibyteAsciiLine(), 200), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load200AsciiLinesOf1MiB)->Unit(benchmark::kMillisecond);
 
 void BM_Load200JapaneseLinesOf1MiB(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(MebibyteJapaneseLine(), 200), true);
+    LoadFromTempFolder(run, Repeated(MebibyteJapaneseLine(), 200), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load200JapaneseLinesOf1MiB)->Unit(benchmark::kMillisecond);
 
@@ -251,9 +306,9 @@ void BM_Scan200LinesOf1MiB(benchmark::State& run) {
 }
 BENCHMARK(BM_Scan200LinesOf1MiB)->Unit(benchmark::kMillisecond);
 
-// 100 MB without a line end: one header line, scanned to the end of the file.
+// 100 MB without a line end: one header line, scanned to the read limit.
 void BM_Load100MBWithoutLineEnds(benchmark::State& run) {
-    LoadFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100), true);
+    LoadFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100), true, Answer::OneMessage);
 }
 BENCHMARK(BM_Load100MBWithoutLineEnds)->Unit(benchmark::kMillisecond);
 
@@ -261,6 +316,63 @@ void BM_Scan100MBWithoutLineEnds(benchmark::State& run) {
     ScanFromTempFolder(run, Repeated(QByteArray(1'000'000, 'x'), 100));
 }
 BENCHMARK(BM_Scan100MBWithoutLineEnds)->Unit(benchmark::kMillisecond);
+
+// Far beyond the read limit: only its first 64 MiB are read, and the load
+// says so. Sparse files read as zero bytes, one line without an end.
+void BM_LoadSparse100GB(benchmark::State& run) {
+    LoadFromTempFolder(run, Sparse(100'000'000'000), false, Answer::OneMessage);
+}
+BENCHMARK(BM_LoadSparse100GB)->Unit(benchmark::kMillisecond);
+
+// A header and 1 GiB of blank lines, ended as Linux, Windows and old Macs end
+// them; the CR alone passes the run of line ends a byte at a time.
+void BM_Load1GiBOfBlankLinesLf(benchmark::State& run) {
+    LoadFromTempFolder(run, Then(Bytes("H\n"_ba), Repeated(QByteArray(kMiB, '\n'), 1024)), false,
+                       Answer::OneMessage);
+}
+BENCHMARK(BM_Load1GiBOfBlankLinesLf)->Unit(benchmark::kMillisecond);
+
+void BM_Load1GiBOfBlankLinesCrLf(benchmark::State& run) {
+    LoadFromTempFolder(run, Then(Bytes("H\r\n"_ba), Repeated("\r\n"_ba.repeated(kMiB / 2), 1024)),
+                       false, Answer::OneMessage);
+}
+BENCHMARK(BM_Load1GiBOfBlankLinesCrLf)->Unit(benchmark::kMillisecond);
+
+void BM_Load1GiBOfBlankLinesCr(benchmark::State& run) {
+    LoadFromTempFolder(run, Then(Bytes("H\r"_ba), Repeated(QByteArray(kMiB, '\r'), 1024)), false,
+                       Answer::OneMessage);
+}
+BENCHMARK(BM_Load1GiBOfBlankLinesCr)->Unit(benchmark::kMillisecond);
+
+// Every kind of line end in turn, as in a file edited on several systems.
+void BM_Load1GiBOfMixedLineEnds(benchmark::State& run) {
+    LoadFromTempFolder(
+        run, Then(Bytes("H\n"_ba), Repeated("\r\n\n\r\r\r\n\n"_ba.repeated(kMiB / 8), 1024)), false,
+        Answer::OneMessage);
+}
+BENCHMARK(BM_Load1GiBOfMixedLineEnds)->Unit(benchmark::kMillisecond);
+
+// 199 values, then blank lines to 1 GiB: read on only to know whether a
+// value follows, until the limit.
+void BM_Load199ValuesThen1GiBOfBlankLines(benchmark::State& run) {
+    LoadFromTempFolder(run,
+                       Then(Bytes(Cp932File200Lines()), Repeated(QByteArray(kMiB, '\n'), 1024)),
+                       false, Answer::OneMessage);
+}
+BENCHMARK(BM_Load199ValuesThen1GiBOfBlankLines)->Unit(benchmark::kMillisecond);
+
+// Either may be renamed over 1.txt between the test for it and the reading.
+void BM_LoadWriterlessPipe(benchmark::State& run) {
+    LoadRefused(run, [](const QByteArray& path) { return mkfifo(path.constData(), 0600) == 0; });
+}
+BENCHMARK(BM_LoadWriterlessPipe)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLinkToDevZero(benchmark::State& run) {
+    LoadRefused(run, [](const QByteArray& path) {
+        return QFile::link(u"/dev/zero"_s, QFile::decodeName(path));
+    });
+}
+BENCHMARK(BM_LoadLinkToDevZero)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

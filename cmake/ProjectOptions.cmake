@@ -2,11 +2,14 @@
 
 option(DOSUBUNPU_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(DOSUBUNPU_FUZZ "Build the libFuzzer targets of tests/fuzz (needs clang)" OFF)
+# The project's own checks turn warnings into errors; a user's build with
+# another compiler or library should not stop at a warning.
+option(DOSUBUNPU_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
 function(dosubunpu_configure_target target)
     target_compile_features(${target} PRIVATE cxx_std_20)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${DOSUBUNPU_WARNINGS_AS_ERRORS})
     target_compile_definitions(${target} PRIVATE
         QT_NO_FOREACH
         QT_NO_CAST_FROM_BYTEARRAY

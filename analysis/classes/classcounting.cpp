@@ -112,6 +112,10 @@ void CountValuesIntoClasses(AnalysisState& state) {
         // next bound up needs its 15-digit form, which spares the rounding of
         // nearly every value.
         const double value = TextToNumber(state.DataLines[line]);
+        // Too large to count (1e400 reads as infinity): loading has told the
+        // pupil so, and no class can hold it.
+        if (!std::isfinite(value))
+            continue;
         int k = ClassHolding(value, lowerBounds, classCount);
         if (JustBelow(value, lowerBounds[k + 1]))
             k = ClassHolding(RoundToShownPrecision(value), lowerBounds, classCount);

@@ -39,6 +39,6 @@ int UsableClassCount(double classCount);
 // class and to TotalCount, for the state's FirstValue, ClassWidth and
 // ClassCount. Each value is compared at its 15 significant digits, as the
 // bounds are. Counts nothing unless ClassCount lies between 1 and 40; a value
-// below the first class or at or above the last upper bound is counted
-// nowhere. The counts are not reset here.
+// below the first class, at or above the last upper bound, or not finite is
+// counted nowhere. The counts are not reset here.
 void CountValuesIntoClasses(AnalysisState& state);

@@ -18,7 +18,8 @@ public:
     // True for a file with content an editor can show (a link to one
     // included); false for a folder, a pipe or a device of that name.
     virtual bool isFile(const QString& path) const = 0;
-    // An open, readable device, or nullptr when the file cannot be opened.
+    // An open, readable device of a file (a link to one included), opened
+    // without waiting; nullptr when it cannot be opened or is not a file.
     virtual std::unique_ptr<QIODevice> openForReading(const QString& path) const = 0;
     // Creates an empty file; never truncates or replaces one that exists.
     virtual CreateResult createEmptyFile(const QString& path) = 0;

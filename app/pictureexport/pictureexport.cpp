@@ -6,6 +6,7 @@
 #include "filesystem.h"
 #include "frequencytabledrawing.h"
 #include "imageresolution.h"
+#include "japanesefont.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
 
@@ -14,11 +15,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <qdrawutil.h>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QtMath>
@@ -43,17 +47,100 @@ void DrawSurface(QPainter& painter, const SurfaceImage& picture, QPoint place) {
     painter.restore();
 }
 
-bool WritePng(const QImage& image, const QString& path) {
+// Writes the file whole or not at all: beside its target under a temporary
+// name, renamed over it only when every byte is written. A link is written
+// through, as QSaveFile follows it, so the link stays and its file is replaced.
+// A target that is there but no regular file, such as a device, a pipe or a
+// folder, is refused untouched: the rename would put a file in its place.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A nearly full disk takes part of a write without an error, and Qt 6.4's
+    // commit drops a failed flush: the count and the flush tell. Uncommitted,
+    // the temporary file goes.
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           file.commit();
+}
+
+// The file's bytes made in memory first, so that WriteWhole sees every write.
+QByteArray Written(const std::function<bool(QIODevice&)>& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return write(buffer) ? bytes : QByteArray();
+}
+
+bool WritePng(const QImage& image, const QString& path) {
+    return WriteWhole(path, Written([&](QIODevice& device) {
+                          QImageWriter writer(&device, "png");
+                          writer.setQuality(kPngQuality);
+                          return writer.write(image);
+                      }));
+}
+
+// The title line's height, and its largest letters, in the window's pixels.
+constexpr double kTitleBand = 28;
+constexpr int kTitlePixels = 16;
+
+void DrawTitleLine(QPainter& painter, const QString& line, const QRectF& band) {
+    QFont font = JapaneseGothicFont(9);
+    font.setPixelSize(kTitlePixels);
+    // A long line (a long variable name) is drawn smaller, down to half the
+    // size, and cut at its end beyond that.
+    const double advance = QFontMetricsF(font).horizontalAdvance(line);
+    if (advance > band.width())
+        font.setPixelSize(std::max(kTitlePixels / 2, int(kTitlePixels * band.width() / advance)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QString shown = QFontMetricsF(font).elidedText(line, Qt::ElideRight, band.width());
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+}
+
+// The title line, then both pictures as they stand beside each other in the
+// window, scaled to fit the painter's page and centred on it.
+void DrawPage(QPainter& painter, const WindowPictures& pictures, const QString& titleLine) {
+    const QRect tableArea(pictures.tablePlace, pictures.table.areaSize());
+    const QRect histogramArea(pictures.histogramPlace, pictures.histogram.areaSize());
+    const QRect both = tableArea | histogramArea;
+    const QRectF page(0, 0, painter.device()->width(), painter.device()->height());
+    const double height = both.height() + kTitleBand;
+    const double scale = std::min(page.width() / both.width(), page.height() / height);
+    painter.translate((page.width() - both.width() * scale) / 2,
+                      (page.height() - height * scale) / 2);
+    painter.scale(scale, scale);
+    DrawTitleLine(painter, titleLine, QRectF(0, 0, both.width(), kTitleBand));
+    painter.translate(QPointF(0, kTitleBand) - both.topLeft());
+    DrawSurface(painter, pictures.table, pictures.tablePlace);
+    DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
+}
+
+// The print dialog's file: a PDF with the printer's page and resolution, as
+// the printer would write it, but written whole or not at all.
+bool PrintToFile(const QPrinter& printer, const WindowPictures& pictures,
+                 const QString& titleLine) {
+    return WriteWhole(printer.outputFileName(), Written([&](QIODevice& device) {
+                          QPdfWriter writer(&device);
+                          writer.setPageLayout(printer.pageLayout());
+                          writer.setResolution(printer.resolution());
+                          writer.setTitle(printer.docName());
+                          QPainter painter;
+                          if (!painter.begin(&writer))
+                              return false;
+                          DrawPage(painter, pictures, titleLine);
+                          return painter.end();
+                      }));
+}
+
+bool PrintToPrinter(QPrinter& printer, const WindowPictures& pictures, const QString& titleLine) {
+    QPainter painter;
+    if (!painter.begin(&printer))
         return false;
-    QImageWriter writer(&file, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    DrawPage(painter, pictures, titleLine);
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 // Beside the data file; in the documents folder while its data folder has
@@ -144,28 +231,17 @@ void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& se
         kBothPicturesName, [&] { return SavedBothPictures(pictures); }, services);
 }
 
-void PrintBothPictures(const WindowPictures& pictures, const PlatformServices& services) {
+void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
+                       const PlatformServices& services) {
     // Made only now: finding the printers can take seconds.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     if (!services.printerChooser.choosePrinter(printer))
         return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-
-    // The two drawing areas as they stand beside each other in the window.
-    const QRect tableArea(pictures.tablePlace, pictures.table.areaSize());
-    const QRect histogramArea(pictures.histogramPlace, pictures.histogram.areaSize());
-    const QRect both = tableArea | histogramArea;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min(page.width() / both.width(), page.height() / both.height());
-    painter.translate((page.width() - both.width() * scale) / 2,
-                      (page.height() - both.height() * scale) / 2);
-    painter.scale(scale, scale);
-    painter.translate(-both.topLeft());
-    DrawSurface(painter, pictures.table, pictures.tablePlace);
-    DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
-    painter.end();
+    const bool printed = printer.outputFileName().isEmpty()
+                             ? PrintToPrinter(printer, pictures, titleLine)
+                             : PrintToFile(printer, pictures, titleLine);
+    if (!printed)
+        services.messageBox.show(u"印刷できませんでした。"_s, MessageBox::kNoticeTitle);
 }

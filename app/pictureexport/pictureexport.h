@@ -45,12 +45,17 @@ QImage SavedBothPictures(const WindowPictures& pictures);
 void CopyPicture(const SurfaceImage& picture, const QString& text = {});
 
 // Ask where to save, proposing the name in the data folder (the documents
-// folder while that is not made yet), then write the PNG through a
-// QSaveFile: a failure leaves no file and tells the pupil.
+// folder while that is not made yet), then write the PNG whole or not at all:
+// a failure leaves no file and tells the pupil, and a target that is there but
+// no regular file (a device, a pipe, a folder; after following links) is
+// refused and left as it was.
 void SaveTablePicture(const SurfaceImage& table, const PlatformServices& services);
 void SaveHistogramPicture(const SurfaceImage& histogram, const PlatformServices& services);
 void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& services);
 
-// Both pictures on one page, A4 landscape with 10 mm margins unless the pupil
-// changes it in the print dialog, scaled to fit and centred.
-void PrintBothPictures(const WindowPictures& pictures, const PlatformServices& services);
+// The title line above both pictures on one page, A4 landscape with 10 mm
+// margins unless the pupil changes it in the print dialog, scaled to fit and
+// centred. A PDF file is written whole or not at all, as a saved picture is;
+// any failure the printer or the file reports tells the pupil.
+void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
+                       const PlatformServices& services);

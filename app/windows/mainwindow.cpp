@@ -186,8 +186,12 @@ void MainWindow::saveBothPictures() {
     SaveBothPictures(pictures(), services_);
 }
 
+QString MainWindow::printedTitleLine(QDate date) const {
+    return PrintedTitleLine(state_, histogramChoice_, date);
+}
+
 void MainWindow::printBothPictures() {
-    PrintBothPictures(pictures(), services_);
+    ::PrintBothPictures(pictures(), printedTitleLine(QDate::currentDate()), services_);
 }
 
 MainWindow::~MainWindow() {
@@ -204,11 +208,16 @@ void MainWindow::EditDataFile() {
 }
 
 void MainWindow::MakeFrequencyTable() {
+    // This button redraws the histogram only when it refuses, as an empty frame.
+    const QImage histogram = picture2_->image();
     ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
+    if (picture2_->image() != histogram)
+        histogramChoice_.reset();
 }
 
 void MainWindow::MakeHistogram() {
     ::MakeHistogram(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
+    histogramChoice_ = ShownClassChoice(state_);
 }
 
 void MainWindow::ShowHints() {

@@ -2,9 +2,11 @@
 
 #include "analysisstate.h"
 #include "platformservices.h"
+#include "printedtitle.h"
 #include "windowpictures.h"
 
 #include <functional>
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +38,8 @@ public:
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
     // The two surfaces as they stand in the window, for the pictures taken out.
     WindowPictures pictures() const;
+    // The printed page's title line, as printing on that day would write it.
+    QString printedTitleLine(QDate date) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +65,8 @@ private:
 
     PlatformServices services_;
     AnalysisState state_;
+    // What the histogram shows bars for; none while it is an empty frame.
+    std::optional<ClassChoice> histogramChoice_;
     std::function<void()> quit_;
 
     QLineEdit* text1_ = nullptr;

@@ -3,6 +3,7 @@
 #include "platformservices.h"
 
 #include <QDir>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,21 @@ QString ShownFolder(const QString& folder, const QString& homeFolder) {
     if (cleanFolder.startsWith(cleanHome + u'/'))
         return u"～"_s + cleanFolder.mid(cleanHome.size());
     return cleanFolder;
+}
+
+// Enough to find the line in the editor; a line of kilobytes would fill the
+// box.
+constexpr qsizetype kShownLineLength = 20;
+
+QString NamedLines(const QList<DataFileMessages::FileLine>& lines) {
+    QStringList named;
+    for (qsizetype i = 0; i < lines.size() && i < DataFileMessages::kNamedLines; ++i) {
+        const QString& text = lines[i].text;
+        const QString shown =
+            text.size() > kShownLineLength ? text.left(kShownLineLength) + u"…"_s : text;
+        named.append(u"%1行目「%2」"_s.arg(lines[i].number).arg(shown));
+    }
+    return named.join(u"、"_s) + (lines.size() > DataFileMessages::kNamedLines ? u"など"_s : u""_s);
 }
 
 } // namespace
@@ -60,4 +76,12 @@ QString DataFileMessages::Missing(const DataFolder& folder, const QString& homeF
     return FileMissing(kDataFileName) + u"\rそのファイルを「"_s +
            ShownFolder(folder.path, homeFolder) + u"」に入れるか\r"_s +
            u"下のボタンから作成しましょう。"_s;
+}
+
+QString DataFileMessages::NotNumbers(const QList<FileLine>& lines) {
+    return u"数として読めない行があります（"_s + NamedLines(lines) + u"）。0 として数えます。"_s;
+}
+
+QString DataFileMessages::TooLargeToCount(const QList<FileLine>& lines) {
+    return u"大きすぎて数えられない値があります（"_s + NamedLines(lines) + u"）。"_s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct PlatformServices;
@@ -46,6 +47,10 @@ inline QString NoValues(const QString& fileName) {
     return QStringLiteral("資料【 ") + fileName +
            QStringLiteral(" 】に値がありません。2行目から、1行に1つずつ値を書きましょう。");
 }
+inline QString TooLong(const QString& fileName) {
+    return QStringLiteral("資料【 ") + fileName +
+           QStringLiteral(" 】が大きすぎるので、はじめの部分だけを読み込みました。");
+}
 
 inline const QString kMissing =
     FileMissing(QStringLiteral("1.txt")) + QStringLiteral("\r"
@@ -54,6 +59,8 @@ inline const QString kMissing =
 inline const QString kUnreadable = Unreadable(QStringLiteral("1.txt"));
 inline const QString kTooManyValues = QStringLiteral("資料の値が多すぎます。\r"
                                                      "最初の199個の値だけを読み込みました。");
+inline const QString kTooLong = TooLong(QStringLiteral("1.txt"));
+inline const QString kNoValues = NoValues(QStringLiteral("1.txt"));
 inline const QString kCannotCreate = QStringLiteral("資料【 1.txt 】を作成できませんでした。");
 inline const QString kCannotOpen = QStringLiteral("資料【 1.txt 】を開くことができませんでした。");
 
@@ -61,5 +68,21 @@ inline const QString kCannotOpen = QStringLiteral("資料【 1.txt 】を開く�
 // folder; for the documents folder its second line names the folder, with the
 // home folder written as 「～」.
 QString Missing(const DataFolder& folder, const QString& homeFolder);
+
+// A value line the pupil should look at: its number in the file as an editor
+// counts lines (from 1, empty lines included) and its text.
+struct FileLine {
+    int number = 0;
+    QString text;
+};
+
+// 「数として読めない行があります（5行目「l50」）。0 として数えます。」 and
+// 「大きすぎて数えられない値があります（7行目「1e400」）。」. At most three lines
+// are named; with more, the list ends in 「など」. Long lines are shortened.
+QString NotNumbers(const QList<FileLine>& lines);
+QString TooLargeToCount(const QList<FileLine>& lines);
+
+// How many lines the two lists above name.
+inline constexpr int kNamedLines = 3;
 
 } // namespace DataFileMessages

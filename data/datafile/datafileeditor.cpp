@@ -26,8 +26,13 @@ void EditDataFile(const PlatformServices& services) {
         return;
     }
 
-    // Once started, what the open action does is the desktop's business; only
-    // an action that cannot start at all would otherwise go unnoticed.
-    if (!services.desktopOpener.open(path, folder.path))
+    // A desktop with no editor for text files answers only through the exit
+    // status, which comes when the pupil may already be doing something else.
+    MessageBox& messageBox = services.messageBox;
+    const auto answer = [&messageBox](int exitStatus) {
+        if (exitStatus != 0)
+            messageBox.show(DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle);
+    };
+    if (!services.desktopOpener.open(path, folder.path, answer))
         services.messageBox.show(DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle);
 }

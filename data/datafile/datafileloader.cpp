@@ -9,14 +9,21 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <QByteArray>
 #include <QFileInfo>
+#include <QStringList>
 #include <QStringView>
 
 namespace {
 
 constexpr qint64 kChunkSize = 64 * 1024;
+// A pupil's file is a few kilobytes; reading no further than this keeps any
+// load short, a sparse file of terabytes or a device's endless bytes alike.
+constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 // Far longer than any header a pupil writes; the cap keeps the memory a load
 // needs small, whatever the size or shape of the file.
 constexpr qsizetype kMaxLineBytes = 16 * 1024;
@@ -42,6 +49,10 @@ public:
         const char* nextCr = find('\r', position, end);
         const char* nextLf = find('\n', position, end);
         while (position < end) {
+            if (current_.isEmpty() && IsLineEnd(*position)) {
+                position = passEmptyLines(position, end);
+                continue;
+            }
             if (nextCr < position)
                 nextCr = find('\r', position, end);
             if (nextLf < position)
@@ -71,6 +82,8 @@ public:
 
     bool startsWithBom() const { return bomBytesSeen_ == 3 && !bomMismatch_; }
     int count() const { return count_; }
+    // The line of the file, as an editor numbers it, that entry `index` came from.
+    int lineNumber(int index) const { return lineNumbers_[index]; }
     bool emptyLineAtCount() const { return emptyLineAtCount_; }
     bool moreLinesUnread() const { return moreLinesUnread_; }
     const QByteArray& line(int index) const { return lines_[index]; }
@@ -86,6 +99,72 @@ private:
             else
                 bomMismatch_ = true;
         }
+    }
+
+    static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+    // The high bit of every byte of the word that is zero.
+    static std::uint64_t ZeroBytes(std::uint64_t word) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        return ~(((word & kLow7) + kLow7) | word | kLow7);
+    }
+
+    // How many bytes ZeroBytes marked, without the popcount instruction that
+    // the baseline x86-64 lacks: the sum of eight ones lands in the top byte.
+    static int MarkedBytes(std::uint64_t marks) {
+        return static_cast<int>(((marks >> 7) * 0x0101010101010101u) >> 56);
+    }
+
+    // Counts the lines of the file that a run of line ends makes, so that
+    // later lines keep their numbers, and returns where the run stops. A file
+    // of blank lines is this run throughout, so it is passed eight bytes at a
+    // time: each CR ends a line, and each LF that does not follow a CR.
+    static const char* EndOfLineEnds(const char* position, const char* end, bool& afterCr,
+                                     int& lines) {
+        constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+        constexpr std::uint64_t kHighBits = kEveryByte * 0x80;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - position >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, position, 8);
+                const std::uint64_t crs = ZeroBytes(word ^ (kEveryByte * '\r'));
+                const std::uint64_t lfs = ZeroBytes(word ^ (kEveryByte * '\n'));
+                if ((crs | lfs) != kHighBits)
+                    break;
+                // Byte i + 1 follows a CR when byte i is one.
+                const std::uint64_t followCr = crs << 8 | (afterCr ? 0x80 : 0);
+                lines += MarkedBytes(crs) + MarkedBytes(lfs & ~followCr);
+                afterCr = (crs >> 63) != 0;
+                position += 8;
+            }
+        }
+        for (; position < end; ++position) {
+            if (*position == '\r') {
+                ++lines;
+                afterCr = true;
+            } else if (*position == '\n') {
+                if (!afterCr)
+                    ++lines;
+                afterCr = false;
+            } else {
+                break;
+            }
+        }
+        return position;
+    }
+
+    // The line being read is empty and a run of line ends begins: each of
+    // them ends an empty line, which the next line read replaces.
+    const char* passEmptyLines(const char* position, const char* end) {
+        bool afterCr = false;
+        int lines = 0;
+        position = EndOfLineEnds(position, end, afterCr, lines);
+        afterCr_ = afterCr && position == end;
+        lines_[count_] = QByteArray();
+        cut_[count_] = false;
+        emptyLineAtCount_ = true;
+        lineNumber_ += lines;
+        return position;
     }
 
     static const char* find(char wanted, const char* from, const char* end) {
@@ -105,6 +184,7 @@ private:
     void endLine() {
         lines_[count_] = std::move(current_);
         cut_[count_] = currentCut_;
+        lineNumbers_[count_] = lineNumber_++;
         current_ = QByteArray();
         currentCut_ = false;
         emptyLineAtCount_ = lines_[count_].isEmpty();
@@ -116,19 +196,21 @@ private:
     // Reads on only as far as it takes to know whether a further non-empty
     // line exists: any byte but a line end begins one.
     bool lookAhead(const char* position, const char* end) {
-        for (; position < end; ++position) {
-            if (*position != '\r' && *position != '\n') {
-                moreLinesUnread_ = true;
-                return false;
-            }
-        }
-        return true;
+        bool afterCr = false;
+        int lines = 0;
+        if (EndOfLineEnds(position, end, afterCr, lines) == end)
+            return true;
+        moreLinesUnread_ = true;
+        return false;
     }
 
     int bomBytesSeen_ = 0;
     bool bomMismatch_ = false;
     std::array<QByteArray, AnalysisState::kMaxStoredLines> lines_;
     std::array<bool, AnalysisState::kMaxStoredLines> cut_{};
+    std::array<int, AnalysisState::kMaxStoredLines> lineNumbers_{};
+    // The file's line that the bytes being read belong to.
+    int lineNumber_ = 1;
     int count_ = 0;
     bool emptyLineAtCount_ = false;
     bool full_ = false;
@@ -138,20 +220,31 @@ private:
     bool afterCr_ = false;
 };
 
-// False when the device fails before its end.
-bool ReadLines(QIODevice& device, LineStore& store) {
+enum class ReadOutcome { Failed, Whole, OnlyTheStart };
+
+// Failed when the device fails before its end or before the read limit.
+ReadOutcome ReadLines(QIODevice& device, LineStore& store) {
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = device.read(buffer.data(), kChunkSize);
+    qint64 total = 0;
+    while (total < kMaxReadBytes) {
+        const qint64 got = device.read(buffer.data(), std::min(kChunkSize, kMaxReadBytes - total));
         if (got < 0)
-            return false;
+            return ReadOutcome::Failed;
         if (got == 0)
             break;
+        total += got;
         if (!store.feed(buffer.constData(), got))
-            return true;
+            return ReadOutcome::Whole;
     }
+    // A line cut at the limit is kept as far as it was read.
     store.finish();
-    return true;
+    if (total < kMaxReadBytes)
+        return ReadOutcome::Whole;
+    char next = 0;
+    const qint64 got = device.read(&next, 1);
+    if (got < 0)
+        return ReadOutcome::Failed;
+    return got == 0 ? ReadOutcome::Whole : ReadOutcome::OnlyTheStart;
 }
 
 // Each line on its own: a value typed or pasted in another editor must not
@@ -164,34 +257,106 @@ TextEncoding LineEncoding(const LineStore& store, int index) {
 }
 
 // The header never takes part, and with no value line there is no maximum to
-// inherit from an earlier file's lines.
+// inherit from an earlier file's lines. A value too large to count (1e400
+// reads as infinity) is left out, or no class width could be wide enough.
 double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
                     int lineCount) {
-    if (lineCount < 2)
-        return 0;
-    double largest = TextToNumber(lines[1]);
-    for (int i = 2; i < lineCount; ++i) {
+    double largest = 0;
+    bool any = false;
+    for (int i = 1; i < lineCount; ++i) {
         const double value = TextToNumber(lines[i]);
-        if (largest < value)
+        if (std::isfinite(value) && (!any || largest < value))
             largest = value;
+        any = any || std::isfinite(value);
     }
     return largest;
 }
 
-enum class ReadOutcome { Missing, Unreadable, Read, ReadFirst199 };
+// Whether the text begins, past the blanks the reading rule passes over, with
+// what TextToNumber takes for a number: a sign at most, then digits with one
+// full stop at most among them. Anything else reads as 0.
+bool StartsWithNumber(QStringView text) {
+    const auto folded = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            return char16_t(u - u'０' + u'0');
+        if (u == u'．' || u == u'。')
+            return u'.';
+        if (u == u'＋' || u == u'－' || u == u'−' || u == u'ー')
+            return u'+';
+        return u == u'-' ? u'+' : u;
+    };
+    bool signSeen = false;
+    bool pointSeen = false;
+    for (const QChar c : text) {
+        const char16_t u = folded(c);
+        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\u3000')
+            continue;
+        if (u >= u'0' && u <= u'9')
+            return true;
+        if (u == u'+' && !signSeen && !pointSeen)
+            signSeen = true;
+        else if (u == u'.' && !pointSeen)
+            pointSeen = true;
+        else
+            return false;
+    }
+    return false;
+}
+
+// What the pupil should hear of the lines that will not count as written.
+QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
+                   const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
+    QStringList sentences;
+    if (outcome == ReadOutcome::OnlyTheStart)
+        sentences.append(DataFileMessages::TooLong(fileName));
+    else if (store.moreLinesUnread())
+        sentences.append(DataFileMessages::kTooManyValues);
+    if (lineCount < 2)
+        sentences.append(DataFileMessages::NoValues(fileName));
+
+    // One more than is named, to know whether the list goes on.
+    QList<DataFileMessages::FileLine> notNumbers;
+    QList<DataFileMessages::FileLine> tooLarge;
+    for (int i = 1; i < lineCount; ++i) {
+        QList<DataFileMessages::FileLine>* list = nullptr;
+        if (!StartsWithNumber(lines[i]))
+            list = &notNumbers;
+        else if (!std::isfinite(TextToNumber(lines[i])))
+            list = &tooLarge;
+        if (list && list->size() <= DataFileMessages::kNamedLines)
+            list->append({store.lineNumber(i), lines[i]});
+    }
+    if (!notNumbers.isEmpty())
+        sentences.append(DataFileMessages::NotNumbers(notNumbers));
+    if (!tooLarge.isEmpty())
+        sentences.append(DataFileMessages::TooLargeToCount(tooLarge));
+    return sentences.join(u'\r');
+}
+
+// What reading a data file came to: the notice is what the pupil should hear
+// of a file that was read (empty when all is well).
+struct FileRead {
+    enum class Outcome { Missing, Unreadable, Read } outcome = Outcome::Read;
+    QString notice;
+};
 
 // Reads the file into the state's lines as the load action does; the state
-// changes only when the whole read succeeded.
-ReadOutcome ReadDataFile(const QString& path, AnalysisState& state, const FileSystem& fileSystem) {
+// changes only when the file could be read. Messages name the file by fileName.
+FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisState& state,
+                      const FileSystem& fileSystem) {
     if (!fileSystem.FileExists(path))
-        return ReadOutcome::Missing;
+        return {FileRead::Outcome::Missing, {}};
 
     LineStore store;
+    ReadOutcome outcome = ReadOutcome::Failed;
     {
         const std::unique_ptr<QIODevice> device = fileSystem.openForReading(path);
-        if (!device || !ReadLines(*device, store))
-            return ReadOutcome::Unreadable;
+        if (device)
+            outcome = ReadLines(*device, store);
     }
+    if (outcome == ReadOutcome::Failed)
+        return {FileRead::Outcome::Unreadable, {}};
 
     // Entries beyond those read keep what an earlier load left in them.
     std::array<QString, AnalysisState::kDataLineSlots> lines = state.DataLines;
@@ -206,26 +371,29 @@ ReadOutcome ReadDataFile(const QString& path, AnalysisState& state, const FileSy
     state.LineCount = lineCount;
     if (lineCount >= 1)
         state.DataLoaded = 1;
-    return store.moreLinesUnread() ? ReadOutcome::ReadFirst199 : ReadOutcome::Read;
+    return {FileRead::Outcome::Read,
+            LoadNotice(fileName, outcome, store, state.DataLines, lineCount)};
 }
 
 } // namespace
 
 void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     const DataFolder folder = DataFolderForAction(services);
-    switch (ReadDataFile(DataFilePath(folder.path), state, services.fileSystem)) {
-    case ReadOutcome::Missing:
+    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"), state,
+                                       services.fileSystem);
+    switch (read.outcome) {
+    case FileRead::Outcome::Missing:
         services.messageBox.show(
             DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
             MessageBox::kNoticeTitle);
         break;
-    case ReadOutcome::Unreadable:
+    case FileRead::Outcome::Unreadable:
         services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
         break;
-    case ReadOutcome::ReadFirst199:
-        services.messageBox.show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
-        break;
-    case ReadOutcome::Read:
+    case FileRead::Outcome::Read:
+        // One box at most, once the state is final.
+        if (!read.notice.isEmpty())
+            services.messageBox.show(read.notice, MessageBox::kNoticeTitle);
         break;
     }
 }
@@ -233,25 +401,23 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
 std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
                                                 const PlatformServices& services) {
     const QString fileName = QFileInfo(path).fileName();
-    const auto refuse = [&](const QString& message) {
-        services.messageBox.show(message, MessageBox::kNoticeTitle);
-        return std::nullopt;
-    };
     std::optional<AnalysisState> record(std::in_place);
-    switch (ReadDataFile(path, *record, services.fileSystem)) {
-    case ReadOutcome::Missing:
-        return refuse(DataFileMessages::FileMissing(fileName));
-    case ReadOutcome::Unreadable:
-        return refuse(DataFileMessages::Unreadable(fileName));
-    case ReadOutcome::ReadFirst199:
-        services.messageBox.show(DataFileMessages::kTooManyValues, MessageBox::kNoticeTitle);
-        break;
-    case ReadOutcome::Read:
+    const FileRead read = ReadDataFile(path, fileName, *record, services.fileSystem);
+    switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+        services.messageBox.show(DataFileMessages::FileMissing(fileName), MessageBox::kNoticeTitle);
+        return std::nullopt;
+    case FileRead::Outcome::Unreadable:
+        services.messageBox.show(DataFileMessages::Unreadable(fileName), MessageBox::kNoticeTitle);
+        return std::nullopt;
+    case FileRead::Outcome::Read:
         break;
     }
-    // Nothing to compare with.
+    if (!read.notice.isEmpty())
+        services.messageBox.show(read.notice, MessageBox::kNoticeTitle);
+    // Nothing to compare with; the notice has said so.
     if (record->LineCount < 2)
-        return refuse(DataFileMessages::NoValues(fileName));
+        return std::nullopt;
     return record;
 }
 

@@ -1,27 +1,52 @@
 #include "localfilesystem.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool LocalFileSystem::FileExists(const QString& path) const {
     return QFileInfo::exists(path);
 }
 
+namespace {
+
+bool IsRegularFile(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
 bool LocalFileSystem::isFile(const QString& path) const {
-    return QFileInfo(path).isFile();
+    // O_PATH opens nothing behind the name, so no device or pipe is woken and
+    // a file the pupil may not read still counts.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool isFile = IsRegularFile(descriptor);
+    ::close(descriptor);
+    return isFile;
 }
 
 std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) const {
-    // A folder of that name cannot be read, and opening a named pipe would
-    // wait for a writer with the window frozen.
-    if (!isFile(path))
+    // One descriptor, opened without waiting, is both asked and read: a named
+    // pipe swapped in after a test by name would wait for a writer with the
+    // window frozen, and a link to a device would never end.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
         return nullptr;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>();
+    if (!IsRegularFile(descriptor) ||
+        !file->open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return nullptr;
+    }
     return file;
 }
 

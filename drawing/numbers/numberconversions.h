@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// How FormatNumber writes a number. The comments give the pattern texts the
-// program's documentation uses for them.
+// How FormatNumber writes a number. The comments give each pattern as a
+// format text: 0 a digit always written, @ a place a character may fill.
 enum class NumberPattern {
     TwoDecimals, // "0.00": fixed, two decimals, halves away from zero
     OneDecimal,  // "0.0": fixed, one decimal, halves away from zero

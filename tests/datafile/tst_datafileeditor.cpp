@@ -4,16 +4,27 @@
 #include "localfilesystem.h"
 #include "memoryfilesystem.h"
 #include "tempprogramfolder.h"
+#include "xdgopener.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(FileSystem::CreateResult)
+
+namespace {
+
+// What stands at 1.txt that an editor cannot show.
+enum class InTheWay { Folder, Pipe, LinkToDevice, DanglingLink };
+
+} // namespace
+Q_DECLARE_METATYPE(InTheWay)
 
 namespace {
 
@@ -47,7 +58,11 @@ private slots:
     void creationOutcomes();
     void existingFileIsNeverCreated();
     void openerThatCannotStartIsReported();
-    void folderOfThatNameIsInTheWay();
+    void desktopThatCannotOpenIsReportedWhenItEnds_data();
+    void desktopThatCannotOpenIsReportedWhenItEnds();
+    void xdgOpenWithoutAnEditorIsReported();
+    void notAFileInTheWay_data();
+    void notAFileInTheWay();
     void pathsFollowTheFolderText_data();
     void pathsFollowTheFolderText();
 };
@@ -191,9 +206,90 @@ void DataFileEditorTest::openerThatCannotStartIsReported() {
     QCOMPARE(platform.desktopOpener.calls.size(), 1);
 }
 
-void DataFileEditorTest::folderOfThatNameIsInTheWay() {
+void DataFileEditorTest::desktopThatCannotOpenIsReportedWhenItEnds_data() {
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no application for text files") << 3 << true;
+    QTest::newRow("killed") << 128 + 9 << true;
+}
+
+void DataFileEditorTest::desktopThatCannotOpenIsReportedWhenItEnds() {
+    QFETCH(int, exitStatus);
+    QFETCH(bool, reported);
     TempProgramFolder folder;
-    QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+    LocalFileSystem fileSystem;
+    FakePlatform platform(folder.path(), fileSystem);
+
+    EditDataFile(platform.services);
+    // The action returns without waiting for the desktop's answer.
+    QVERIFY(platform.messageBox.messages.isEmpty());
+    QCOMPARE(platform.desktopOpener.running.size(), 1);
+
+    platform.desktopOpener.finish(exitStatus);
+    QList<RecordingMessageBox::Message> expected;
+    if (reported)
+        expected.append({DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle});
+    QCOMPARE(platform.messageBox.messages, expected);
+}
+
+// The real opener with a stand-in xdg-open that answers as it does on a bare
+// desktop with no editor.
+void DataFileEditorTest::xdgOpenWithoutAnEditorIsReported() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile script(bin.filePath(u"xdg-open"_s));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    QVERIFY(script.write("#!/bin/sh\nexit 3\n") > 0);
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray savedPath = qgetenv("PATH");
+    QVERIFY(qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath));
+
+    TempProgramFolder folder;
+    LocalFileSystem fileSystem;
+    FakePlatform platform(folder.path(), fileSystem);
+    XdgOpener opener;
+    const PlatformServices& fake = platform.services;
+    EditDataFile({fake.programFolder, fake.fileSystem, fake.messageBox, opener,
+                  fake.savePathChooser, fake.printerChooser, fake.dataFileChooser});
+    qputenv("PATH", savedPath);
+
+    const QList<RecordingMessageBox::Message> expected{
+        {DataFileMessages::kCannotOpen, MessageBox::kNoticeTitle}};
+    QTRY_COMPARE(platform.messageBox.messages, expected);
+}
+
+void DataFileEditorTest::notAFileInTheWay_data() {
+    QTest::addColumn<InTheWay>("entry");
+
+    QTest::newRow("folder") << InTheWay::Folder;
+    // An editor would wait for a writer, or read forever.
+    QTest::newRow("named pipe") << InTheWay::Pipe;
+    QTest::newRow("link to /dev/zero") << InTheWay::LinkToDevice;
+    QTest::newRow("link to nothing") << InTheWay::DanglingLink;
+}
+
+void DataFileEditorTest::notAFileInTheWay() {
+    QFETCH(InTheWay, entry);
+    TempProgramFolder folder;
+    const QString path = folder.dataFilePath();
+    switch (entry) {
+    case InTheWay::Folder:
+        QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
+        break;
+    case InTheWay::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case InTheWay::LinkToDevice:
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        break;
+    case InTheWay::DanglingLink:
+        QVERIFY(QFile::link(folder.path() + u"/nowhere"_s, path));
+        break;
+    }
+    const QFileInfo before(path);
     LocalFileSystem fileSystem;
     FakePlatform platform(folder.path(), fileSystem);
 
@@ -203,7 +299,11 @@ void DataFileEditorTest::folderOfThatNameIsInTheWay() {
         {DataFileMessages::kCannotCreate, MessageBox::kNoticeTitle}};
     QCOMPARE(platform.messageBox.messages, expected);
     QVERIFY(platform.desktopOpener.calls.isEmpty());
-    QVERIFY(QFileInfo(folder.dataFilePath()).isDir());
+    // Left as it was: nothing is made where the link points either.
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QVERIFY(!QFileInfo::exists(folder.path() + u"/nowhere"_s));
 }
 
 void DataFileEditorTest::pathsFollowTheFolderText_data() {

@@ -7,9 +7,17 @@
 #include "piecedevice.h"
 #include "tempprogramfolder.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <QDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +98,9 @@ QStringList CountingLines(int valueCount) {
     return lines;
 }
 
+const QString kNoValues =
+    u"資料【 1.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
+
 // 年ごとの１２月の気温(℃) 1901年～1950年(回)
 const QString kHeader = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
 QByteArray HeaderInCp932() {
@@ -114,6 +125,9 @@ private slots:
     void readsAChosenFileAs1txtIsRead();
     void namesTheGroupByItsFile_data();
     void namesTheGroupByItsFile();
+    void readsOnlyTheStartOfAnOverlongFile_data();
+    void readsOnlyTheStartOfAnOverlongFile();
+    void answersWhileTheFileIsSwapped();
 };
 
 void DataFileLoaderTest::buildsThePath_data() {
@@ -173,7 +187,8 @@ void DataFileLoaderTest::loads_data() {
         << QStringList{u"H"_s, u"5"_s, u"7"_s, QString()} << 3 << yes << 7.0 << QString();
     QTest::newRow("blank value line is stored and reads as 0")
         << none << no << disk << "H\r\n-3\r\n \t\r\n-5\r\n"_ba
-        << QStringList{u"H"_s, u"-3"_s, u" \t"_s, u"-5"_s} << 4 << yes << 0.0 << QString();
+        << QStringList{u"H"_s, u"-3"_s, u" \t"_s, u"-5"_s} << 4 << yes << 0.0
+        << u"数として読めない行があります（3行目「 \t」）。0 として数えます。"_s;
     QTest::newRow("blank header") << none << no << disk << "  \r\n4\r\n"_ba
                                   << QStringList{u"  "_s, u"4"_s} << 2 << yes << 4.0 << QString();
     QTest::newRow("nothing is trimmed")
@@ -186,7 +201,7 @@ void DataFileLoaderTest::loads_data() {
         << 3 << yes << 2.0 << QString();
     QTest::newRow("header only, earlier value ignored")
         << "H\r\n8.5\r\n"_ba << no << disk << "G\r\n"_ba << QStringList{u"G"_s} << 1 << yes << 0.0
-        << QString();
+        << kNoValues;
     QTest::newRow("all values negative")
         << none << no << disk << "H\r\n-3.5\r\n-1.25\r\n-7\r\n"_ba
         << QStringList{u"H"_s, u"-3.5"_s, u"-1.25"_s, u"-7"_s} << 4 << yes << -1.25 << QString();
@@ -254,21 +269,72 @@ void DataFileLoaderTest::loads_data() {
            "1\r\n4.5\x85\x40\r\n\xFF"
            "6\r\n3\x82"_ba
         << QStringList{u"年\uFFFD1"_s, u"4.5\uFFFD@"_s, u"\uFFFD6"_s, u"3\uFFFD"_s} << 4 << yes
-        << 4.5 << QString();
+        << 4.5 << u"数として読めない行があります（3行目「\uFFFD6」）。0 として数えます。"_s;
+
+    // Lines that will not count as written, named by their line in the file,
+    // empty lines included, as an editor numbers them.
+    QTest::newRow("lines without a number, numbered as in the editor")
+        << none << no << disk << "H\r\n1\r\n\r\n2\r\nl50\r\n3\r\n\r\n4\r\n約150\r\n"_ba
+        << QStringList{u"H"_s, u"1"_s, u"2"_s, u"l50"_s, u"3"_s, u"4"_s, u"約150"_s} << 7 << yes
+        << 4.0
+        << u"数として読めない行があります（5行目「l50」、9行目「約150」）。0 として数えます。"_s;
+    QTest::newRow("line numbers over CR, CR LF and LF and leading empty lines")
+        << none << no << disk << "\n\nH\r1\r\n\n\rx\n\r\n\r\r\ny"_ba
+        << QStringList{u"H"_s, u"1"_s, u"x"_s, u"y"_s} << 4 << yes << 1.0
+        << u"数として読めない行があります（7行目「x」、11行目「y」）。0 として数えます。"_s;
+    // Runs of line ends long enough to be passed a word at a time.
+    QTest::newRow("line numbers over long runs of every kind of line end")
+        << none << no << disk
+        << "H\n"_ba + "\r\n\n\r\r\r\n\n"_ba.repeated(5) + QByteArray(9, '\r') +
+               QByteArray(11, '\n') + "x\r\n"_ba + "\r\n"_ba.repeated(13) + "y"_ba
+        << QStringList{u"H"_s, u"x"_s, u"y"_s} << 3 << yes << 0.0
+        << u"数として読めない行があります（51行目「x」、65行目「y」）。0 として数えます。"_s;
+    QTest::newRow("more than three: the first three and など")
+        << none << no << disk << "H\nNaN\nx\n\ny\nz\n5\n"_ba
+        << QStringList{u"H"_s, u"NaN"_s, u"x"_s, u"y"_s, u"z"_s, u"5"_s} << 6 << yes << 5.0
+        << u"数として読めない行があります（2行目「NaN」、3行目「x」、5行目「y」など）。"
+           u"0 として数えます。"_s;
+    QTest::newRow("zeros and signs are numbers")
+        << none << no << disk << "H\n+0\n-0\n.5\nー3\n０\n 　1\n0e5\n1e-400\n＋．５\n"_ba
+        << QStringList{u"H"_s,  u"+0"_s,   u"-0"_s,  u".5"_s,     u"ー3"_s,
+                       u"０"_s, u" 　1"_s, u"0e5"_s, u"1e-400"_s, u"＋．５"_s}
+        << 10 << yes << 1.0 << QString();
+    QTest::newRow("a sign or a stop without digits is not a number")
+        << none << no << disk << "H\n-\n.\n+-1\n..5\n2\n"_ba
+        << QStringList{u"H"_s, u"-"_s, u"."_s, u"+-1"_s, u"..5"_s, u"2"_s} << 6 << yes << 2.0
+        << u"数として読めない行があります（2行目「-」、3行目「.」、4行目「+-1」など）。"
+           u"0 として数えます。"_s;
+    QTest::newRow("values too large to count are left out of the maximum")
+        << none << no << disk << "H\n3\n\n1e400\n-1e400\n2\n"_ba
+        << QStringList{u"H"_s, u"3"_s, u"1e400"_s, u"-1e400"_s, u"2"_s} << 5 << yes << 3.0
+        << u"大きすぎて数えられない値があります（4行目「1e400」、5行目「-1e400」）。"_s;
+    QTest::newRow("no value that counts: maximum 0")
+        << none << no << disk << "H\n1e400\n"_ba << QStringList{u"H"_s, u"1e400"_s} << 2 << yes
+        << 0.0 << u"大きすぎて数えられない値があります（2行目「1e400」）。"_s;
+    QTest::newRow("both kinds, each in its sentence")
+        << none << no << disk << "H\n1e999\nabc\n4\n"_ba
+        << QStringList{u"H"_s, u"1e999"_s, u"abc"_s, u"4"_s} << 4 << yes << 4.0
+        << u"数として読めない行があります（3行目「abc」）。0 として数えます。\r"
+           u"大きすぎて数えられない値があります（2行目「1e999」）。"_s;
+    QTest::newRow("too many values, then the lines that do not count")
+        << none << no << disk << "H\r\nl50\r\n"_ba + CountingFile(249).mid(3)
+        << QStringList{u"H"_s, u"l50"_s} + CountingLines(198).mid(1) << 200 << yes << 198.0
+        << DataFileMessages::kTooManyValues +
+               u"\r数として読めない行があります（2行目「l50」）。0 として数えます。"_s;
 
     // Later loads over earlier ones.
     QTest::newRow("5 lines after 10")
         << tenLines << no << disk << "G\r\n5\r\n4\r\n3\r\n2\r\n"_ba
         << QStringList{u"G"_s, u"5"_s, u"4"_s, u"3"_s, u"2"_s} << 5 << yes << 5.0 << QString();
     QTest::newRow("empty file after a good load")
-        << tenLines << no << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << QString();
+        << tenLines << no << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << kNoValues;
     QTest::newRow("empty lines only after a good load")
         << tenLines << no << disk << "\r\n\r\n"_ba << QStringList{QString()} << 0 << yes << 0.0
-        << QString();
+        << kNoValues;
     QTest::newRow("empty file on a fresh start")
-        << none << no << disk << ""_ba << QStringList{} << 0 << no << 0.0 << QString();
+        << none << no << disk << ""_ba << QStringList{} << 0 << no << 0.0 << kNoValues;
     QTest::newRow("empty file keeps the loaded flag")
-        << none << yes << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << QString();
+        << none << yes << disk << ""_ba << QStringList{} << 0 << yes << 0.0 << kNoValues;
 
     // Files that are not there or cannot be read change nothing.
     QTest::newRow("missing file") << none << no << Source::NoFile << none << QStringList{} << 77
@@ -295,7 +361,7 @@ void DataFileLoaderTest::loads_data() {
     // Overlong lines are cut to 16 KiB and the rest of them skipped.
     QTest::newRow("20 MB without line ends")
         << none << no << disk << QByteArray(20 * kMiB, 'x')
-        << QStringList{QString(kStoredLineBytes, u'x')} << 1 << yes << 0.0 << QString();
+        << QStringList{QString(kStoredLineBytes, u'x')} << 1 << yes << 0.0 << kNoValues;
     QTest::newRow("overlong header, then a value")
         << none << no << disk << QByteArray(3 * kMiB, 'y') + "\r\n7\r\n"_ba
         << QStringList{QString(kStoredLineBytes, u'y'), u"7"_s} << 2 << yes << 7.0 << QString();
@@ -305,7 +371,9 @@ void DataFileLoaderTest::loads_data() {
                "\n"_ba + QByteArray(kStoredLineBytes, 'c') + "d\n7"_ba
         << QStringList{QString(kStoredLineBytes - 1, u'a'), QString(kStoredLineBytes, u'b'),
                        QString(kStoredLineBytes, u'c'), u"7"_s}
-        << 4 << yes << 7.0 << QString();
+        << 4 << yes << 7.0
+        << u"数として読めない行があります（2行目「bbbbbbbbbbbbbbbbbbbb…」、"
+           u"3行目「cccccccccccccccccccc…」）。0 として数えます。"_s;
     // 16 KiB is not a whole number of three-byte characters.
     QTest::newRow("overlong UTF-8 line cut inside a character stays UTF-8")
         << none << no << disk << u"気"_s.repeated(kMiB).toUtf8() + "\n7"_ba
@@ -315,7 +383,8 @@ void DataFileLoaderTest::loads_data() {
     QTest::newRow("overlong CP932 line next to a UTF-8 line")
         << none << no << disk << "気温\n"_ba + QByteArray("\x88\x9F").repeated(kMiB) + "\n7"_ba
         << QStringList{u"気温"_s, u"亜"_s.repeated(kStoredLineBytes / 2), u"7"_s} << 3 << yes << 7.0
-        << QString();
+        << u"数として読めない行があります（2行目「亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜亜…」）。"
+           u"0 として数えます。"_s;
 }
 
 void DataFileLoaderTest::loads() {
@@ -472,6 +541,10 @@ void DataFileLoaderTest::loadsAChosenFile_data() {
         << u"/home/pupil/2組のデータ"_s << "H\n7\n"_ba << QStringList{u"H"_s, u"7"_s} << QString();
     QTest::newRow("too many values: the first 199")
         << second << CountingFile(250) << CountingLines(199) << DataFileMessages::kTooManyValues;
+    QTest::newRow("beyond 64 MiB: the start, the file named")
+        << second << "H\n5\n"_ba + QByteArray(64 * kMiB, '\n') + "7\n"_ba
+        << QStringList{u"H"_s, u"5"_s}
+        << u"資料【 2組.txt 】が大きすぎるので、はじめの部分だけを読み込みました。"_s;
 
     QTest::newRow("missing") << second << QByteArray() << QStringList()
                              << u"資料【 2組.txt 】がありません。"_s;
@@ -575,6 +648,153 @@ void DataFileLoaderTest::namesTheGroupByItsFile() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(GroupNameOfDataFile(path), name);
+}
+
+void DataFileLoaderTest::readsOnlyTheStartOfAnOverlongFile_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("sparseSize"); // the file is resized to this when above 0
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("maxValue");
+    QTest::addColumn<QString>("message");
+
+    const qint64 limit = 64 * kMiB;
+    const QString tooLong = DataFileMessages::kTooLong;
+    const QString notice = tooLong + u"\r"_s + kNoValues;
+    const QByteArray blank(limit, '\n');
+
+    // Holes read as zero bytes: one header line of NULs, cut to 16 KiB.
+    QTest::newRow("sparse file of 100 GB")
+        << QByteArray() << qint64(100'000'000'000) << QStringList{QString(kStoredLineBytes, u'\0')}
+        << 0.0 << notice;
+    QTest::newRow("blank lines beyond the limit, a value after them")
+        << "H\n"_ba + blank + "5\n"_ba << qint64(0) << QStringList{u"H"_s} << 0.0 << notice;
+    // What was read is loaded, a value cut at the limit as far as it goes.
+    QTest::newRow("a value cut at the limit")
+        << "H\n"_ba + QByteArray(limit - 4, '\n') + "1234\n"_ba << qint64(0)
+        << QStringList{u"H"_s, u"12"_s} << 12.0 << tooLong;
+    QTest::newRow("exactly at the limit")
+        << "H\n"_ba + QByteArray(limit - 4, '\n') + "12"_ba << qint64(0)
+        << QStringList{u"H"_s, u"12"_s} << 12.0 << QString();
+}
+
+// From the disk, as the program reads it.
+void DataFileLoaderTest::readsOnlyTheStartOfAnOverlongFile() {
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QStringList, lines);
+    QFETCH(double, maxValue);
+    QFETCH(QString, message);
+
+    const TempProgramFolder folder;
+    QVERIFY(folder.writeDataFile(start));
+    if (sparseSize > 0)
+        QVERIFY(QFile::resize(folder.dataFilePath(), sparseSize));
+    LocalFileSystem disk;
+    FakePlatform platform(folder.path(), disk);
+    AnalysisState state;
+
+    LoadDataFile(state, platform.services);
+
+    QCOMPARE(state.LineCount, lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(state.DataLines[i], lines[i]);
+    QCOMPARE(state.DataLoaded, 1);
+    QCOMPARE(state.MaxValue, maxValue);
+    QList<RecordingMessageBox::Message> expected;
+    if (!message.isEmpty())
+        expected.append({message, MessageBox::kNoticeTitle});
+    QCOMPARE(platform.messageBox.messages, expected);
+}
+
+// A pipe without a writer, a link to /dev/zero and a file with data take
+// turns at 1.txt, each renamed over the one before, while the pupil loads:
+// every load must come back, with the data or with the message. A freeze
+// fails the test instead of hanging it: a watchdog then opens the pipe for
+// writing, which lets a reader stuck in open() go.
+void DataFileLoaderTest::answersWhileTheFileIsSwapped() {
+    const TempProgramFolder folder;
+    const QByteArray dataFile = QFile::encodeName(folder.dataFilePath());
+    const QByteArray pipe = QFile::encodeName(folder.path() + u"/pipe"_s);
+    const QByteArray staged = QFile::encodeName(folder.path() + u"/staged"_s);
+    const QByteArray data = "H\r\n1\r\n2\r\n"_ba;
+    QVERIFY(folder.writeDataFile(data));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int turn = 0; !done; ++turn) {
+            ::unlink(staged.constData());
+            bool made = false;
+            switch (turn % 3) {
+            case 0: // The same pipe under a second name, so the watchdog finds it.
+                made = ::link(pipe.constData(), staged.constData()) == 0;
+                break;
+            case 1:
+                made = ::symlink("/dev/zero", staged.constData()) == 0;
+                break;
+            case 2: {
+                const int file = ::open(staged.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                made = file >= 0 && ::write(file, data.constData(), data.size()) == data.size();
+                made = ::close(file) == 0 && made;
+                break;
+            }
+            }
+            if (made)
+                ::rename(staged.constData(), dataFile.constData());
+        }
+    });
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<bool> froze = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(60), [&] { return done.load(); }))
+            return;
+        froze = true;
+        while (
+            !finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return done.load(); })) {
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+        }
+    });
+
+    LocalFileSystem disk;
+    int loaded = 0;
+    int refused = 0;
+    QStringList wrong;
+    for (int load = 0; load < 3000 && (loaded < 20 || refused < 20); ++load) {
+        FakePlatform platform(folder.path(), disk);
+        const QList<RecordingMessageBox::Message>& messages = platform.messageBox.messages;
+        AnalysisState state = StateWithMarkers(0);
+        LoadDataFile(state, platform.services);
+        const bool gotData = messages.isEmpty() && state.LineCount == 3 &&
+                             state.DataLines[0] == u"H"_s && state.DataLines[2] == u"2"_s &&
+                             state.MaxValue == 2.0;
+        const QList<RecordingMessageBox::Message> unreadable{
+            {DataFileMessages::kUnreadable, MessageBox::kNoticeTitle}};
+        const bool gotMessage = messages == unreadable && state.LineCount == 77 &&
+                                state.DataLines == StateWithMarkers(0).DataLines;
+        loaded += gotData;
+        refused += gotMessage;
+        if (!gotData && !gotMessage)
+            wrong.append(u"load %1: %2 lines, %3 messages"_s.arg(load)
+                             .arg(state.LineCount)
+                             .arg(messages.size()));
+    }
+
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    swapper.join();
+    watchdog.join();
+    QVERIFY2(!froze, "a load waited for a writer of the pipe");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; "_s)));
+    QVERIFY(loaded >= 20);
+    QVERIFY(refused >= 20);
 }
 
 QTEST_GUILESS_MAIN(DataFileLoaderTest)

@@ -28,8 +28,9 @@ const QString kHome = u"/home/pupil"_s;
 const QString kDocuments = u"/home/pupil/ドキュメント"_s;
 const QString kDocumentsData = u"/home/pupil/ドキュメント/度数分布"_s;
 const QString kCopyFolder = u"/media/usb/dosubunpu"_s;
-const QByteArray kBesideBytes = "beside(a) count(b)\n"_ba;
-const QByteArray kDocumentsBytes = "documents(a) count(b)\n"_ba;
+// A header and one value: a load of either says nothing.
+const QByteArray kBesideBytes = "beside(a) count(b)\n5\n"_ba;
+const QByteArray kDocumentsBytes = "documents(a) count(b)\n5\n"_ba;
 
 QString NamedMissing(const QString& shownFolder) {
     return u"資料【 1.txt 】がありません。\r"_s + u"そのファイルを「"_s + shownFolder +
@@ -160,7 +161,7 @@ void DataFolderTest::loadAndEditUseTheDataFolder() {
         LoadDataFile(state, platform.services);
 
         QCOMPARE(platform.messageBox.messages, Notices(loadMessages));
-        QCOMPARE(state.LineCount, loadedHeader.isEmpty() ? 0 : 1);
+        QCOMPARE(state.LineCount, loadedHeader.isEmpty() ? 0 : 2);
         QCOMPARE(state.DataLines[0], QString::fromUtf8(loadedHeader));
         // Loading never makes a folder.
         QCOMPARE(fileSystem.folders.contains(kDocumentsData), documents == Documents::HoldDataFile);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Entry { Nothing, File, Folder, Pipe };
+enum class Entry { Nothing, File, Folder, Pipe, LinkToFile, LinkToDevice };
 
 } // namespace
 Q_DECLARE_METATYPE(Entry)
@@ -44,6 +44,11 @@ void LocalFileSystemTest::answersForEachKindOfEntry_data() {
     // Opening a pipe would wait for a writer: it must be refused, not opened.
     QTest::newRow("named pipe of that name")
         << Entry::Pipe << true << false << false << FileSystem::CreateResult::AlreadyExists;
+    QTest::newRow("link to a file with data")
+        << Entry::LinkToFile << true << true << true << FileSystem::CreateResult::AlreadyExists;
+    // Its bytes never end.
+    QTest::newRow("link to /dev/zero")
+        << Entry::LinkToDevice << true << false << false << FileSystem::CreateResult::AlreadyExists;
 }
 
 void LocalFileSystemTest::answersForEachKindOfEntry() {
@@ -62,6 +67,13 @@ void LocalFileSystemTest::answersForEachKindOfEntry() {
         QVERIFY(QDir(folder.path()).mkdir(u"1.txt"_s));
     if (entry == Entry::Pipe)
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (entry == Entry::LinkToFile) {
+        QFile target(folder.path() + u"/target.txt"_s);
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write(data) == data.size());
+        QVERIFY(QFile::link(target.fileName(), path));
+    }
+    if (entry == Entry::LinkToDevice)
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
 
     LocalFileSystem fileSystem;
     QCOMPARE(fileSystem.FileExists(path), exists);
@@ -76,6 +88,7 @@ void LocalFileSystemTest::answersForEachKindOfEntry() {
     const QFileInfo after(path);
     QVERIFY(after.exists());
     QCOMPARE(after.isDir(), entry == Entry::Folder);
+    QCOMPARE(after.isSymLink(), entry == Entry::LinkToFile || entry == Entry::LinkToDevice);
     if (entry == Entry::File || entry == Entry::Nothing)
         QCOMPARE(after.size(), entry == Entry::File ? data.size() : 0);
 }

@@ -1,10 +1,13 @@
 #include "xdgopener.h"
 
+#include <csignal>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,9 +22,13 @@ private slots:
     void passesThePathAloneInTheProgramFolder_data();
     void passesThePathAloneInTheProgramFolder();
     void reportsADesktopWithoutXdgOpen();
+    void reportsTheExitStatus_data();
+    void reportsTheExitStatus();
+    void leavesARunningActionAndItsEditorAlone();
 
 private:
     bool installStandIn();
+    bool installScript(const QByteArray& body);
 
     QByteArray savedPath_;
     QTemporaryDir bin_;
@@ -40,6 +47,17 @@ void XdgOpenerTest::cleanup() {
     QDir().mkpath(bin_.path());
     QDir(work_.path()).removeRecursively();
     QDir().mkpath(work_.path());
+}
+
+bool XdgOpenerTest::installScript(const QByteArray& body) {
+    QFile file(QDir(bin_.path()).filePath(u"xdg-open"_s));
+    const QByteArray script = "#!/bin/sh\n" + body;
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return false;
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner) &&
+           qputenv("PATH", QFile::encodeName(bin_.path()) + ':' + savedPath_);
 }
 
 bool XdgOpenerTest::installStandIn() {
@@ -76,7 +94,8 @@ void XdgOpenerTest::passesThePathAloneInTheProgramFolder() {
     const QString file = folder + u"/1.txt"_s;
 
     XdgOpener opener;
-    QVERIFY(opener.open(file, folder));
+    std::optional<int> exitStatus;
+    QVERIFY(opener.open(file, folder, [&](int status) { exitStatus = status; }));
 
     const QString record = work_.filePath(u"record"_s);
     QTRY_VERIFY(QFileInfo::exists(record));
@@ -88,12 +107,79 @@ void XdgOpenerTest::passesThePathAloneInTheProgramFolder() {
     QCOMPARE(lines, expected);
     QVERIFY(!QFileInfo::exists(work_.filePath(u"injected"_s)));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(u"injected"_s)));
+    QTRY_COMPARE(exitStatus, std::optional<int>(0));
 }
 
 void XdgOpenerTest::reportsADesktopWithoutXdgOpen() {
     QVERIFY(qputenv("PATH", QFile::encodeName(bin_.path())));
     XdgOpener opener;
-    QVERIFY(!opener.open(work_.filePath(u"1.txt"_s), work_.path()));
+    bool reported = false;
+    QVERIFY(!opener.open(work_.filePath(u"1.txt"_s), work_.path(), [&](int) { reported = true; }));
+    QTest::qWait(100);
+    QVERIFY(!reported);
+}
+
+void XdgOpenerTest::reportsTheExitStatus_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("exitStatus");
+
+    QTest::newRow("opened") << "exit 0\n"_ba << 0;
+    // What xdg-open answers on a desktop with no application for text files.
+    QTest::newRow("no application") << "exit 3\n"_ba << 3;
+    QTest::newRow("killed") << "kill -KILL $$\n"_ba << 128 + SIGKILL;
+    // The editor in the foreground: the answer comes when it ends.
+    QTest::newRow("late answer") << "sleep 0.3; exit 4\n"_ba << 4;
+}
+
+void XdgOpenerTest::reportsTheExitStatus() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, exitStatus);
+    QVERIFY(installScript(body));
+
+    XdgOpener opener;
+    QList<int> reports;
+    QVERIFY(opener.open(work_.filePath(u"1.txt"_s), work_.path(),
+                        [&](int status) { reports.append(status); }));
+    // Reported through the event loop, never inside the call.
+    QVERIFY(reports.isEmpty());
+    QTRY_COMPARE(reports, QList<int>{exitStatus});
+    QTest::qWait(50);
+    QCOMPARE(reports, QList<int>{exitStatus});
+}
+
+void XdgOpenerTest::leavesARunningActionAndItsEditorAlone() {
+    // The stand-in starts an "editor" in the background and stays, as
+    // xdg-open does when it runs the editor in its place.
+    const QByteArray pids = QFile::encodeName(work_.filePath(u"pids"_s));
+    QVERIFY(installScript("sleep 60 & echo $$ $! > '" + pids + ".part' && mv '" + pids +
+                          ".part' '" + pids + "'\nwait\n"));
+
+    bool reported = false;
+    {
+        XdgOpener opener;
+        QVERIFY(
+            opener.open(work_.filePath(u"1.txt"_s), work_.path(), [&](int) { reported = true; }));
+        QTRY_VERIFY(QFileInfo::exists(QString::fromLocal8Bit(pids)));
+    }
+    QFile file(QString::fromLocal8Bit(pids));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> numbers = file.readAll().simplified().split(' ');
+    QCOMPARE(numbers.size(), 2);
+    const pid_t action = numbers[0].toInt();
+    const pid_t editor = numbers[1].toInt();
+    QVERIFY(action > 0 && editor > 0);
+
+    QTest::qWait(200);
+    const bool actionAlive = ::kill(action, 0) == 0;
+    const bool editorAlive = ::kill(editor, 0) == 0;
+    // A session of its own: the terminal the program ran in hangs up neither.
+    const bool ownSession = ::getsid(action) == action;
+    ::kill(editor, SIGKILL);
+    ::kill(action, SIGKILL);
+    QVERIFY(actionAlive);
+    QVERIFY(editorAlive);
+    QVERIFY(ownSession);
+    QVERIFY(!reported);
 }
 
 QTEST_GUILESS_MAIN(XdgOpenerTest)

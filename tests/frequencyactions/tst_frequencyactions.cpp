@@ -290,9 +290,15 @@ void FrequencyActionsTest::makeFrequencyTable_data() {
     QTest::newRow("1e400 in both boxes")
         << true << QStringList{u"3"_s} << u"1e400"_s << u"1e400"_s << kNaN << QList<int>{} << 0
         << QString() << NoClass(u"3"_s);
-    QTest::newRow("1e400 among the values: no width is wide enough")
-        << true << QStringList{u"1"_s, u"1e400"_s} << u"0"_s << u"1"_s << 0.0 << QList<int>{} << 0
-        << kWidenClasses << QString();
+    // Too large to count: loading names it and leaves it out of MaxValue, so
+    // the classes reach only the finite values and no notice names it again.
+    QTest::newRow("1e400 among the values is left out of the classes")
+        << true << QStringList{u"1"_s, u"1e400"_s} << u"0"_s << u"1"_s << 2.0 << QList<int>{0, 1}
+        << 1 << QString() << QString();
+    // The smallest value a notice names is the smallest finite one.
+    QTest::newRow("-1e400 and 1e400 beside a value below: -2 is named")
+        << true << QStringList{u"3"_s, u"-1e400"_s, u"-2"_s, u"12"_s, u"1e400"_s} << u"0"_s
+        << u"5"_s << 3.0 << QList<int>{1, 0, 1} << 2 << QString() << Below(1, u"-2"_s);
     QTest::newRow("-1e400 among the values is counted nowhere")
         << true << QStringList{u"1"_s, u"2"_s, u"-1e400"_s} << u"0"_s << u"1"_s << 3.0
         << QList<int>{0, 1, 1} << 2 << QString() << QString();
@@ -502,6 +508,9 @@ void FrequencyActionsTest::leftOutValuesAreToldAfterTheDrawings_data() {
         row("the suggestion has the decimals of the table's first value")
             << QStringList{u"1.1"_s, u"2.5"_s, u"3"_s} << u"2.25"_s << u"0.5"_s << 2
             << u"最初の値より小さい資料が 1 個あります。最初の値を 1.10 以下にしましょう。"_s;
+        row("first value above every finite value: -1e400 is not named")
+            << QStringList{u"-1e400"_s, u"5"_s, u"7"_s} << u"10"_s << u"1"_s << 0
+            << u"どの資料も階級に入りません。最初の値を 5 以下にしましょう。"_s;
         row("a negative width: no first value helps")
             << QStringList{u"5"_s, u"10"_s} << u"20"_s << u"-1"_s << 0
             << u"どの資料も階級に入りません。階級の幅を大きくしましょう。"_s;
@@ -526,10 +535,12 @@ void FrequencyActionsTest::leftOutValuesAreToldAfterTheDrawings() {
     if (histogram)
         MakeHistogram(state_, firstValue, classWidth, platform_->services, *table_, *histogram_);
     else
-        MakeFrequencyTable(state_, firstValue, classWidth, platform_->services, *table_, *histogram_);
+        MakeFrequencyTable(state_, firstValue, classWidth, platform_->services, *table_,
+                           *histogram_);
 
     QCOMPARE(state_.TotalCount, totalCount);
-    QCOMPARE(platform_->messageBox.messages, (QList<RecordingMessageBox::Message>{{notice, u"お知らせ"_s}}));
+    QCOMPARE(platform_->messageBox.messages,
+             (QList<RecordingMessageBox::Message>{{notice, u"お知らせ"_s}}));
     QCOMPARE(clearsWhileOpen, (histogram ? QStringList{kTable, kHistogram} : QStringList{kTable}));
     // A table of no class draws no total.
     if (state_.ClassCount > 0)

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <locale.h>
 
+// The strings here grow by characters and whole strings, never by a short
+// literal assigned or put in front: at -O3, GCC 12 reports a false overlap
+// (-Wrestrict) inside libstdc++ for those.
+
 namespace {
 
 void Normalise(ModelDecimal& decimal) {
@@ -46,7 +50,7 @@ ModelDecimal ExactDecimal(double finiteValue) {
     std::snprintf(text, sizeof text, "%.800e", std::fabs(finiteValue));
     const char* const e = std::strchr(text, 'e');
     ModelDecimal decimal;
-    decimal.digits.assign(text, 1);
+    decimal.digits.push_back(text[0]);
     decimal.digits.append(text + 2, std::size_t(e - (text + 2)));
     decimal.exponent = std::atoi(e + 1);
     Normalise(decimal);
@@ -118,7 +122,7 @@ std::string FixedText(const ModelDecimal& decimal, int decimals) {
             IncrementAt(scaled, scaled.size() - 1))
             scaled.insert(scaled.begin(), '1');
     } else {
-        scaled = keep == 0 && !decimal.isZero() && decimal.digits[0] >= '5' ? "1" : "0";
+        scaled.push_back(keep == 0 && !decimal.isZero() && decimal.digits[0] >= '5' ? '1' : '0');
     }
     if (scaled.size() < std::size_t(decimals) + 1)
         scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
@@ -136,9 +140,10 @@ std::string FixedText(const ModelDecimal& decimal, int decimals) {
 std::string GeneralText(const ModelDecimal& decimal, int width) {
     std::string text;
     if (decimal.isZero()) {
-        text = "0";
+        text.push_back('0');
     } else {
-        text = decimal.negative ? "-" : "";
+        if (decimal.negative)
+            text.push_back('-');
         const std::string& d = decimal.digits;
         const int e = decimal.exponent;
         if (e >= -4 && e <= 14) {
@@ -146,19 +151,28 @@ std::string GeneralText(const ModelDecimal& decimal, int width) {
                 std::string integer = d.substr(0, std::size_t(std::min<int>(e + 1, int(d.size()))));
                 integer.resize(std::size_t(e) + 1, '0');
                 text += integer;
-                if (int(d.size()) > e + 1)
-                    text += "." + d.substr(std::size_t(e) + 1);
+                if (int(d.size()) > e + 1) {
+                    text += '.';
+                    text += d.substr(std::size_t(e) + 1);
+                }
             } else {
-                text += "0." + std::string(std::size_t(-e - 1), '0') + d;
+                text += '0';
+                text += '.';
+                text.append(std::size_t(-e - 1), '0');
+                text += d;
             }
         } else {
             text += d.substr(0, 1);
-            if (d.size() > 1)
-                text += "." + d.substr(1);
+            if (d.size() > 1) {
+                text += '.';
+                text += d.substr(1);
+            }
             std::string power = std::to_string(std::abs(e));
             if (power.size() < 2)
-                power.insert(0, "0");
-            text += std::string("E") + (e < 0 ? "-" : "+") + power;
+                power.insert(power.begin(), '0');
+            text += 'E';
+            text += e < 0 ? '-' : '+';
+            text += power;
         }
     }
     if (int(text.size()) < width)
@@ -197,7 +211,9 @@ std::string Add(const std::string& a, const std::string& b) {
         carry = d / 10;
         result[i] = char('0' + d % 10);
     }
-    return carry ? "1" + result : result;
+    if (carry)
+        result.insert(result.begin(), '1');
+    return result;
 }
 
 ModelDecimal Times(const ModelDecimal& decimal, int factor) {

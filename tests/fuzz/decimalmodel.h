@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Decimal arithmetic for the fuzz targets' checks, written from the number
-// rules alone: digits in a string, every step done by hand, the C library only
-// for the exact digits of a double and for the nearest double of a decimal.
+// Decimal arithmetic for the fuzz targets' checks, sharing no code with the
+// program's number writing: digits in a string, every step done by hand, the C
+// library only for the exact digits of a double and for the nearest double of
+// a decimal.
 
 // ±d0.d1d2... × 10^exponent; no leading or trailing zeros, no digits for zero.
 struct ModelDecimal {

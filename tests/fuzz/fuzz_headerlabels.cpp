@@ -1,4 +1,4 @@
-// The header line's four labels against a model written from the rules.
+// The header line's four labels against a model that works them out step by step.
 //
 // Input: one character per byte from a small alphabet of the characters that
 // matter (both spaces, both opening parentheses, halves of a surrogate pair

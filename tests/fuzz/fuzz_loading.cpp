@@ -17,9 +17,11 @@
 #include "fuzzcheck.h"
 #include "fuzzplatform.h"
 #include "numberconversions.h"
+#include "numbertextmodel.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -189,6 +191,8 @@ struct LineModel {
         std::size_t length = 0;
         bool ascii = true;
         std::string start;
+        // As an editor numbers it: from 1, each CR, LF or CR LF ending one.
+        int number = 0;
     };
     std::vector<Line> lines;
     // Non-empty lines, counting one beyond the last stored.
@@ -222,8 +226,13 @@ struct LineModel {
         const bool noLineEnd = segment.find_first_of("\r\n") == std::string_view::npos;
         const bool lineEndsOnly = segment.find_first_not_of("\r\n") == std::string_view::npos;
         for (std::size_t k = 0; k < times && !done(); ++k) {
-            if (lineEndsOnly && k >= 2)
+            if (lineEndsOnly && k >= 2) {
+                // Each further time ends as many lines as the second did.
+                lineNumber_ += int(times - 2) * (lineNumber_ - numberAfterFirst_);
                 break;
+            }
+            if (k == 1)
+                numberAfterFirst_ = lineNumber_;
             if (noLineEnd && k >= 1) {
                 afterCr_ = false;
                 append(segment, times - k);
@@ -278,6 +287,7 @@ private:
         if (nonEmpty >= kMaxLines)
             return;
         lastReadEmpty = current_.length == 0;
+        current_.number = lineNumber_++;
         if (!lastReadEmpty) {
             lines.push_back(std::move(current_));
             ++nonEmpty;
@@ -287,6 +297,8 @@ private:
 
     Line current_;
     bool afterCr_ = false;
+    int lineNumber_ = 1;
+    int numberAfterFirst_ = 0;
 };
 
 AnalysisState StateBefore(bool earlierLoad) {
@@ -379,13 +391,61 @@ void CheckStoredLines(const AnalysisState& before, const AnalysisState& after,
     }
     Require(after.DataLoaded == (after.LineCount >= 1 ? 1 : before.DataLoaded),
             "DataLoaded is set by a load that stores a line and never cleared");
-    if (after.LineCount >= 2) {
-        double largest = TextToNumber(after.DataLines[1]);
-        for (int i = 2; i < after.LineCount; ++i)
-            largest = std::max(largest, TextToNumber(after.DataLines[i]));
-        Require(after.MaxValue == largest, "MaxValue is the largest stored value",
-                [&] { return Describe(input); });
+    double largest = 0;
+    bool anyFinite = false;
+    for (int i = 1; i < after.LineCount; ++i) {
+        const double value = TextToNumber(after.DataLines[i]);
+        if (std::isfinite(value)) {
+            largest = anyFinite ? std::max(largest, value) : value;
+            anyFinite = true;
+        }
     }
+    Require(after.MaxValue == largest, "MaxValue is the largest finite stored value, 0 for none",
+            [&] { return Describe(input); });
+}
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
+// The lines of one kind, as the message names them: the first three by their
+// number in the file and their text (20 characters at most, then 「…」).
+QString Named(const QList<int>& indexes, const AnalysisState& after, const LineModel& model) {
+    QStringList named;
+    for (qsizetype k = 0; k < indexes.size() && k < 3; ++k) {
+        const QString& text = after.DataLines[indexes[k]];
+        named.append(u"%1行目「%2」"_s.arg(model.lines[std::size_t(indexes[k])].number)
+                         .arg(text.size() > 20 ? text.left(20) + u"…"_s : text));
+    }
+    return named.join(u"、"_s) + (indexes.size() > 3 ? u"など"_s : QString());
+}
+
+// The one box of a load that read the file: the unread rest first, then what
+// will not count as the pupil wrote it.
+QStringList ExpectedMessages(const AnalysisState& after, const LineModel& model) {
+    QStringList sentences;
+    if (model.nonEmpty > kMaxLines)
+        sentences.append(DataFileMessages::kTooManyValues);
+    if (after.LineCount < 2)
+        sentences.append(
+            u"資料【 1.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s);
+    QList<int> notNumbers;
+    QList<int> tooLarge;
+    for (int i = 1; i < after.LineCount; ++i) {
+        if (ReadableNumber(Utf16(after.DataLines[i])).empty())
+            notNumbers.append(i);
+        else if (!std::isfinite(ExpectedNumber(Utf16(after.DataLines[i]))))
+            tooLarge.append(i);
+    }
+    if (!notNumbers.isEmpty())
+        sentences.append(u"数として読めない行があります（"_s + Named(notNumbers, after, model) +
+                         u"）。0 として数えます。"_s);
+    if (!tooLarge.isEmpty())
+        sentences.append(u"大きすぎて数えられない値があります（"_s + Named(tooLarge, after, model) +
+                         u"）。"_s);
+    if (sentences.isEmpty())
+        return {};
+    return {sentences.join(u'\r')};
 }
 
 } // namespace
@@ -437,10 +497,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Require(SameOutsideLoading(state, before), "loading writes only the fields it loads");
     CheckStoredLines(before, state, model, input);
-    const QStringList expectedMessages =
-        model.nonEmpty > kMaxLines ? QStringList{DataFileMessages::kTooManyValues} : QStringList{};
+    const QStringList expectedMessages = ExpectedMessages(state, model);
     Require(messages == expectedMessages,
-            "only a file with lines beyond the 200th is answered, and with its message",
+            "a load says once what it left unread and what will not count as written",
             [&] { return Describe(input) + u": "_s + messages.join(u" / "_s); });
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// What a text reads as, written from the number-reading rules alone: the
+// What a text reads as, worked out without the program's reader: the
 // blanks go, full-width forms fold, the longest beginning of the form [+-] digits-with-one-stop
 // [(E|e) [+-] digits] is the number, and strtod in the C locale gives its
 // nearest double.

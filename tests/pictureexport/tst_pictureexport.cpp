@@ -5,11 +5,14 @@
 #include "histogramdrawing.h"
 #include "memoryfilesystem.h"
 #include "pictureexport.h"
+#include "printedtitle.h"
 #include "surfaceimage.h"
 #include "surfacelook.h"
 #include "tempprogramfolder.h"
 
+#include <csignal>
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -17,8 +20,13 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +67,69 @@ QList<std::pair<int, int>> ExtentsOf(const QImage& image, QColor colour, bool ac
     return runs;
 }
 
+enum class Output { SavedPicture, PrintedFile };
+
+const QString kTitleLine = u"身長　資料の個数 40　最初の値 135　階級の幅 5　2026年12月22日"_s;
+
+// A character device to aim a link at: /dev/full itself where the test may
+// not write in /dev; as root, where a fault would put a file in place of the
+// machine's /dev/full, a node of that same device in the test's folder.
+QString DeviceNode(const QDir& folder) {
+    if (geteuid() != 0)
+        return u"/dev/full"_s;
+    const QString path = folder.filePath(u"full"_s);
+    if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        return {};
+    return path;
+}
+
+// What lies at the path itself, links not followed, with a link's target.
+QString EntryKind(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return u"nothing"_s;
+    if (S_ISLNK(status.st_mode))
+        return u"link to "_s + QFile::symLinkTarget(path);
+    if (S_ISCHR(status.st_mode))
+        return u"character device %1,%2"_s.arg(major(status.st_rdev)).arg(minor(status.st_rdev));
+    if (S_ISFIFO(status.st_mode))
+        return u"pipe"_s;
+    if (S_ISDIR(status.st_mode))
+        return u"folder"_s;
+    return u"file of %1 bytes"_s.arg(status.st_size);
+}
+
+// Every entry of the folder, hidden ones too, with its kind.
+QStringList Listing(const QDir& folder) {
+    QStringList entries;
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        entries.append(name + u": "_s + EntryKind(folder.filePath(name)));
+    return entries;
+}
+
+// Files may grow only to this size while it stands, as on a disk that is
+// nearly full; writing beyond fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// The disk as it is, but with a program folder the pupil may or may not
+// write to and a documents folder of the test's choice.
+
 } // namespace
 
 class PictureExportTest : public QObject {
@@ -76,16 +147,22 @@ private slots:
     void saveProposesTheDataFolder_data();
     void saveProposesTheDataFolder();
     void cancelledSaveWritesNothing();
-    void failedSaveLeavesNoFileAndTells_data();
-    void failedSaveLeavesNoFileAndTells();
+    void unwritableTargetIsLeftAsItWasAndTells_data();
+    void unwritableTargetIsLeftAsItWasAndTells();
+    void aLinkToAFileIsWrittenThrough_data();
+    void aLinkToAFileIsWrittenThrough();
     void savingOverAFileReplacesItWhole();
     void bothPicturesStandAsInTheWindow();
     void printingPutsBothPicturesOnALandscapePage();
     void cancelledPrintPrintsNothing();
+    void printedTitleLine_data();
+    void printedTitleLine();
 
 private:
     WindowPictures pictures() const;
     void save(Picture picture) const;
+    // Saves the table's picture, or prints, to the path.
+    void writeTo(Output output, const QString& path);
 
     AnalysisState state_;
     std::unique_ptr<SurfaceImage> table_;
@@ -278,32 +355,117 @@ void PictureExportTest::cancelledSaveWritesNothing() {
     QVERIFY(platform_->messageBox.messages.isEmpty());
 }
 
-void PictureExportTest::failedSaveLeavesNoFileAndTells_data() {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QStringList>("left");
-
-    // A folder taken away after the dialog was answered; a folder of the name.
-    QTest::newRow("folder gone") << u"gone/図.png"_s << QStringList();
-    QTest::newRow("a folder of that name") << u"図.png"_s << QStringList{u"図.png"_s};
+void PictureExportTest::writeTo(Output output, const QString& path) {
+    if (output == Output::SavedPicture) {
+        platform_->savePathChooser.answer = path;
+        save(Picture::Table);
+    } else {
+        platform_->printerChooser.pdfPath = path;
+        PrintBothPictures(pictures(), kTitleLine, platform_->services);
+    }
 }
 
-void PictureExportTest::failedSaveLeavesNoFileAndTells() {
-    QFETCH(QString, chosen);
-    QFETCH(QStringList, left);
+void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells_data() {
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("target");
 
-    QDir folder(folder_->path());
-    for (const QString& name : left)
-        QVERIFY(folder.mkdir(name));
-    platform_->savePathChooser.answer = folder.filePath(chosen);
-    save(Picture::Table);
+    for (const auto& [output, name] :
+         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::PrintedFile, "print"}}) {
+        const auto row = [&](const char* target) {
+            QTest::addRow("%s: %s", name, target) << output << QString::fromLatin1(target);
+        };
+        // Taken away after the dialog was answered.
+        row("folder gone");
+        row("a folder of that name");
+        row("a named pipe");
+        row("a link to a device");
+        row("a link to a folder");
+        row("a disk that fills up");
+    }
+}
 
-    const QList<RecordingMessageBox::Message> expected{
-        {u"図を保存できませんでした。"_s, u"お知らせ"_s}};
+void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells() {
+    QFETCH(Output, output);
+    QFETCH(QString, target);
+
+    const QDir folder(folder_->path());
+    QString chosen = folder.filePath(u"図"_s);
+    QString device;
+    if (target == u"folder gone"_s) {
+        chosen = folder.filePath(u"gone/図"_s);
+    } else if (target == u"a folder of that name"_s) {
+        QVERIFY(folder.mkdir(u"図"_s));
+    } else if (target == u"a named pipe"_s) {
+        QCOMPARE(mkfifo(QFile::encodeName(chosen).constData(), 0644), 0);
+    } else if (target == u"a link to a device"_s) {
+        device = DeviceNode(folder);
+        QVERIFY(!device.isEmpty());
+        QVERIFY(QFile::link(device, chosen));
+    } else if (target == u"a link to a folder"_s) {
+        QVERIFY(folder.mkdir(u"folder"_s));
+        QVERIFY(QFile::link(folder.filePath(u"folder"_s), chosen));
+    }
+    const QStringList before = Listing(folder);
+    const QString deviceBefore = EntryKind(device);
+
+    if (target == u"a disk that fills up"_s) {
+        const FileSizeLimit nearlyFull(4096);
+        writeTo(output, chosen);
+    } else {
+        writeTo(output, chosen);
+    }
+
+    const QString text = output == Output::SavedPicture ? u"図を保存できませんでした。"_s
+                                                        : u"印刷できませんでした。"_s;
+    const QList<RecordingMessageBox::Message> expected{{text, u"お知らせ"_s}};
     QCOMPARE(platform_->messageBox.messages, expected);
-    // No partial picture and no half-written temporary file beside it.
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), left);
-    for (const QString& name : left)
-        QVERIFY(QDir(folder.filePath(name)).isEmpty());
+    // Nothing replaced, no partial file and no temporary file beside it.
+    QCOMPARE(Listing(folder), before);
+    QCOMPARE(EntryKind(device), deviceBefore);
+    if (!device.isEmpty())
+        QCOMPARE(deviceBefore, u"character device 1,7"_s);
+    QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+void PictureExportTest::aLinkToAFileIsWrittenThrough_data() {
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("save") << Output::SavedPicture << QByteArray("png");
+    QTest::newRow("print") << Output::PrintedFile << QByteArray("pdf");
+}
+
+// As an editor saves through a link: the link stays, the file it names is
+// replaced whole.
+void PictureExportTest::aLinkToAFileIsWrittenThrough() {
+    QFETCH(Output, output);
+    QFETCH(QByteArray, format);
+
+    const QDir folder(folder_->path());
+    QVERIFY(folder.mkdir(u"pictures"_s));
+    const QString file = folder.filePath(u"pictures/old"_s);
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100'000, 'x'));
+    old.close();
+    const QString link = folder.filePath(u"図"_s);
+    QVERIFY(QFile::link(file, link));
+
+    writeTo(output, link);
+
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QCOMPARE(EntryKind(link), u"link to "_s + file);
+    QCOMPARE(QDir(folder.filePath(u"pictures"_s))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"old"_s});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray written = old.readAll();
+    if (format == "png") {
+        QCOMPARE(QImage::fromData(written, "png").size(), QSize(975, 1863));
+    } else {
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY(written.trimmed().endsWith("%%EOF"));
+    }
 }
 
 void PictureExportTest::savingOverAFileReplacesItWhole() {
@@ -347,7 +509,7 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     QDir folder(folder_->path());
     platform_->printerChooser.pdfPath = folder.filePath(u"printed.pdf"_s);
 
-    PrintBothPictures(pictures(), platform_->services);
+    PrintBothPictures(pictures(), kTitleLine, platform_->services);
 
     QCOMPARE(platform_->printerChooser.asked, 1);
     const QPageLayout& offered = platform_->printerChooser.offeredLayout;
@@ -370,23 +532,51 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     QVERIFY2(std::abs(page.width() - 585) <= 2 && std::abs(page.height() - 413) <= 2,
              qPrintable(u"%1 × %2"_s.arg(page.width()).arg(page.height())));
     // Two yellow pictures side by side, as wide as the table and the
-    // histogram are to each other, the pair centred across the page and as
+    // histogram are to each other, the pair centred across the page; with the
+    // title line above them (28 of the window's 653 pixels down the page) as
     // high as the page between its margins of 10 mm (about 20 pixels).
     const QList<std::pair<int, int>> across = ExtentsOf(page, kYellow, true);
     QCOMPARE(across.size(), 2);
     const auto [tableStart, tableWidth] = across[0];
     const auto [histogramStart, histogramWidth] = across[1];
-    QVERIFY2(std::abs(double(histogramWidth) / tableWidth -
-                      double(kHistogram.areaSize.width()) / kTable.areaSize.width()) < 0.05,
+    QVERIFY2(std::abs(double(histogramWidth) / tableWidth - 501.0 / 325) < 0.05,
              qPrintable(u"%1 and %2"_s.arg(tableWidth).arg(histogramWidth)));
     const int left = tableStart;
     const int right = page.width() - (histogramStart + histogramWidth);
     QVERIFY2(std::abs(left - right) <= 2, qPrintable(u"%1 and %2"_s.arg(left).arg(right)));
     const QList<std::pair<int, int>> down = ExtentsOf(page, kYellow, false);
     QCOMPARE(down.size(), 1);
-    QVERIFY2(std::abs(down[0].first - 20) <= 2 &&
+    const int pageHigh = page.height() - 2 * 20;
+    const int titleBand = qRound(pageHigh * 28.0 / 653);
+    QVERIFY2(std::abs(down[0].first - 20 - titleBand) <= 2 &&
                  std::abs(page.height() - 20 - down[0].first - down[0].second) <= 2,
              qPrintable(u"%1 + %2"_s.arg(down[0].first).arg(down[0].second)));
+
+    // The title line stands in its band, from the table's left edge, in ink.
+    int titleInk = 0;
+    int titleLeft = page.width();
+    for (int y = 20; y < down[0].first; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y).lightness() < 128) {
+                ++titleInk;
+                titleLeft = std::min(titleLeft, x);
+            }
+        }
+    }
+    QVERIFY2(titleInk > 100, qPrintable(QString::number(titleInk)));
+    QVERIFY2(std::abs(titleLeft - tableStart) <= 3,
+             qPrintable(u"%1 and %2"_s.arg(titleLeft).arg(tableStart)));
+    // And as text, which a reader of the PDF finds.
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    QVERIFY2(!pdftotext.isEmpty(), "poppler-utils is not installed");
+    QProcess text;
+    text.start(pdftotext, {platform_->printerChooser.pdfPath, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    QCOMPARE(text.exitCode(), 0);
+    // The reader gives spaces and line breaks of its own between the parts.
+    const QRegularExpression blanks(u"[\\s\\x{3000}]+"_s);
+    const QString extracted = QString::fromUtf8(text.readAllStandardOutput()).remove(blanks);
+    QVERIFY2(extracted.contains(QString(kTitleLine).remove(blanks)), qPrintable(extracted));
 
     // Drawn, not empty: the table's frame and the histogram's bars show.
     int dark = 0, orange = 0;
@@ -403,11 +593,64 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
 
 void PictureExportTest::cancelledPrintPrintsNothing() {
     platform_->printerChooser.pdfPath.clear();
-    PrintBothPictures(pictures(), platform_->services);
+    PrintBothPictures(pictures(), kTitleLine, platform_->services);
 
     QCOMPARE(platform_->printerChooser.asked, 1);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     QVERIFY(platform_->messageBox.messages.isEmpty());
+}
+
+void PictureExportTest::printedTitleLine_data() {
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<double>("classCount");
+    QTest::addColumn<std::optional<ClassChoice>>("histogram");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("line");
+
+    const QDate day(2026, 12, 22);
+    const std::optional<ClassChoice> none;
+    const std::optional<ClassChoice> same = ClassChoice{135, 5};
+    QTest::newRow("nothing loaded")
+        << false << 0.0 << 0.0 << 0.0 << none << day << u"2026年12月22日"_s;
+    QTest::newRow("loaded, no table yet") << true << 0.0 << 0.0 << 0.0 << none << QDate(2027, 1, 5)
+                                          << u"身長　資料の個数 40　2027年1月5日"_s;
+    QTest::newRow("table, histogram still empty")
+        << true << 135.0 << 5.0 << 8.0 << none << day << kTitleLine;
+    QTest::newRow("table and histogram alike")
+        << true << 135.0 << 5.0 << 8.0 << same << day << kTitleLine;
+    QTest::newRow("histogram made with others")
+        << true << 135.0 << 5.0 << 8.0 << std::optional<ClassChoice>(ClassChoice{140, 10}) << day
+        << u"身長　資料の個数 40　度数分布表（最初の値 135　階級の幅 5）　"
+           u"ヒストグラム（最初の値 140　階級の幅 10）　2026年12月22日"_s;
+    QTest::newRow("no class in the table, an older histogram")
+        << true << 200.0 << 5.0 << -12.0 << same << day
+        << u"身長　資料の個数 40　ヒストグラム（最初の値 135　階級の幅 5）　2026年12月22日"_s;
+    QTest::newRow("decimals, 15 significant digits, negative")
+        << true << 0.1 + 0.2 - 3.8 << 0.25 << 4.0 << none << day
+        << u"身長　資料の個数 40　最初の値 -3.5　階級の幅 0.25　2026年12月22日"_s;
+}
+
+void PictureExportTest::printedTitleLine() {
+    QFETCH(bool, loaded);
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(double, classCount);
+    QFETCH(std::optional<ClassChoice>, histogram);
+    QFETCH(QDate, date);
+    QFETCH(QString, line);
+
+    AnalysisState state;
+    if (loaded) {
+        state.DataLoaded = 1;
+        state.LineCount = 41;
+        state.VariableName = u"身長"_s;
+    }
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    state.ClassCount = classCount;
+    QCOMPARE(PrintedTitleLine(state, histogram, date), line);
 }
 
 QTEST_MAIN(PictureExportTest)

@@ -4,10 +4,12 @@
 #include "numberconversions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QStringList>
 
 // A state as loading leaves it after reading a header line and these value
-// lines: LineCount includes the header, MaxValue is the largest value read.
+// lines: LineCount includes the header, MaxValue is the largest finite value
+// read (1e400 is too large to count), 0 when there is none.
 inline void LoadValues(AnalysisState& state, const QStringList& valueLines) {
     using namespace Qt::StringLiterals;
     state.DataLines[0] = u"体温(℃) 人数(人)"_s;
@@ -16,8 +18,14 @@ inline void LoadValues(AnalysisState& state, const QStringList& valueLines) {
     state.LineCount = static_cast<int>(valueLines.size()) + 1;
     state.DataLoaded = 1;
     if (!valueLines.isEmpty()) {
-        state.MaxValue = TextToNumber(valueLines[0]);
-        for (const QString& line : valueLines)
-            state.MaxValue = std::max(state.MaxValue, TextToNumber(line));
+        bool anyFinite = false;
+        state.MaxValue = 0;
+        for (const QString& line : valueLines) {
+            const double value = TextToNumber(line);
+            if (!std::isfinite(value))
+                continue;
+            state.MaxValue = anyFinite ? std::max(state.MaxValue, value) : value;
+            anyFinite = true;
+        }
     }
 }

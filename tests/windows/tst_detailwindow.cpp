@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "closerlook.h"
+#include "datafile.h"
 #include "detailexport.h"
 #include "detailfixture.h"
 
@@ -177,7 +178,10 @@ void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
 
     f.load("身長(cm) 人数(人)\n");
     QCOMPARE(f.tableTexts(), QStringList{u"資料に値がありません。"_s});
-    QVERIFY(f.platform.messageBox.messages.isEmpty());
+    // The load's own notice only: the window adds no box of its own.
+    const QList<RecordingMessageBox::Message> loadNotice{
+        {DataFileMessages::kNoValues, MessageBox::kNoticeTitle}};
+    QCOMPARE(f.platform.messageBox.messages, loadNotice);
     QCOMPARE(f.line(), QString());
 
     f.load(FortyHeights());

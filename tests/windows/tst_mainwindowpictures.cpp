@@ -80,6 +80,8 @@ private slots:
     void saveEntries_data();
     void saveEntries();
     void printEntryPrintsBoth();
+    void printedTitleFollowsWhatEachPictureWasMadeWith_data();
+    void printedTitleFollowsWhatEachPictureWasMadeWith();
     void bothPicturesAreTheWindowsOwn();
     void qtDialogsSpeakJapanese();
     void copiedTableKeepsTheFirstValuesDecimals();
@@ -231,6 +233,43 @@ void MainWindowPicturesTest::printEntryPrintsBoth() {
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
     }
+}
+
+void MainWindowPicturesTest::printedTitleFollowsWhatEachPictureWasMadeWith_data() {
+    QTest::addColumn<QString>("firstValue");
+    QTest::addColumn<QString>("classWidth");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("line");
+
+    // After the fixture's histogram of 2 / 0.5.
+    QTest::newRow("as made") << u"2"_s << u"0.5"_s << QString()
+                             << u"気温　資料の個数 7　最初の値 2　階級の幅 0.5　2026年12月22日"_s;
+    QTest::newRow("table remade with another width")
+        << u"2"_s << u"1"_s << u"Command4"_s
+        << u"気温　資料の個数 7　度数分布表（最初の値 2　階級の幅 1）　"
+           u"ヒストグラム（最初の値 2　階級の幅 0.5）　2026年12月22日"_s;
+    QTest::newRow("histogram remade too")
+        << u"2"_s << u"1"_s << u"Command5"_s
+        << u"気温　資料の個数 7　最初の値 2　階級の幅 1　2026年12月22日"_s;
+    QTest::newRow("a refused width empties both")
+        << u"2"_s << u"0"_s << u"Command4"_s << u"気温　資料の個数 7　2026年12月22日"_s;
+    QTest::newRow("a table of no class keeps the histogram")
+        << u"10"_s << u"0.5"_s << u"Command4"_s
+        << u"気温　資料の個数 7　ヒストグラム（最初の値 2　階級の幅 0.5）　2026年12月22日"_s;
+}
+
+void MainWindowPicturesTest::printedTitleFollowsWhatEachPictureWasMadeWith() {
+    QFETCH(QString, firstValue);
+    QFETCH(QString, classWidth);
+    QFETCH(QString, button);
+    QFETCH(QString, line);
+
+    PicturesFixture f;
+    f.child<QLineEdit>(u"Text1"_s)->setText(firstValue);
+    f.child<QLineEdit>(u"Text2"_s)->setText(classWidth);
+    if (!button.isEmpty())
+        f.child<QPushButton>(button)->click();
+    QCOMPARE(f.window->printedTitleLine(QDate(2026, 12, 22)), line);
 }
 
 void MainWindowPicturesTest::bothPicturesAreTheWindowsOwn() {

@@ -31,7 +31,7 @@ public:
 
 class NoEditor final : public DesktopOpener {
 public:
-    bool open(const QString&, const QString&) override { return true; }
+    bool open(const QString&, const QString&, Finished) override { return true; }
 };
 
 // The shot never saves, prints or opens a file to compare.
