@@ -139,9 +139,16 @@ QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTe
         if (const auto* line = std::get_if<PictureLine>(&shape))
             if (line->from.x() == line->to.x() && line->from.y() > axis)
                 ticks.append(line->from.x() + 0.5);
+    // The box plots' names stand lower, beside their plots.
+    double boxPlotsTop = picture.size.height();
+    for (const auto& shape : picture.shapes)
+        if (const auto* box = std::get_if<PictureBox>(&shape))
+            if (box->box.top() > axis)
+                boxPlotsTop = std::min(boxPlotsTop, box->box.top());
     int shown = 0;
     for (const PictureText& text : picture.texts) {
-        if (text.ink.top() <= axis || !boundTexts.contains(text.text))
+        if (text.ink.top() <= axis || text.ink.top() >= boxPlotsTop - 4 ||
+            !boundTexts.contains(text.text))
             continue;
         ++shown;
         const bool centred = std::any_of(ticks.begin(), ticks.end(), [&](double x) {
