@@ -491,8 +491,10 @@ private:
     }
     // A line that would reach past the bottom edge is left out whole rather
     // than cut through: a window too low for every class shows the first.
+    // So is a cell past the right edge, when two groups' columns do not fit.
     void add(const PictureText& text) {
-        if (!text.ink.isEmpty() && text.ink.bottom() > picture_.size.height() - kLeastEdge)
+        if (!text.ink.isEmpty() && (text.ink.bottom() > picture_.size.height() - kLeastEdge ||
+                                    text.ink.right() > picture_.size.width() - kLeastEdge))
             return;
         picture_.texts.push_back(text);
     }
