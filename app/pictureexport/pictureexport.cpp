@@ -231,6 +231,12 @@ void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& se
         kBothPicturesName, [&] { return SavedBothPictures(pictures); }, services);
 }
 
+void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
+                      const PlatformServices& services) {
+    SavePicture(
+        fileName, [&] { return SavedPicture(picture); }, services);
+}
+
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
                        const PlatformServices& services) {
     // Made only now: finding the printers can take seconds.

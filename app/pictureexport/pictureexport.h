@@ -52,6 +52,9 @@ void CopyPicture(const SurfaceImage& picture, const QString& text = {});
 void SaveTablePicture(const SurfaceImage& table, const PlatformServices& services);
 void SaveHistogramPicture(const SurfaceImage& histogram, const PlatformServices& services);
 void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& services);
+// The same for a picture of another window, under a name of its own.
+void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
+                      const PlatformServices& services);
 
 // The title line above both pictures on one page, A4 landscape with 10 mm
 // margins unless the pupil changes it in the print dialog, scaled to fit and

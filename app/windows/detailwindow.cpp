@@ -6,7 +6,6 @@
 #include "controls.h"
 #include "datafile.h"
 #include "datafileloader.h"
-#include "detailexport.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
@@ -34,6 +33,10 @@ constexpr int kFieldWidth = 120;
 // leaving the graph this much at least.
 constexpr double kLargestTableShare = 0.72;
 constexpr int kLeastGraphWidth = 320;
+
+// The names the save dialog proposes.
+constexpr QStringView kDetailTablePictureName = u"くわしい度数分布表.png";
+constexpr QStringView kDetailGraphPictureName = u"くわしいヒストグラム.png";
 
 QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, const QString& text,
                      bool checked) {
@@ -455,14 +458,20 @@ void DetailWindow::copyGraphPicture() {
 }
 
 void DetailWindow::saveTablePicture() {
-    SaveDetailPicture(tableSurface_->picture(), kDetailTablePictureName, services_);
+    SaveNamedPicture(tableSurface_->picture(), kDetailTablePictureName, services_);
 }
 
 void DetailWindow::saveGraphPicture() {
-    SaveDetailPicture(graphSurface_->picture(), kDetailGraphPictureName, services_);
+    SaveNamedPicture(graphSurface_->picture(), kDetailGraphPictureName, services_);
 }
 
 void DetailWindow::printPictures() {
-    PrintDetailPictures(tableSurface_->picture(), graphSurface_->picture(), printedPageLine(),
-                        services_);
+    // Side by side on the page as in the window, under the page's line.
+    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
+    const WindowPictures pictures{
+        tableSurface_->picture(),           graphSurface_->picture(),
+        tableSurface_->mapTo(this, inside), graphSurface_->mapTo(this, inside),
+        DetailSurface::kBorderWidth,        tableSurface_->palette(),
+        palette().color(QPalette::Window),  drawings_->geometry()};
+    PrintBothPictures(pictures, printedPageLine(), services_);
 }

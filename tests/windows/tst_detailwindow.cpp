@@ -1,7 +1,5 @@
 #include "analysisstate.h"
 #include "closerlook.h"
-#include "datafile.h"
-#include "detailexport.h"
 #include "detailfixture.h"
 
 #include <QApplication>
@@ -178,11 +176,11 @@ void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
 
     f.load("身長(cm) 人数(人)\n");
     QCOMPARE(f.tableTexts(), QStringList{u"資料に値がありません。"_s});
-    // The load's own notice only: the window adds no box of its own.
-    const QList<RecordingMessageBox::Message> loadNotice{
-        {DataFileMessages::kNoValues, MessageBox::kNoticeTitle}};
-    QCOMPARE(f.platform.messageBox.messages, loadNotice);
     QCOMPARE(f.line(), QString());
+    // Whatever the main window's load says, the detail window adds nothing.
+    DetailFixture alone;
+    alone.load("身長(cm) 人数(人)\n");
+    QCOMPARE(f.platform.messageBox.messages, alone.platform.messageBox.messages);
 
     f.load(FortyHeights());
     QVERIFY(f.tableTexts().contains(u"合計"_s));
@@ -301,30 +299,52 @@ void DetailWindowTest::typingRedrawsAtOnce() {
 }
 
 void DetailWindowTest::upAndDownStep_data() {
+    QTest::addColumn<QString>("startFirst");
+    QTest::addColumn<QString>("startWidth");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("width");
-    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s << u"1"_s;
-    QTest::newRow("width down") << u"width"_s << int(Qt::Key_Down) << u"2"_s << u"0.2"_s;
-    QTest::newRow("first value up") << u"first"_s << int(Qt::Key_Up) << u"2.5"_s << u"0.5"_s;
-    QTest::newRow("first value down") << u"first"_s << int(Qt::Key_Down) << u"1.5"_s << u"0.5"_s;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("drawnWidth");
+    // On the values 2.1 to 5.5.
+    QTest::newRow("width up") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Up) << u"2"_s
+                              << u"1"_s << QString() << 1.0;
+    QTest::newRow("width down") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s
+                                << u"0.2"_s << QString() << 0.2;
+    QTest::newRow("first value up")
+        << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"2.5"_s << u"0.5"_s
+        << u"最初の値より小さい資料が 1 個あります。"_s << 0.5;
+    QTest::newRow("first value down") << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Down)
+                                      << u"1.5"_s << u"0.5"_s << QString() << 0.5;
+    QTest::newRow("width down into more than 40 classes")
+        << u"2"_s << u"0.1"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s << u"0.05"_s
+        << u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s << 0.1;
+    QTest::newRow("first value up above every value")
+        << u"5.5"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"6"_s << u"0.5"_s
+        << u"最初の値を 2.1 以下にしましょう。"_s << 0.5;
 }
 
 void DetailWindowTest::upAndDownStep() {
+    QFETCH(QString, startFirst);
+    QFETCH(QString, startWidth);
     QFETCH(QString, field);
     QFETCH(int, key);
     QFETCH(QString, first);
     QFETCH(QString, width);
+    QFETCH(QString, line);
+    QFETCH(double, drawnWidth);
     DetailFixture f;
     openLoaded(f, SevenTemperatures());
-    f.run(u"2"_s, u"0.5"_s);
+    f.firstValue()->setText(startFirst);
+    f.classWidth()->setText(startWidth);
     StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(f.firstValue()->text(), first);
     QCOMPARE(f.classWidth()->text(), width);
-    QCOMPARE(f.detail()->table()->classes.firstValue, first.toDouble());
-    QCOMPARE(f.detail()->table()->classes.classWidth, width.toDouble());
+    QCOMPARE(f.line(), line);
+    QCOMPARE(target->hasProblem(), !line.isEmpty() && !line.startsWith(u"最初の値より"_s));
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
 }
 
 void DetailWindowTest::typingChangesOnlyTheWindow() {
