@@ -121,38 +121,41 @@ void DetailWindow::buildControls() {
     line_->setMinimumHeight(line_->fontMetrics().height());
     column->addWidget(line_);
 
-    // While comparing: each group's name, in its ink, and what differs.
+    // While comparing: what differs, and each group's name in a field over
+    // its columns, marked in its ink.
+    compareLines_ = new QWidget(this);
+    auto* lines = new QHBoxLayout(compareLines_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    unitLine_ = new QLabel(compareLines_);
+    unitLine_->setObjectName(u"UnitLine"_s);
+    relativeLine_ = new QLabel(compareLines_);
+    relativeLine_->setObjectName(u"RelativeLine"_s);
+    for (QLabel* label : {unitLine_, relativeLine_}) {
+        label->setFont(JapaneseGothicFont(kControlPoints, true));
+        lines->addWidget(label);
+        lines->addSpacing(16);
+    }
+    lines->addStretch(1);
+    column->addWidget(compareLines_);
+
     names_ = new QWidget(this);
-    auto* names = new QHBoxLayout(names_);
-    names->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* mark = new QLabel(u"■"_s, names_);
         mark->setStyleSheet(u"color: %1"_s.arg(InkOfGroup(i).line.name()));
         auto* field = new QLineEdit(names_);
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
         field->setFont(JapaneseGothicFont(kControlPoints));
-        field->setFixedWidth(kFieldWidth);
+        field->setAlignment(Qt::AlignCenter);
         mark->setBuddy(field);
-        names->addWidget(mark);
-        names->addWidget(field);
-        names->addSpacing(16);
         nameFields_[i] = field;
+        nameMarks_[i] = mark;
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             typedNames_[i] = text;
             nameGroups();
             render();
         });
     }
-    unitLine_ = new QLabel(names_);
-    unitLine_->setObjectName(u"UnitLine"_s);
-    relativeLine_ = new QLabel(names_);
-    relativeLine_->setObjectName(u"RelativeLine"_s);
-    for (QLabel* label : {unitLine_, relativeLine_}) {
-        label->setFont(JapaneseGothicFont(kControlPoints, true));
-        names->addWidget(label);
-        names->addSpacing(16);
-    }
-    names->addStretch(1);
+    names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
 
     drawings_ = new QWidget(this);
@@ -312,6 +315,7 @@ void DetailWindow::updateCompareControls() {
     compare_->setEnabled(loaded_ && !groups_.empty() && !groups_.front().isEmpty());
     stopComparing_->setEnabled(comparing);
     names_->setVisible(comparing);
+    compareLines_->setVisible(comparing);
     unitLine_->setText(comparing && labels_.VariableUnit != secondLabels_.VariableUnit
                            ? u"2つの資料の単位がちがいます。"_s
                            : QString());
@@ -428,6 +432,27 @@ void DetailWindow::layOutSurfaces() {
     }
     tableSurface_->drawIfStale();
     graphSurface_->drawIfStale();
+    placeNameFields();
+}
+
+void DetailWindow::placeNameFields() {
+    const std::vector<QRectF>& columns = tableSurface_->layout().groupColumns;
+    for (std::size_t i = 0; i < nameFields_.size(); ++i) {
+        const bool shown = i < columns.size();
+        nameFields_[i]->setVisible(shown);
+        nameMarks_[i]->setVisible(shown);
+        if (!shown)
+            continue;
+        const QRectF& span = columns[i];
+        const QPoint left = tableSurface_->mapTo(
+            this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0));
+        const int x = left.x() - names_->x();
+        const int width = static_cast<int>(span.width());
+        nameFields_[i]->setGeometry(x, 0, width, names_->height());
+        const QSize mark = nameMarks_[i]->sizeHint();
+        nameMarks_[i]->setGeometry(x - mark.width() - 2, (names_->height() - mark.height()) / 2,
+                                   mark.width(), mark.height());
+    }
 }
 
 bool DetailWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -82,6 +82,8 @@ private:
     // The groups' names, as the teacher typed them or their files give them.
     void nameGroups();
     void updateCompareControls();
+    // Over each group's columns in the table.
+    void placeNameFields();
     QStringList groupNames() const;
     DetailChoices choices() const;
     std::span<const ValueGroup> groups() const { return groups_; }
@@ -114,7 +116,9 @@ private:
     QPushButton* compare_ = nullptr;
     QPushButton* stopComparing_ = nullptr;
     std::array<QLineEdit*, 2> nameFields_{};
+    std::array<QLabel*, 2> nameMarks_{};
     QWidget* names_ = nullptr;
+    QWidget* compareLines_ = nullptr;
     QLabel* unitLine_ = nullptr;
     QLabel* relativeLine_ = nullptr;
     QCheckBox* threeDecimals_ = nullptr;

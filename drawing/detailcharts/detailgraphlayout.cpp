@@ -217,7 +217,7 @@ void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextMeasure& measure) {
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
@@ -411,11 +411,24 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
     out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
     out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
+    // A plot too low for a label at every step labels every 2nd or 5th.
+    qsizetype labelEvery = 1;
+    if (content.scaleTexts.size() > 1) {
+        const double pitch = yOf(0) - yOf(content.scaleStep);
+        double tallest = 0;
+        for (const QRectF& ink : scaleInks)
+            tallest = std::max(tallest, ink.height());
+        for (const qsizetype every : {1, 2, 5, 10}) {
+            labelEvery = every;
+            if (every * pitch >= std::ceil(tallest) + 4)
+                break;
+        }
+    }
     for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
         const double y = yOf(static_cast<double>(j) * content.scaleStep);
         out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
         const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
-        if (ink.isEmpty())
+        if (ink.isEmpty() || j % labelEvery != 0)
             continue;
         const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(),
                          y + kPixelCentre - ink.center().y());

@@ -477,6 +477,7 @@ public:
         add({fitted.text, position, points_, fitted.stretch, kTextColor,
              fitted.ink.translated(position)});
     }
+    void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
     void line(double x0, double y0, double x1, double y1) {
         picture_.shapes.push_back(PictureLine{{x0, y0}, {x1, y1}, kRuleColor});
     }
@@ -530,6 +531,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
             const double from = edges[group.firstColumn];
             const double to = edges[group.firstColumn + group.columnCount];
             out.centred(group.name, m.groupNames[g], (from + 1 + to) / 2, y);
+            out.groupColumns(QRectF(from, top, to - from + 1, bottom - top + 1));
             out.line(from, groupRule, to, groupRule);
             for (std::size_t c = group.firstColumn + 1; c < group.firstColumn + group.columnCount;
                  ++c)
@@ -581,7 +583,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
 }
 
 DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, kMessagePoints);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
     return picture;
@@ -618,7 +620,7 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     const Measured chosen = Measure(content, plan.points, measure);
     const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
 
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, plan.points);
     const QPointF origin(kEdge, kEdge);
     WriteTable(content, chosen, plan, origin, out);

@@ -92,7 +92,7 @@ const PictureText* TextNamed(const DetailPicture& picture, const QString& text) 
 DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextMeasure& measure,
                    const HorizontalScale& scale = kScale, QSizeF size = {1000, 700},
                    double top = kTop) {
-    DetailPicture picture{size, QColor(0xFF, 0xFF, 0x80), {}, {}};
+    DetailPicture picture{size, QColor(0xFF, 0xFF, 0x80), {}, {}, {}};
     LayOutBoxPlots(groups, scale, top, picture, measure);
     return picture;
 }

@@ -130,6 +130,20 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     QCOMPARE(graph.count(u"2組"_s), 2);
     QCOMPARE(graph.count(u"1"_s), 2);
 
+    // Each name field stands just over its group's columns in the table.
+    const std::vector<QRectF>& spans = f.tableSurface()->layout().groupColumns;
+    QCOMPARE(spans.size(), std::size_t(2));
+    const QPoint tableAt = f.tableSurface()->mapTo(f.detail(), QPoint());
+    for (int g = 0; g < 2; ++g) {
+        const QLineEdit* field = nameField(f, g + 1);
+        QVERIFY(field->isVisibleTo(f.detail()));
+        const QPoint at = field->mapTo(f.detail(), QPoint());
+        QCOMPARE(at.x(), tableAt.x() + DetailSurface::kBorderWidth + int(spans[g].left()));
+        QCOMPARE(field->width(), int(spans[g].width()));
+        QVERIFY(at.y() + field->height() <= tableAt.y());
+        QVERIFY(at.y() + field->height() >= tableAt.y() - 12);
+    }
+
     // The names, and the title naming both.
     QCOMPARE(nameField(f, 1)->text(), u"1"_s);
     QCOMPARE(nameField(f, 2)->text(), u"2組"_s);
