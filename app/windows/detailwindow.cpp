@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -122,7 +123,7 @@ void DetailWindow::buildControls() {
     column->addWidget(line_);
 
     // While comparing: what differs, and each group's name in a field over
-    // its columns, marked in its ink.
+    // its columns, written in its ink.
     compareLines_ = new QWidget(this);
     auto* lines = new QHBoxLayout(compareLines_);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -140,15 +141,14 @@ void DetailWindow::buildControls() {
 
     names_ = new QWidget(this);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        auto* mark = new QLabel(u"■"_s, names_);
-        mark->setStyleSheet(u"color: %1"_s.arg(InkOfGroup(i).line.name()));
         auto* field = new QLineEdit(names_);
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
         field->setFont(JapaneseGothicFont(kControlPoints));
         field->setAlignment(Qt::AlignCenter);
-        mark->setBuddy(field);
+        QPalette ink = field->palette();
+        ink.setColor(QPalette::Text, InkOfGroup(i).line);
+        field->setPalette(ink);
         nameFields_[i] = field;
-        nameMarks_[i] = mark;
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             typedNames_[i] = text;
             nameGroups();
@@ -440,7 +440,6 @@ void DetailWindow::placeNameFields() {
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         const bool shown = i < columns.size();
         nameFields_[i]->setVisible(shown);
-        nameMarks_[i]->setVisible(shown);
         if (!shown)
             continue;
         const QRectF& span = columns[i];
@@ -449,9 +448,6 @@ void DetailWindow::placeNameFields() {
         const int x = left.x() - names_->x();
         const int width = static_cast<int>(span.width());
         nameFields_[i]->setGeometry(x, 0, width, names_->height());
-        const QSize mark = nameMarks_[i]->sizeHint();
-        nameMarks_[i]->setGeometry(x - mark.width() - 2, (names_->height() - mark.height()) / 2,
-                                   mark.width(), mark.height());
     }
 }
 

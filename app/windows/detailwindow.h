@@ -116,7 +116,6 @@ private:
     QPushButton* compare_ = nullptr;
     QPushButton* stopComparing_ = nullptr;
     std::array<QLineEdit*, 2> nameFields_{};
-    std::array<QLabel*, 2> nameMarks_{};
     QWidget* names_ = nullptr;
     QWidget* compareLines_ = nullptr;
     QLabel* unitLine_ = nullptr;
