@@ -1,6 +1,7 @@
 #include "closerlook.h"
 #include "datafile.h"
 #include "detailfixture.h"
+#include "groupink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +51,7 @@ private slots:
     void refusesAFileThatCannotBeUsed();
     void readsTheSecondFileAgainAtEveryLoad();
     void printsBothGroupsInTheTitleLine();
+    void drawsBothPolygonsOverAPaleHistogram();
 
 private:
     // 1.txt loaded and run at 135 / 5, the window open, 2組.txt written.
@@ -308,6 +311,52 @@ void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     QCOMPARE(
         f.detail()->printedPageLine(),
         u"身長（1 と 2組）　最初の値 135　階級の幅 5　資料の個数 1 40・2組 35　2026年12月22日"_s);
+}
+
+namespace {
+
+// How many shapes of the picture have this colour.
+int ShapesIn(const DetailPicture& picture, const QColor& color) {
+    int count = 0;
+    for (const auto& shape : picture.shapes)
+        std::visit([&](const auto& s) { count += s.color == color; }, shape);
+    return count;
+}
+
+} // namespace
+
+void DetailCompareTest::drawsBothPolygonsOverAPaleHistogram() {
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    const QColor bar(0xFF, 0x80, 0x00);
+    const QColor paleBar(0xFF, 0xDC, 0xB8);
+    const auto graph = [&] {
+        return f.graphSurface()->layout();
+    };
+    // One group: the program's orange bars and the one box plot.
+    QVERIFY(ShapesIn(graph(), bar) > 0);
+    QVERIFY(ShapesIn(graph(), kFirstGroupInk.fill) == 1);
+    QCOMPARE(ShapesIn(graph(), kSecondGroupInk.line), 0);
+
+    compare(f);
+    QCOMPARE(ShapesIn(graph(), bar), 0);
+    const int paleBars = ShapesIn(graph(), paleBar);
+    QVERIFY(paleBars > 0);
+    QVERIFY(ShapesIn(graph(), kFirstGroupInk.line) > 0);
+    QVERIFY(ShapesIn(graph(), kSecondGroupInk.line) > 0);
+    QCOMPARE(ShapesIn(graph(), kSecondGroupInk.fill), 1);
+
+    // ヒストグラム off: the polygons, legend and box plots stay.
+    choice(f, u"Histogram"_s)->setChecked(false);
+    QCOMPARE(ShapesIn(graph(), paleBar), 0);
+    QVERIFY(ShapesIn(graph(), kSecondGroupInk.line) > 0);
+    QCOMPARE(DetailFixture::texts(graph()).count(u"2組"_s), 2);
+
+    // A marker for each group, in the group's ink.
+    const int secondInk = ShapesIn(graph(), kSecondGroupInk.line);
+    choice(f, u"MeanMarker"_s)->setChecked(true);
+    QVERIFY(ShapesIn(graph(), kSecondGroupInk.line) > secondInk);
+    QCOMPARE(DetailFixture::texts(graph()).count(u"平均値"_s), 2);
 }
 
 QTEST_MAIN(DetailCompareTest)
