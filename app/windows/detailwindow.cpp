@@ -231,7 +231,8 @@ void DetailWindow::followLoad(const AnalysisState& state) {
     // The compared file as it is now; one that can no longer be used is
     // told of and left.
     if (!secondPath_.isEmpty()) {
-        if (const auto second = LoadChosenDataFile(secondPath_, services_)) {
+        const auto second = LoadChosenDataFile(secondPath_, services_);
+        if (second && !ValueGroup(*second).isEmpty()) {
             groups_.emplace_back(*second);
             secondLabels_ = SplitHeaderLine(second->DataLines[0]);
         } else {
@@ -267,11 +268,16 @@ void DetailWindow::chooseSecondGroup() {
     const std::optional<AnalysisState> second = LoadChosenDataFile(path, services_);
     if (!second)
         return;
+    // Values too large to count, every one: the loader has named them, and
+    // there is nothing to compare.
+    ValueGroup group(*second);
+    if (group.isEmpty())
+        return;
     if (path != secondPath_)
         typedNames_[1].clear();
     secondPath_ = path;
     groups_.erase(groups_.begin() + 1, groups_.end());
-    groups_.emplace_back(*second);
+    groups_.push_back(std::move(group));
     secondLabels_ = SplitHeaderLine(second->DataLines[0]);
     nameGroups();
     updateCompareControls();
@@ -298,9 +304,7 @@ QStringList DetailWindow::groupNames() const {
 }
 
 void DetailWindow::nameGroups() {
-    const QString fileNames[] = {
-        GroupNameOfDataFile(DataFilePath(DataFolderForAction(services_).path)),
-        GroupNameOfDataFile(secondPath_)};
+    const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
     for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
         groups_[i].setName(typedNames_[i].isEmpty() ? fileNames[i] : typedNames_[i]);
         // Not while the teacher types, so that emptying a field leaves it empty.

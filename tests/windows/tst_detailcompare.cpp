@@ -247,6 +247,8 @@ void DetailCompareTest::refusesAFileThatCannotBeUsed_data() {
     QTest::newRow("only a header")
         << "身長(cm) 人数(人)\n"_ba
         << u"資料【 2組.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
+    QTest::newRow("every value too large to count")
+        << "身長(cm)\n1e400\n"_ba << DataFileMessages::TooLargeToCount({{2, u"1e400"_s}});
 }
 
 void DetailCompareTest::refusesAFileThatCannotBeUsed() {
