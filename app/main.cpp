@@ -28,8 +28,9 @@ int main(int argc, char* argv[]) {
     XdgOpener desktopOpener;
     SaveFileDialog saveDialog;
     PrintDialog printDialog;
+    OpenDataFileDialog openDialog;
     MainWindow window({QCoreApplication::applicationDirPath(), fileSystem, messageBox,
-                       desktopOpener, saveDialog, printDialog});
+                       desktopOpener, saveDialog, printDialog, openDialog});
     window.show();
     return QApplication::exec();
 }

@@ -38,8 +38,9 @@ public:
         ready = folder.isValid() && file.open(QIODevice::WriteOnly) &&
                 file.write(FullestDataFile()) > 0;
         file.close();
-        window = std::make_unique<MainWindow>(PlatformServices{
-            folder.path(), fileSystem, messageBox, opener, savePathChooser, printerChooser});
+        window = std::make_unique<MainWindow>(PlatformServices{folder.path(), fileSystem,
+                                                               messageBox, opener, savePathChooser,
+                                                               printerChooser, dataFileChooser});
         window->setQuitAction([] {});
         window->findChild<QPushButton*>(u"Command1"_s)->click();
         ready = ready && window->state().LineCount == AnalysisState::kMaxStoredLines;
@@ -56,6 +57,7 @@ public:
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
+    RefusingDataFileChooser dataFileChooser;
     std::unique_ptr<MainWindow> window;
     bool ready = false;
 };

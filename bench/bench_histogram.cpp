@@ -39,8 +39,9 @@ void BM_MakeHistogram40Classes(benchmark::State& benchmarkState) {
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    const PlatformServices services{QString(), fileSystem,      messageBox,
-                                    opener,    savePathChooser, printerChooser};
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services{QString(),       fileSystem,     messageBox,     opener,
+                                    savePathChooser, printerChooser, dataFileChooser};
     AnalysisState state = FullLoad();
     const QString firstValue = u"0"_s;
     const QString classWidth = u"1"_s;

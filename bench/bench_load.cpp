@@ -119,12 +119,14 @@ int MeasurePeakMemoryOfLoad(const char* folderPath) {
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
+    RefusingDataFileChooser dataFileChooser;
     const PlatformServices services{QString::fromLocal8Bit(folderPath),
                                     fileSystem,
                                     messages,
                                     opener,
                                     savePathChooser,
-                                    printerChooser};
+                                    printerChooser,
+                                    dataFileChooser};
     auto state = std::make_unique<AnalysisState>();
 
     std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
@@ -195,8 +197,9 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write, bool mea
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messages,
-                                    opener,        savePathChooser, printerChooser};
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
+                                    savePathChooser, printerChooser, dataFileChooser};
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);
@@ -225,8 +228,9 @@ void LoadRefused(benchmark::State& run, const std::function<bool(const QByteArra
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    const PlatformServices services{folder.path(), fileSystem,      messages,
-                                    opener,        savePathChooser, printerChooser};
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
+                                    savePathChooser, printerChooser, dataFileChooser};
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);

@@ -51,8 +51,9 @@ public:
         XdgOpener opener;
         RefusingSavePathChooser savePathChooser;
         RefusingPrinterChooser printerChooser;
-        const PlatformServices services{QString(), fileSystem,      messageBox,
-                                        opener,    savePathChooser, printerChooser};
+        RefusingDataFileChooser dataFileChooser;
+        const PlatformServices services{QString(),       fileSystem,     messageBox,     opener,
+                                        savePathChooser, printerChooser, dataFileChooser};
         MakeHistogram(state, u"0"_s, u"1"_s, services, table, histogram);
         drawn = messageBox.shown == 0 && state.ClassCount == AnalysisState::kMaxClassCount;
     }
@@ -103,8 +104,9 @@ struct SaveTarget {
     XdgOpener opener;
     FixedPathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    PlatformServices services{folder.path(), fileSystem,      messageBox,
-                              opener,        savePathChooser, printerChooser};
+    RefusingDataFileChooser dataFileChooser;
+    PlatformServices services{folder.path(),   fileSystem,     messageBox,     opener,
+                              savePathChooser, printerChooser, dataFileChooser};
 };
 
 // What 「表とヒストグラムを保存…」 does once the pupil has chosen the file:

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "datafilechooser.h"
 #include "printerchooser.h"
 #include "savepathchooser.h"
 
-// The save and print dialogs, cancelled at once: the benchmarked actions never
+// The save, print and open dialogs, cancelled at once: the benchmarked actions never
 // open them.
 class RefusingSavePathChooser final : public SavePathChooser {
 public:
@@ -13,4 +14,9 @@ public:
 class RefusingPrinterChooser final : public PrinterChooser {
 public:
     bool choosePrinter(QPrinter&) override { return false; }
+};
+
+class RefusingDataFileChooser final : public DataFileChooser {
+public:
+    QString chooseDataFile(const QString&) override { return {}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafilechooser.h"
 #include "desktopopener.h"
 #include "filesystem.h"
 #include "messagebox.h"
@@ -18,4 +19,5 @@ struct PlatformServices {
     DesktopOpener& desktopOpener;
     SavePathChooser& savePathChooser;
     PrinterChooser& printerChooser;
+    DataFileChooser& dataFileChooser;
 };

@@ -23,6 +23,19 @@ QString SaveFileDialog::chooseSavePath(const QString& proposedPath) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString OpenDataFileDialog::chooseDataFile(const QString& startFolder) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(u"OpenDataFileDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's translations give the dialog's own texts, but none for the filter.
+    dialog.setNameFilter(u"テキストファイル (*.txt *.TXT)"_s);
+    dialog.setDirectory(startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 bool PrintDialog::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setObjectName(u"PrintDialog"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafilechooser.h"
 #include "printerchooser.h"
 #include "savepathchooser.h"
 
@@ -14,4 +15,11 @@ public:
 class PrintDialog final : public PrinterChooser {
 public:
     bool choosePrinter(QPrinter& printer) override;
+};
+
+// Qt's open dialog over the active window, for the data files (.txt) in the
+// folder it starts in.
+class OpenDataFileDialog final : public DataFileChooser {
+public:
+    QString chooseDataFile(const QString& startFolder) override;
 };

@@ -6,7 +6,10 @@
 #include "headerlabels.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 // What the detail window shows, from the closer look's numbers: the texts
 // of the table and the representative values, and the graph's bars, scale
@@ -16,6 +19,7 @@ struct DetailChoices {
     RelativeDecimals decimals = RelativeDecimals::Two;
     bool relativeAxis = false;
     bool polygon = true;
+    bool histogram = true;
     bool mean = false;
     bool median = false;
     bool mode = false;
@@ -28,10 +32,12 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
                                 const DetailChoices& choices);
 
-// 「くわしく調べる ― 身長」
-QString DetailWindowTitle(const HeaderLabels& labels);
+// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」.
+QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames = {});
 
 // The line a printed page carries above the pictures:
-// 「身長　最初の値 135　階級の幅 5　資料の個数 40　2026年12月22日」.
-QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes, int valueCount,
-                        QDate day);
+// 「身長　最初の値 135　階級の幅 5　資料の個数 40　2026年12月22日」; with
+// compared groups 「身長（1組 と 2組）　最初の値 135　階級の幅 5　資料の個数
+// 1組 35・2組 38　2026年12月22日」. Each group: its name and its value count.
+QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
+                        const QList<std::pair<QString, int>>& groups, QDate day);

@@ -38,8 +38,8 @@ void DetailSurface::drawIfStale() {
 void DetailSurface::redraw() {
     stale_ = false;
     const QSize area = areaSize().expandedTo(QSize(1, 1));
-    chart_ =
-        layout_ ? layout_(QSizeF(area)) : DetailPicture{QSizeF(area), kSurfaceBackground, {}, {}};
+    chart_ = layout_ ? layout_(QSizeF(area))
+                     : DetailPicture{QSizeF(area), kSurfaceBackground, {}, {}, {}};
     if (picture_->areaSize() != area || picture_->background() != chart_.background ||
         picture_->devicePixelRatio() != devicePixelRatioF())
         picture_ = std::make_unique<SurfaceImage>(area, chart_.background, Qt::black, 12,

@@ -4,7 +4,10 @@
 #include "applicationicon.h"
 #include "classcounting.h"
 #include "controls.h"
+#include "datafile.h"
+#include "datafileloader.h"
 #include "detailsurface.h"
+#include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
 #include "programlook.h"
@@ -14,8 +17,12 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -85,11 +92,22 @@ void DetailWindow::buildControls() {
     firstValue_ = addField(u"FirstValueField"_s, u"最初の値"_s);
     classWidth_ = addField(u"ClassWidthField"_s, u"階級の幅"_s);
     fields->addStretch(1);
+    const auto addButton = [&](const QString& name, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        SetNames(button, name, text);
+        button->setFont(JapaneseGothicFont(kControlPoints));
+        button->setAutoDefault(false);
+        fields->addWidget(button);
+        return button;
+    };
+    compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
+    stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
     column->addLayout(fields);
 
     auto* choices = new QHBoxLayout;
     threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
     relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
+    histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
     polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
     mean_ = AddChoice(this, choices, u"MeanMarker"_s, u"平均値"_s, false);
     median_ = AddChoice(this, choices, u"MedianMarker"_s, u"中央値"_s, false);
@@ -103,6 +121,42 @@ void DetailWindow::buildControls() {
     // Keeps its height when empty, so the drawings do not jump.
     line_->setMinimumHeight(line_->fontMetrics().height());
     column->addWidget(line_);
+
+    // While comparing: what differs, and each group's name in a field over
+    // its columns, written in its ink.
+    compareLines_ = new QWidget(this);
+    auto* lines = new QHBoxLayout(compareLines_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    unitLine_ = new QLabel(compareLines_);
+    unitLine_->setObjectName(u"UnitLine"_s);
+    relativeLine_ = new QLabel(compareLines_);
+    relativeLine_->setObjectName(u"RelativeLine"_s);
+    for (QLabel* label : {unitLine_, relativeLine_}) {
+        label->setFont(JapaneseGothicFont(kControlPoints, true));
+        lines->addWidget(label);
+        lines->addSpacing(16);
+    }
+    lines->addStretch(1);
+    column->addWidget(compareLines_);
+
+    names_ = new QWidget(this);
+    for (std::size_t i = 0; i < nameFields_.size(); ++i) {
+        auto* field = new QLineEdit(names_);
+        SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
+        field->setFont(JapaneseGothicFont(kControlPoints));
+        field->setAlignment(Qt::AlignCenter);
+        QPalette ink = field->palette();
+        ink.setColor(QPalette::Text, InkOfGroup(i).line);
+        field->setPalette(ink);
+        nameFields_[i] = field;
+        connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            typedNames_[i] = text;
+            nameGroups();
+            render();
+        });
+    }
+    names_->setFixedHeight(nameFields_[0]->sizeHint().height());
+    column->addWidget(names_);
 
     drawings_ = new QWidget(this);
     auto* row = new QHBoxLayout(drawings_);
@@ -123,12 +177,16 @@ void DetailWindow::buildControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box : {threeDecimals_, relativeAxis_, polygon_, mean_, median_, mode_})
+    for (QCheckBox* box :
+         {threeDecimals_, relativeAxis_, histogram_, polygon_, mean_, median_, mode_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
+    connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
 
-    QWidget* const order[] = {firstValue_,   classWidth_,  threeDecimals_, relativeAxis_,
-                              polygon_,      mean_,        median_,        mode_,
-                              tableSurface_, graphSurface_};
+    QWidget* const order[] = {firstValue_,    classWidth_,   compare_,     stopComparing_,
+                              threeDecimals_, relativeAxis_, histogram_,   polygon_,
+                              mean_,          median_,       mode_,        nameFields_[0],
+                              nameFields_[1], tableSurface_, graphSurface_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -137,6 +195,7 @@ void DetailWindow::buildControls() {
                    &DetailWindow::saveTablePicture);
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    updateCompareControls();
     render();
 }
 
@@ -160,14 +219,28 @@ void DetailWindow::followLoad(const AnalysisState& state) {
     if (loaded_)
         groups_.emplace_back(state);
     labels_ = SplitHeaderLine(state.DataLines[0]);
-    setWindowTitle(DetailWindowTitle(labels_));
     classes_.reset();
     table_.reset();
     if (!loaded_ || groups_.front().isEmpty()) {
+        nameGroups();
+        updateCompareControls();
         setFields({});
         render();
         return;
     }
+    // The compared file as it is now; one that can no longer be used is
+    // told of and left.
+    if (!secondPath_.isEmpty()) {
+        const auto second = LoadChosenDataFile(secondPath_, services_);
+        if (second && !ValueGroup(*second).isEmpty()) {
+            groups_.emplace_back(*second);
+            secondLabels_ = SplitHeaderLine(second->DataLines[0]);
+        } else {
+            secondPath_.clear();
+        }
+    }
+    nameGroups();
+    updateCompareControls();
     // The main window's classes while they hold these values too.
     if (UsableClassCount(state.ClassCount) > 0) {
         const FieldTexts run = FieldsOfRun(state.FirstValue, state.ClassWidth);
@@ -183,6 +256,75 @@ void DetailWindow::followRun(const AnalysisState& state) {
     if (UsableClassCount(state.ClassCount) == 0 || !loaded_ || groups_.front().isEmpty())
         return;
     setFields(FieldsOfRun(state.FirstValue, state.ClassWidth));
+}
+
+void DetailWindow::chooseSecondGroup() {
+    if (!loaded_ || groups_.empty() || groups_.front().isEmpty())
+        return;
+    const QString path =
+        services_.dataFileChooser.chooseDataFile(DataFolderForAction(services_).path);
+    if (path.isEmpty())
+        return;
+    const std::optional<AnalysisState> second = LoadChosenDataFile(path, services_);
+    if (!second)
+        return;
+    // Values too large to count, every one: the loader has named them, and
+    // there is nothing to compare.
+    ValueGroup group(*second);
+    if (group.isEmpty())
+        return;
+    if (path != secondPath_)
+        typedNames_[1].clear();
+    secondPath_ = path;
+    groups_.erase(groups_.begin() + 1, groups_.end());
+    groups_.push_back(std::move(group));
+    secondLabels_ = SplitHeaderLine(second->DataLines[0]);
+    nameGroups();
+    updateCompareControls();
+    setFields(FieldsForGroups({firstValue_->text(), classWidth_->text()}, groups()));
+}
+
+void DetailWindow::stopComparing() {
+    if (groups_.size() < 2)
+        return;
+    groups_.erase(groups_.begin() + 1, groups_.end());
+    secondPath_.clear();
+    totalsDiffered_ = false;
+    nameGroups();
+    updateCompareControls();
+    fieldsChanged();
+    render();
+}
+
+QStringList DetailWindow::groupNames() const {
+    QStringList names;
+    for (const ValueGroup& group : groups_)
+        names.append(group.name());
+    return names;
+}
+
+void DetailWindow::nameGroups() {
+    const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
+    for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
+        groups_[i].setName(typedNames_[i].isEmpty() ? fileNames[i] : typedNames_[i]);
+        // Not while the teacher types, so that emptying a field leaves it empty.
+        if (!nameFields_[i]->hasFocus())
+            nameFields_[i]->setText(groups_[i].name());
+    }
+    setWindowTitle(DetailWindowTitle(labels_, groups_.size() > 1 ? groupNames() : QStringList()));
+}
+
+void DetailWindow::updateCompareControls() {
+    const bool comparing = groups_.size() > 1;
+    compare_->setEnabled(loaded_ && !groups_.empty() && !groups_.front().isEmpty());
+    stopComparing_->setEnabled(comparing);
+    names_->setVisible(comparing);
+    compareLines_->setVisible(comparing);
+    unitLine_->setText(comparing && labels_.VariableUnit != secondLabels_.VariableUnit
+                           ? u"2つの資料の単位がちがいます。"_s
+                           : QString());
+    if (!comparing)
+        relativeLine_->clear();
 }
 
 void DetailWindow::setFields(const FieldTexts& texts) {
@@ -235,6 +377,7 @@ DetailChoices DetailWindow::choices() const {
     return {threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
             relativeAxis_->isChecked(),
             polygon_->isChecked(),
+            histogram_->isChecked(),
             mean_->isChecked(),
             median_->isChecked(),
             mode_->isChecked()};
@@ -253,6 +396,18 @@ void DetailWindow::render() {
         table_.reset();
     } else if (classes_) {
         table_ = MakeDetailedTable(*classes_, groups(), choices().decimals);
+        // Groups of different sizes are compared through 相対度数: the
+        // vertical axis switches when their 合計 start to differ, and the
+        // pupil may switch it back.
+        const bool differ =
+            table_->groups.size() > 1 && table_->groups[0].total != table_->groups[1].total;
+        if (differ && !totalsDiffered_) {
+            const QSignalBlocker quiet(relativeAxis_);
+            relativeAxis_->setChecked(true);
+        }
+        totalsDiffered_ = differ;
+        relativeLine_->setText(differ ? u"資料の個数がちがうので、相対度数で比べます。"_s
+                                      : QString());
         tableContent_ = TableContent(*table_, labels_);
         graphContent_ = GraphContent(*table_, labels_, choices());
     }
@@ -281,6 +436,23 @@ void DetailWindow::layOutSurfaces() {
     }
     tableSurface_->drawIfStale();
     graphSurface_->drawIfStale();
+    placeNameFields();
+}
+
+void DetailWindow::placeNameFields() {
+    const std::vector<QRectF>& columns = tableSurface_->layout().groupColumns;
+    for (std::size_t i = 0; i < nameFields_.size(); ++i) {
+        const bool shown = i < columns.size();
+        nameFields_[i]->setVisible(shown);
+        if (!shown)
+            continue;
+        const QRectF& span = columns[i];
+        const QPoint left = tableSurface_->mapTo(
+            this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0));
+        const int x = left.x() - names_->x();
+        const int width = static_cast<int>(span.width());
+        nameFields_[i]->setGeometry(x, 0, width, names_->height());
+    }
 }
 
 bool DetailWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -296,8 +468,10 @@ QString DetailWindow::tableCopyText() const {
 QString DetailWindow::printedPageLine() const {
     if (!classes_ || groups_.empty())
         return {};
-    return PrintedPageLine(labels_, *classes_,
-                           static_cast<int>(groups_.front().sortedValues().size()), today_());
+    QList<std::pair<QString, int>> groups;
+    for (const ValueGroup& group : groups_)
+        groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
+    return PrintedPageLine(labels_, *classes_, groups, today_());
 }
 
 void DetailWindow::copyTablePicture() {

@@ -6,6 +6,7 @@
 #include "platformservices.h"
 #include "textmeasure.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <QDate>
@@ -16,7 +17,9 @@ struct AnalysisState;
 class DetailSurface;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
+class QPushButton;
 class StepField;
 
 // 「くわしく調べる」: the whole frequency table of the loaded values, their
@@ -39,6 +42,12 @@ public:
     void followLoad(const AnalysisState& state);
     // A run of the main window: its first value and width when accepted.
     void followRun(const AnalysisState& state);
+
+    // "比べる資料…": asks for a second data file in the data folder and
+    // compares it with the loaded one; a file that cannot be used is told
+    // of and changes nothing. "比べるのをやめる" removes it again.
+    void chooseSecondGroup();
+    void stopComparing();
 
     // The day a printed page names; today unless a test says otherwise.
     void setToday(std::function<QDate()> today) { today_ = std::move(today); }
@@ -70,15 +79,30 @@ private:
     void choicesChanged();
     void render();
     void layOutSurfaces();
+    // The groups' names, as the teacher typed them or their files give them.
+    void nameGroups();
+    void updateCompareControls();
+    // Over each group's columns in the table.
+    void placeNameFields();
+    QStringList groupNames() const;
     DetailChoices choices() const;
     std::span<const ValueGroup> groups() const { return groups_; }
 
     PlatformServices services_;
     std::function<QDate()> today_;
     bool loaded_ = false;
-    // One group now; comparing adds a second.
+    // One group, or two while comparing.
     std::vector<ValueGroup> groups_;
+    // The compared file, read again at every load of the main window.
+    QString secondPath_;
+    // What the teacher typed over each group's columns, kept while the
+    // window is open; empty: the file's name.
+    std::array<QString, 2> typedNames_;
+    // Whether the groups' 合計 differed at the last drawing: the vertical
+    // axis switches to 相対度数 when they start to differ.
+    bool totalsDiffered_ = false;
     HeaderLabels labels_;
+    HeaderLabels secondLabels_;
     std::optional<Classes> classes_;
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
@@ -89,9 +113,17 @@ private:
     StepField* firstValue_ = nullptr;
     StepField* classWidth_ = nullptr;
     QLabel* line_ = nullptr;
+    QPushButton* compare_ = nullptr;
+    QPushButton* stopComparing_ = nullptr;
+    std::array<QLineEdit*, 2> nameFields_{};
+    QWidget* names_ = nullptr;
+    QWidget* compareLines_ = nullptr;
+    QLabel* unitLine_ = nullptr;
+    QLabel* relativeLine_ = nullptr;
     QCheckBox* threeDecimals_ = nullptr;
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
+    QCheckBox* histogram_ = nullptr;
     QCheckBox* mean_ = nullptr;
     QCheckBox* median_ = nullptr;
     QCheckBox* mode_ = nullptr;

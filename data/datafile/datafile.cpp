@@ -73,7 +73,7 @@ QString DataFilePath(const QString& folder) {
 QString DataFileMessages::Missing(const DataFolder& folder, const QString& homeFolder) {
     if (!folder.inDocuments)
         return kMissing;
-    return u"資料【 1.txt 】がありません。\r"_s + u"そのファイルを「"_s +
+    return FileMissing(kDataFileName) + u"\rそのファイルを「"_s +
            ShownFolder(folder.path, homeFolder) + u"」に入れるか\r"_s +
            u"下のボタンから作成しましょう。"_s;
 }

@@ -35,16 +35,32 @@ QString DataFilePath(const QString& folder);
 // MessageBox::kNoticeTitle.
 namespace DataFileMessages {
 
-inline const QString kMissing = QStringLiteral("資料【 1.txt 】がありません。\r"
-                                               "そのファイルを同じフォルダに入れるか\r"
-                                               "下のボタンから作成しましょう。");
-inline const QString kUnreadable = QStringLiteral("資料【 1.txt 】を読み込めませんでした。");
+// What is said about a data file, named by its file name (「1.txt」,
+// 「2組.txt」 for a file the pupil chose to compare).
+inline QString FileMissing(const QString& fileName) {
+    return QStringLiteral("資料【 ") + fileName + QStringLiteral(" 】がありません。");
+}
+inline QString Unreadable(const QString& fileName) {
+    return QStringLiteral("資料【 ") + fileName + QStringLiteral(" 】を読み込めませんでした。");
+}
+inline QString NoValues(const QString& fileName) {
+    return QStringLiteral("資料【 ") + fileName +
+           QStringLiteral(" 】に値がありません。2行目から、1行に1つずつ値を書きましょう。");
+}
+inline QString TooLong(const QString& fileName) {
+    return QStringLiteral("資料【 ") + fileName +
+           QStringLiteral(" 】が大きすぎるので、はじめの部分だけを読み込みました。");
+}
+
+inline const QString kMissing =
+    FileMissing(QStringLiteral("1.txt")) + QStringLiteral("\r"
+                                                          "そのファイルを同じフォルダに入れるか\r"
+                                                          "下のボタンから作成しましょう。");
+inline const QString kUnreadable = Unreadable(QStringLiteral("1.txt"));
 inline const QString kTooManyValues = QStringLiteral("資料の値が多すぎます。\r"
                                                      "最初の199個の値だけを読み込みました。");
-inline const QString kTooLong =
-    QStringLiteral("資料【 1.txt 】が大きすぎるので、はじめの部分だけを読み込みました。");
-inline const QString kNoValues = QStringLiteral("資料【 1.txt 】に値がありません。"
-                                                "2行目から、1行に1つずつ値を書きましょう。");
+inline const QString kTooLong = TooLong(QStringLiteral("1.txt"));
+inline const QString kNoValues = NoValues(QStringLiteral("1.txt"));
 inline const QString kCannotCreate = QStringLiteral("資料【 1.txt 】を作成できませんでした。");
 inline const QString kCannotOpen = QStringLiteral("資料【 1.txt 】を開くことができませんでした。");
 

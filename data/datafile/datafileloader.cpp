@@ -2,6 +2,7 @@
 
 #include "analysisstate.h"
 #include "datafile.h"
+#include "filesystem.h"
 #include "numberconversions.h"
 #include "platformservices.h"
 #include "textdecoding.h"
@@ -13,7 +14,9 @@
 #include <cstdint>
 #include <cstring>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -302,15 +305,15 @@ bool StartsWithNumber(QStringView text) {
 }
 
 // What the pupil should hear of the lines that will not count as written.
-QString LoadNotice(ReadOutcome outcome, const LineStore& store,
+QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
                    const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
     QStringList sentences;
     if (outcome == ReadOutcome::OnlyTheStart)
-        sentences.append(DataFileMessages::kTooLong);
+        sentences.append(DataFileMessages::TooLong(fileName));
     else if (store.moreLinesUnread())
         sentences.append(DataFileMessages::kTooManyValues);
     if (lineCount < 2)
-        sentences.append(DataFileMessages::kNoValues);
+        sentences.append(DataFileMessages::NoValues(fileName));
 
     // One more than is named, to know whether the list goes on.
     QList<DataFileMessages::FileLine> notNumbers;
@@ -331,29 +334,29 @@ QString LoadNotice(ReadOutcome outcome, const LineStore& store,
     return sentences.join(u'\r');
 }
 
-} // namespace
+// What reading a data file came to: the notice is what the pupil should hear
+// of a file that was read (empty when all is well).
+struct FileRead {
+    enum class Outcome { Missing, Unreadable, Read } outcome = Outcome::Read;
+    QString notice;
+};
 
-void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
-    const DataFolder folder = DataFolderForAction(services);
-    const QString path = DataFilePath(folder.path);
-    if (!services.fileSystem.FileExists(path)) {
-        services.messageBox.show(
-            DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
-            MessageBox::kNoticeTitle);
-        return;
-    }
+// Reads the file into the state's lines as the load action does; the state
+// changes only when the file could be read. Messages name the file by fileName.
+FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisState& state,
+                      const FileSystem& fileSystem) {
+    if (!fileSystem.FileExists(path))
+        return {FileRead::Outcome::Missing, {}};
 
     LineStore store;
     ReadOutcome outcome = ReadOutcome::Failed;
     {
-        const std::unique_ptr<QIODevice> device = services.fileSystem.openForReading(path);
+        const std::unique_ptr<QIODevice> device = fileSystem.openForReading(path);
         if (device)
             outcome = ReadLines(*device, store);
     }
-    if (outcome == ReadOutcome::Failed) {
-        services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
-        return;
-    }
+    if (outcome == ReadOutcome::Failed)
+        return {FileRead::Outcome::Unreadable, {}};
 
     // Entries beyond those read keep what an earlier load left in them.
     std::array<QString, AnalysisState::kDataLineSlots> lines = state.DataLines;
@@ -368,9 +371,60 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     state.LineCount = lineCount;
     if (lineCount >= 1)
         state.DataLoaded = 1;
+    return {FileRead::Outcome::Read,
+            LoadNotice(fileName, outcome, store, state.DataLines, lineCount)};
+}
 
-    // One box at most, once the state is final.
-    const QString notice = LoadNotice(outcome, store, state.DataLines, lineCount);
-    if (!notice.isEmpty())
-        services.messageBox.show(notice, MessageBox::kNoticeTitle);
+} // namespace
+
+void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
+    const DataFolder folder = DataFolderForAction(services);
+    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"), state,
+                                       services.fileSystem);
+    switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+        services.messageBox.show(
+            DataFileMessages::Missing(folder, services.fileSystem.homeFolder()),
+            MessageBox::kNoticeTitle);
+        break;
+    case FileRead::Outcome::Unreadable:
+        services.messageBox.show(DataFileMessages::kUnreadable, MessageBox::kNoticeTitle);
+        break;
+    case FileRead::Outcome::Read:
+        // One box at most, once the state is final.
+        if (!read.notice.isEmpty())
+            services.messageBox.show(read.notice, MessageBox::kNoticeTitle);
+        break;
+    }
+}
+
+std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
+                                                const PlatformServices& services) {
+    const QString fileName = QFileInfo(path).fileName();
+    std::optional<AnalysisState> record(std::in_place);
+    const FileRead read = ReadDataFile(path, fileName, *record, services.fileSystem);
+    switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+        services.messageBox.show(DataFileMessages::FileMissing(fileName), MessageBox::kNoticeTitle);
+        return std::nullopt;
+    case FileRead::Outcome::Unreadable:
+        services.messageBox.show(DataFileMessages::Unreadable(fileName), MessageBox::kNoticeTitle);
+        return std::nullopt;
+    case FileRead::Outcome::Read:
+        break;
+    }
+    if (!read.notice.isEmpty())
+        services.messageBox.show(read.notice, MessageBox::kNoticeTitle);
+    // Nothing to compare with; the notice has said so.
+    if (record->LineCount < 2)
+        return std::nullopt;
+    return record;
+}
+
+QString GroupNameOfDataFile(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
+    static constexpr QStringView kSuffix = u".txt";
+    if (fileName.size() > kSuffix.size() && fileName.endsWith(kSuffix, Qt::CaseInsensitive))
+        return fileName.chopped(kSuffix.size());
+    return fileName;
 }

@@ -2,6 +2,7 @@
 
 #include "chartelements.h"
 #include "fittedtext.h"
+#include "groupink.h"
 #include "surfacelook.h"
 #include "textmeasure.h"
 
@@ -16,6 +17,9 @@ const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kGridColor(0xC8, 0xC8, 0x90);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
+// Behind compared groups' polygons: pale enough for both inks to read on it.
+const QColor kLightBarColor(0xFF, 0xDC, 0xB8);
+const QColor kLightBarEdgeColor(0xE0, 0xA8, 0x78);
 const QColor kPolygonColor(0x00, 0x30, 0xC0);
 const QColor kMeanColor(0xD0, 0x00, 0x00);
 const QColor kMedianColor(0x80, 0x00, 0xB0);
@@ -25,6 +29,11 @@ constexpr double kEdge = 6;
 constexpr double kGap = 3;
 constexpr double kTick = 4;
 constexpr double kVertexHalf = 2;
+// A legend entry: its sample of the polygon, the gap to its name, and the
+// gap to the next entry.
+constexpr double kLegendSample = 28;
+constexpr double kLegendNameGap = 5;
+constexpr double kLegendEntryGap = 16;
 // A one-pixel line at x covers x to x + 1: a label centred on it by its ink
 // is centred there.
 constexpr double kPixelCentre = 0.5;
@@ -150,11 +159,65 @@ LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, dou
     return {};
 }
 
+// A polyline two pixels wide (the second line beside the first across its
+// run, so that steep and flat segments look equally heavy), in dashes of
+// on, off pixels measured along it; solid when on is 0.
+void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor color, int on,
+                 int off) {
+    const auto pair = [&](QPointF from, QPointF to, QPointF beside) {
+        out.line(from, to, color);
+        out.line(from + beside, to + beside, color);
+    };
+    double phase = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF run = points[i + 1] - points[i];
+        const QPointF beside =
+            std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
+        const double length = std::max(std::abs(run.x()), std::abs(run.y()));
+        if (on <= 0 || length == 0) {
+            pair(points[i], points[i + 1], beside);
+            continue;
+        }
+        const auto at = [&](double d) {
+            const QPointF p = points[i] + run * (d / length);
+            return QPointF(std::round(p.x()), std::round(p.y()));
+        };
+        // Along the longer axis, one pixel a step.
+        double d = 0;
+        while (d <= length) {
+            const double period = on + off;
+            const double within = std::fmod(phase + d, period);
+            if (within < on) {
+                const double end = std::min(length, d + (on - 1 - within));
+                pair(at(d), at(end), beside);
+                d = end + 1;
+            } else {
+                d += period - within;
+            }
+        }
+        phase = std::fmod(phase + length, double(on + off));
+    }
+}
+
+// A polygon's vertex: a square, or a triangle pointing up, 5 pixels across.
+void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
+    if (ink.vertex == GroupInk::Vertex::Square) {
+        out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
+                       2 * kVertexHalf),
+                ink.line);
+        return;
+    }
+    for (int row = 0; row < 4; ++row) {
+        const double y = point.y() - 3 + row;
+        out.line({point.x() - row, y}, {point.x() + 1 + row, y}, ink.line);
+    }
+}
+
 } // namespace
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextMeasure& measure) {
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
@@ -184,14 +247,22 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         scaleWidth = std::max(scaleWidth, scaleInks.back().width());
     }
     const double labelHalf = scaleInks.empty() ? 0 : std::ceil(scaleInks.back().height() / 2);
-    const double plotLeft = std::ceil(kEdge + scaleWidth + kGap + kTick + 1);
+    double plotLeft = std::ceil(kEdge + scaleWidth + kGap + kTick + 1);
+    if (!content.boxPlots.empty())
+        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
+
+    // The box plots take the bottom of the picture, the axis' labels and
+    // title stand above them.
+    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
+    const double boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
+    const double contentBottom = content.boxPlots.empty() ? height - kEdge : boxPlotsTop;
 
     // The bound labels and the title under the axis fix its bottom.
     const QRectF digits = out.ink(u"0123456789.-"_s);
     const QRectF horizontalInk = out.ink(content.horizontalTitle);
     const double titleHeight = horizontalInk.isEmpty() ? 0 : horizontalInk.height() + kGap;
     const double plotBottom =
-        std::floor(height - kEdge - titleHeight - digits.height() - kGap - kTick - 3);
+        std::floor(contentBottom - titleHeight - digits.height() - kGap - kTick - 3);
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
@@ -201,8 +272,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const double plotRight = std::floor(
         std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
     const double classWidth = content.bounds[1] - content.bounds[0];
-    const double xMin = content.bounds.front() - classWidth;
-    const double xMax = content.bounds.back() + classWidth;
+    const AxisRange range =
+        CoverWhiskers({content.bounds.front() - classWidth, content.bounds.back() + classWidth},
+                      content.boxPlots, classWidth);
+    const double xMin = range.left;
+    const double xMax = range.right;
     const auto xOf = [&](double value) {
         return std::round(plotLeft + (value - xMin) / (xMax - xMin) * (plotRight - plotLeft));
     };
@@ -234,13 +308,37 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                     break;
                 }
         }
-        names.push_back(
-            {{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, MarkerColor(marker.kind)},
-             level});
+        const QColor color =
+            marker.group >= 0 ? InkOfGroup(marker.group).line : MarkerColor(marker.kind);
+        names.push_back({{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, color}, level});
         levels = std::max(levels, level + 1);
     }
+    // The legend of compared groups in a row of its own under the title,
+    // at the right.
+    struct LegendEntry {
+        Placed name;
+        double sampleLeft = 0;
+    };
+    std::vector<LegendEntry> legend;
+    double legendBottom = titleBottom;
+    if (content.groups.size() > 1) {
+        const QRectF rowInk = out.ink(u"国語Äg（）"_s);
+        const double rowTop = titleBottom + kGap + 2;
+        double x = width - kEdge;
+        for (std::size_t i = content.groups.size(); i-- > 0;) {
+            const FittedWidth fitted =
+                FitToWidth(measure, content.groups[i].name, kDetailGraphPoints, width / 3);
+            const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
+            const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
+            legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
+                              std::floor(nameLeft - kLegendNameGap - kLegendSample)});
+            x = legend.back().sampleLeft - kLegendEntryGap;
+        }
+        std::reverse(legend.begin(), legend.end());
+        legendBottom = std::ceil(rowTop + rowInk.height()) + 3;
+    }
     const double plotTop =
-        std::ceil(titleBottom + kGap + 2 + levels * namePitch + labelHalf + kGap);
+        std::ceil(legendBottom + kGap + 2 + levels * namePitch + labelHalf + kGap);
     // Level 0 sits just above the top label's ink.
     for (Name& name : names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
@@ -260,57 +358,77 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const double y = yOf(static_cast<double>(j) * content.scaleStep);
         out.line({plotLeft, y}, {plotRight, y}, kGridColor);
     }
-    for (std::size_t k = 0; k < classes; ++k) {
+    const QColor barColor = content.lightHistogram ? kLightBarColor : kBarColor;
+    const QColor barEdgeColor = content.lightHistogram ? kLightBarEdgeColor : kBarEdgeColor;
+    for (std::size_t k = 0; k < classes && content.histogram; ++k) {
         const double h = content.heights[k];
         if (!(h > 0))
             continue;
         const double left = xOf(content.bounds[k]);
         const double right = xOf(content.bounds[k + 1]);
         const double top = yOf(h);
-        out.box(QRectF(left, top, right - left, plotBottom - 1 - top), kBarColor);
-        out.line({left, top}, {left, plotBottom - 1}, kBarEdgeColor);
-        out.line({right, top}, {right, plotBottom - 1}, kBarEdgeColor);
-        out.line({left, top}, {right, top}, kBarEdgeColor);
+        out.box(QRectF(left, top, right - left, plotBottom - 1 - top), barColor);
+        out.line({left, top}, {left, plotBottom - 1}, barEdgeColor);
+        out.line({right, top}, {right, plotBottom - 1}, barEdgeColor);
+        out.line({left, top}, {right, top}, barEdgeColor);
     }
 
     if (content.polygon) {
-        std::vector<QPointF> points;
-        points.emplace_back(xOf(content.bounds.front() - classWidth / 2), yOf(0));
-        for (std::size_t k = 0; k < classes; ++k)
-            points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
-                                yOf(std::max(0.0, content.heights[k])));
-        points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
-        // Two pixels wide: the second line beside the first across its run,
-        // so that steep and flat segments look equally heavy.
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const QPointF run = points[i + 1] - points[i];
-            const QPointF beside =
-                std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
-            out.line(points[i], points[i + 1], kPolygonColor);
-            out.line(points[i] + beside, points[i + 1] + beside, kPolygonColor);
+        const auto polygonOf = [&](const std::vector<double>& heights) {
+            std::vector<QPointF> points;
+            points.emplace_back(xOf(content.bounds.front() - classWidth / 2), yOf(0));
+            for (std::size_t k = 0; k < classes; ++k)
+                points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+                                    yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
+            points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
+            return points;
+        };
+        if (content.groups.empty()) {
+            const GroupInk single{kPolygonColor, kPolygonColor, 0, 0, GroupInk::Vertex::Square};
+            const std::vector<QPointF> points = polygonOf(content.heights);
+            PolygonLine(out, points, single.line, 0, 0);
+            for (const QPointF& point : points)
+                Vertex(out, point, single);
         }
-        for (const QPointF& point : points)
-            out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
-                           2 * kVertexHalf),
-                    kPolygonColor);
+        for (std::size_t g = 0; g < content.groups.size(); ++g) {
+            const GroupInk& ink = InkOfGroup(g);
+            const std::vector<QPointF> points = polygonOf(content.groups[g].heights);
+            PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+            for (const QPointF& point : points)
+                Vertex(out, point, ink);
+        }
     }
 
     // Two pixels wide, so that a projector shows them.
     for (const auto& marker : content.markers)
         for (const double x : {xOf(marker.at), xOf(marker.at) + 1})
             out.dashed(x, plotTop, plotBottom - 1, MarkerDashes(marker.kind),
-                       MarkerColor(marker.kind));
+                       marker.group >= 0 ? InkOfGroup(marker.group).line
+                                         : MarkerColor(marker.kind));
 
     // The axes and the scale's ticks.
     out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
     out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
     out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
     out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
+    // A plot too low for a label at every step labels every 2nd or 5th.
+    qsizetype labelEvery = 1;
+    if (content.scaleTexts.size() > 1) {
+        const double pitch = yOf(0) - yOf(content.scaleStep);
+        double tallest = 0;
+        for (const QRectF& ink : scaleInks)
+            tallest = std::max(tallest, ink.height());
+        for (const qsizetype every : {1, 2, 5, 10}) {
+            labelEvery = every;
+            if (every * pitch >= std::ceil(tallest) + 4)
+                break;
+        }
+    }
     for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
         const double y = yOf(static_cast<double>(j) * content.scaleStep);
         out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
         const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
-        if (ink.isEmpty())
+        if (ink.isEmpty() || j % labelEvery != 0)
             continue;
         const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(),
                          y + kPixelCentre - ink.center().y());
@@ -339,11 +457,24 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     if (!horizontalInk.isEmpty()) {
         const FittedWidth fitted =
             FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints, width - 2 * kEdge);
-        const QPointF at(width - kEdge - fitted.ink.right(), height - kEdge - fitted.ink.bottom());
+        const QPointF at(width - kEdge - fitted.ink.right(), contentBottom - fitted.ink.bottom());
         out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
     }
     out.text(verticalTitle);
     for (const Name& name : names)
         out.text(name.placed);
+    for (std::size_t g = 0; g < legend.size(); ++g) {
+        const GroupInk& ink = InkOfGroup(g);
+        const LegendEntry& entry = legend[g];
+        const double y = std::round(entry.name.ink.center().y());
+        const double left = entry.sampleLeft;
+        const double right = left + kLegendSample - 1;
+        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashOn, ink.dashOff);
+        Vertex(out, {std::round((left + right) / 2), y}, ink);
+        out.text(entry.name);
+    }
+    if (!content.boxPlots.empty())
+        LayOutBoxPlots(content.boxPlots, {{xMin, xMax}, plotLeft, plotRight}, boxPlotsTop, picture,
+                       measure);
     return picture;
 }

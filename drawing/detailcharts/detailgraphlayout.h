@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxplotlayout.h"
 #include "detailpicture.h"
 
 #include <QSizeF>
@@ -10,7 +11,8 @@
 class TextMeasure;
 
 // What the detail window's graph shows: the histogram of the classes, the
-// frequency polygon and the markers of the representative values.
+// frequency polygon of every group and the markers of the representative
+// values, and under it the box plots on the same horizontal scale.
 struct DetailGraphContent {
     // When not empty, the graph stays empty.
     QString message;
@@ -21,8 +23,19 @@ struct DetailGraphContent {
     // The classes' bounds, one more than the classes, and how they are written.
     std::vector<double> bounds;
     QStringList boundTexts;
-    // Each bar's height in the vertical axis' unit.
+    // Each bar's height in the vertical axis' unit: the first group's.
     std::vector<double> heights;
+    bool histogram = true;
+    // Behind the polygons of compared groups, the bars are lightened.
+    bool lightHistogram = false;
+    // Each compared group's bar heights, for its polygon in its GroupInk, and
+    // its name for the legend. Empty: the one polygon of heights, without a
+    // legend.
+    struct Group {
+        QString name;
+        std::vector<double> heights;
+    };
+    std::vector<Group> groups;
     // The vertical scale: labelled lines at 0, step, 2 step, ... up to top.
     double scaleTop = 1;
     double scaleStep = 1;
@@ -34,8 +47,13 @@ struct DetailGraphContent {
         MarkerKind kind = MarkerKind::Mean;
         QString name;
         double at = 0;
+        // The compared group it belongs to, drawn in that group's ink; -1
+        // in the marker's own colour.
+        int group = -1;
     };
     std::vector<Marker> markers;
+    // Under the graph, one per group; the axis widens to every whisker.
+    std::vector<BoxPlotGroup> boxPlots;
 };
 
 inline constexpr double kDetailGraphPoints = 12;

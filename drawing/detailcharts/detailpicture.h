@@ -44,6 +44,9 @@ struct DetailPicture {
     // Drawn in their order, then the texts over them.
     std::vector<std::variant<PictureBox, PictureLine>> shapes;
     std::vector<PictureText> texts;
+    // Where each compared group's columns stand in a table, for the fields
+    // the window puts over them; empty otherwise.
+    std::vector<QRectF> groupColumns;
 };
 
 // The pixels a line or a box covers, as an ink rectangle.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +32,9 @@ constexpr double kValuesSmaller = 2;
 // The ink of every text at one size, relative to its line box.
 struct Measured {
     double points = 0;
-    std::vector<QRectF> headingTop, headingBottom;
-    // Per row (the total last), per column.
-    std::vector<std::array<QRectF, 7>> cells;
+    std::vector<QRectF> headingTop, headingBottom, groupNames;
+    // Per row (the total last): the lower and upper bound, then each cell.
+    std::vector<std::vector<QRectF>> cells;
     QRectF tilde;
     double zeroWidth = 0;
     std::vector<QRectF> names, values, notes;
@@ -64,9 +65,10 @@ QStringList ValuePieces(const QString& value) {
     return pieces;
 }
 
-std::array<QString, 7> Cells(const DetailTableContent::Row& row) {
-    return {row.lower,    row.upper,      row.midpoint,          row.count,
-            row.relative, row.cumulative, row.cumulativeRelative};
+std::vector<QString> Cells(const DetailTableContent::Row& row) {
+    std::vector<QString> cells{row.lower, row.upper};
+    cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+    return cells;
 }
 
 Measured Measure(const DetailTableContent& content, double points, TextMeasure& measure) {
@@ -85,6 +87,10 @@ Measured Measure(const DetailTableContent& content, double points, TextMeasure& 
         extend(m.headingTop.back());
         extend(m.headingBottom.back());
     }
+    for (const auto& group : content.groupHeadings) {
+        m.groupNames.push_back(measure.ink(group.name, points));
+        extend(m.groupNames.back());
+    }
     m.headingInkTop = top;
     m.headingInkBottom = bottom;
     top = 1e9;
@@ -93,8 +99,8 @@ Measured Measure(const DetailTableContent& content, double points, TextMeasure& 
     extend(m.tilde);
     m.zeroWidth = measure.ink(u"0"_s, points).width();
     const auto measureRow = [&](const DetailTableContent::Row& row) {
-        std::array<QRectF, 7> inks;
         const auto texts = Cells(row);
+        std::vector<QRectF> inks(texts.size());
         for (std::size_t c = 0; c < texts.size(); ++c) {
             inks[c] = measure.ink(texts[c], points);
             extend(inks[c]);
@@ -140,7 +146,9 @@ struct Plan {
     double points = 0;
     // The values and the notes may be smaller than the table.
     double valuesPoints = 0;
-    std::array<double, 6> columns{};
+    std::vector<double> columns;
+    // Whether a line of group names stands over the headings.
+    bool groupLine = false;
     // Inside the 階級 column: the lower bounds end here, from its left.
     double lowerEnd = 0;
     double upperStart = 0;
@@ -160,6 +168,7 @@ struct Plan {
     double wholeValueWidth = 0;
     double valueIndent = 0;
     int valueCount = 0;
+    int valueColumns = 1;
     double notesHeight = 0;
 };
 
@@ -191,13 +200,16 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     plan.upperStart = plan.lowerEnd + space + m.tilde.width() + space;
     double boundsWidth = plan.upperStart + upper + kCellPad;
     boundsWidth = std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
-    for (std::size_t c = 0; c < 6; ++c) {
+    const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());
+    plan.columns.assign(columnCount, 0);
+    for (std::size_t c = 0; c < columnCount; ++c) {
         double widest = 0;
         if (c < m.headingTop.size())
             widest = std::max({widest, m.headingTop[c].width(), m.headingBottom[c].width()});
         if (c > 0)
             for (const auto& row : m.cells)
-                widest = std::max(widest, row[c + 1].width());
+                if (c + 1 < row.size())
+                    widest = std::max(widest, row[c + 1].width());
         plan.columns[c] = c == 0 ? std::max(boundsWidth, widest + 2 * kCellPad)
                                  : std::ceil(widest + 2 * kCellPad);
     }
@@ -206,6 +218,19 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     const double spare = plan.columns[0] - boundsWidth;
     plan.lowerEnd += spare / 2;
     plan.upperStart += spare / 2;
+    // A group's name as wide as its columns at least: the last one widens.
+    for (std::size_t g = 0; g < content.groupHeadings.size(); ++g) {
+        const auto& group = content.groupHeadings[g];
+        if (group.columnCount == 0 || group.firstColumn + group.columnCount > columnCount)
+            continue;
+        double spanned = group.columnCount - 1;
+        for (std::size_t c = group.firstColumn; c < group.firstColumn + group.columnCount; ++c)
+            spanned += plan.columns[c];
+        const double needed = std::ceil(m.groupNames[g].width() + 2 * kCellPad);
+        if (needed > spanned)
+            plan.columns[group.firstColumn + group.columnCount - 1] += needed - spanned;
+        plan.groupLine = true;
+    }
     plan.tableWidth = 1;
     for (double column : plan.columns)
         plan.tableWidth += column + 1;
@@ -218,6 +243,8 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     const int rows = static_cast<int>(content.rows.size());
     plan.tableHeight = 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap + 1 + kRuleGap +
                        rows * plan.pitch + kRuleGap + 1 + kRuleGap + plan.totalPitch + kRuleGap + 1;
+    if (plan.groupLine)
+        plan.tableHeight += plan.headingPitch + kRuleGap + 1 + kRuleGap;
 
     for (std::size_t i = 0; i < v.names.size(); ++i) {
         plan.nameWidth = std::max(plan.nameWidth, Width(v.names[i]));
@@ -231,6 +258,7 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     plan.valuePieces = v.valuePieces;
     plan.valueIndent = std::ceil(2 * v.zeroWidth);
     plan.valueCount = static_cast<int>(v.names.size());
+    plan.valueColumns = content.valueColumns;
     plan.notesHeight = static_cast<double>(v.notes.size()) * plan.linePitch;
     return plan;
 }
@@ -338,9 +366,21 @@ bool Within(QSizeF size, QSizeF area) {
     return size.width() <= area.width() && size.height() <= area.height();
 }
 
+// Values of several groups side by side, one column each.
+constexpr ValuesPlacement kSideBySide[] = {
+    {true, ValueForm::OneLine, 2}, {true, ValueForm::Mixed, 2},   {false, ValueForm::OneLine, 2},
+    {false, ValueForm::Mixed, 2},  {true, ValueForm::Stacked, 2}, {false, ValueForm::Stacked, 2},
+};
+
+std::span<const ValuesPlacement> Placements(const Plan& plan) {
+    if (plan.valueColumns == 2)
+        return kSideBySide;
+    return kPlacements;
+}
+
 // The first placement that fits the area at this plan's size.
 std::optional<ValuesPlacement> Placement(const Plan& plan, QSizeF area) {
-    for (const ValuesPlacement& values : kPlacements)
+    for (const ValuesPlacement& values : Placements(plan))
         if (Within(PictureSize(plan, values), area))
             return values;
     return std::nullopt;
@@ -349,7 +389,7 @@ std::optional<ValuesPlacement> Placement(const Plan& plan, QSizeF area) {
 // The narrowest placement that fits the area's height, and its width.
 std::optional<double> NarrowestWidth(const Plan& plan, QSizeF area) {
     std::optional<double> narrowest;
-    for (const ValuesPlacement& values : kPlacements) {
+    for (const ValuesPlacement& values : Placements(plan)) {
         const QSizeF size = PictureSize(plan, values);
         if (Within(size, area) && (!narrowest || size.width() < *narrowest))
             narrowest = size.width();
@@ -437,6 +477,7 @@ public:
         add({fitted.text, position, points_, fitted.stretch, kTextColor,
              fitted.ink.translated(position)});
     }
+    void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
     void line(double x0, double y0, double x1, double y1) {
         picture_.shapes.push_back(PictureLine{{x0, y0}, {x1, y1}, kRuleColor});
     }
@@ -451,8 +492,10 @@ private:
     }
     // A line that would reach past the bottom edge is left out whole rather
     // than cut through: a window too low for every class shows the first.
+    // So is a cell past the right edge, when two groups' columns do not fit.
     void add(const PictureText& text) {
-        if (!text.ink.isEmpty() && text.ink.bottom() > picture_.size.height() - kLeastEdge)
+        if (!text.ink.isEmpty() && (text.ink.bottom() > picture_.size.height() - kLeastEdge ||
+                                    text.ink.right() > picture_.size.width() - kLeastEdge))
             return;
         picture_.texts.push_back(text);
     }
@@ -466,24 +509,46 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
                 QPointF origin, TableWriter& out) {
     const double left = origin.x();
     const double top = origin.y();
-    std::array<double, 7> edges{};
+    const std::size_t columnCount = plan.columns.size();
+    std::vector<double> edges(columnCount + 1);
     edges[0] = left;
-    for (std::size_t c = 0; c < 6; ++c)
+    for (std::size_t c = 0; c < columnCount; ++c)
         edges[c + 1] = edges[c] + plan.columns[c] + 1;
-    const double right = edges[6];
+    const double right = edges[columnCount];
     const double bottom = top + plan.tableHeight - 1;
 
-    // Headings, centred in their columns by their ink.
-    const double heading1 = top + 1 + kRuleGap - m.headingInkTop;
+    // The groups' names over their columns, then the headings, each centred
+    // in its columns by its ink.
+    double headingsTop = top;
+    std::vector<double> edgeTops(edges.size(), top);
+    if (plan.groupLine) {
+        const double y = top + 1 + kRuleGap - m.headingInkTop;
+        const double groupRule = top + 1 + kRuleGap + plan.headingPitch + kRuleGap;
+        for (std::size_t g = 0; g < content.groupHeadings.size(); ++g) {
+            const auto& group = content.groupHeadings[g];
+            if (group.columnCount == 0 || group.firstColumn + group.columnCount > columnCount)
+                continue;
+            const double from = edges[group.firstColumn];
+            const double to = edges[group.firstColumn + group.columnCount];
+            out.centred(group.name, m.groupNames[g], (from + 1 + to) / 2, y);
+            out.groupColumns(QRectF(from, top, to - from + 1, bottom - top + 1));
+            out.line(from, groupRule, to, groupRule);
+            for (std::size_t c = group.firstColumn + 1; c < group.firstColumn + group.columnCount;
+                 ++c)
+                edgeTops[c] = groupRule;
+        }
+        headingsTop = groupRule;
+    }
+    const double heading1 = headingsTop + 1 + kRuleGap - m.headingInkTop;
     const double heading2 = heading1 + plan.headingPitch;
-    for (std::size_t c = 0; c < content.headings.size() && c < 6; ++c) {
+    for (std::size_t c = 0; c < content.headings.size() && c < columnCount; ++c) {
         const double centre = (edges[c] + 1 + edges[c + 1]) / 2;
         out.centred(content.headings[c].top, m.headingTop[c], centre, heading1);
         out.centred(content.headings[c].bottom, m.headingBottom[c], centre, heading2);
     }
-    const double headingRule = top + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
+    const double headingRule = headingsTop + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
 
-    const auto writeRow = [&](const DetailTableContent::Row& row, const std::array<QRectF, 7>& ink,
+    const auto writeRow = [&](const DetailTableContent::Row& row, const std::vector<QRectF>& ink,
                               double y, bool total) {
         const auto texts = Cells(row);
         if (total) {
@@ -496,7 +561,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
-        for (std::size_t c = 2; c < 7; ++c)
+        for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
             out.right(texts[c], ink[c], edges[c] - kCellPad, y);
     };
     double rowTop = headingRule + 1 + kRuleGap;
@@ -513,12 +578,12 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
 
     for (double y : {top, headingRule, totalRule, bottom})
         out.line(left, y, right, y);
-    for (double x : edges)
-        out.line(x, top, x, bottom);
+    for (std::size_t c = 0; c < edges.size(); ++c)
+        out.line(edges[c], edgeTops[c], edges[c], bottom);
 }
 
 DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, kMessagePoints);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
     return picture;
@@ -555,7 +620,7 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     const Measured chosen = Measure(content, plan.points, measure);
     const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
 
-    DetailPicture picture{size, kSurfaceBackground, {}, {}};
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, plan.points);
     const QPointF origin(kEdge, kEdge);
     WriteTable(content, chosen, plan, origin, out);

@@ -19,17 +19,23 @@ struct DetailTableContent {
         QString top;
         QString bottom;
     };
-    // 階級 (its two lines over 以上 ～ 未満), 階級値, 度数, 相対度数, 累積度数,
-    // 累積相対度数.
+    // 階級 (its two lines over 以上 ～ 未満), then one per cell of a row:
+    // 階級値, 度数, 相対度数, 累積度数, 累積相対度数 for one group; 階級値 and
+    // each compared group's 度数, 相対度数, 累積相対度数.
     std::vector<Heading> headings;
+    // Names over several headings' columns, a line above them: each compared
+    // group's over its columns. The first column is a heading's index.
+    struct GroupHeading {
+        QString name;
+        std::size_t firstColumn = 0;
+        std::size_t columnCount = 0;
+    };
+    std::vector<GroupHeading> groupHeadings;
     struct Row {
         QString lower;
         QString upper;
-        QString midpoint;
-        QString count;
-        QString relative;
-        QString cumulative;
-        QString cumulativeRelative;
+        // Under the headings after 階級.
+        std::vector<QString> cells;
     };
     std::vector<Row> rows;
     // Its lower bound holds 合計; the bounds' other cells stay empty.
@@ -37,6 +43,9 @@ struct DetailTableContent {
     QStringList notes;
     // The representative values beside the table: name and shown value.
     std::vector<std::pair<QString, QString>> values;
+    // The values stand in this many columns side by side, an equal share of
+    // them in each (one column per compared group); 1 lets the layout choose.
+    int valueColumns = 1;
 };
 
 inline constexpr double kDetailTablePoints = 12;

@@ -77,13 +77,20 @@ int DecimalsOf(const mpq_class& value) {
 std::string Fixed(const mpq_class& value, int decimals) {
     mpq_class scaled = abs(value) * TenTo(decimals);
     mpz_class n = FloorQ(scaled + mpq_class(1, 2));
-    std::string s = n.get_str();
-    while (static_cast<int>(s.size()) < decimals + 1)
-        s = "0" + s;
-    if (decimals > 0)
-        s.insert(s.size() - decimals, ".");
+    std::string digits = n.get_str();
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() < places + 1)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    // Appended piece by piece: GCC 12 at -O2 takes an insert or "-" + s for
+    // an overlapping copy.
+    std::string s;
     if (value < 0 && n != 0)
-        s = "-" + s;
+        s += '-';
+    s.append(digits, 0, digits.size() - places);
+    if (places > 0) {
+        s += '.';
+        s.append(digits, digits.size() - places, places);
+    }
     return s;
 }
 

@@ -253,7 +253,7 @@ void DataFileEditorTest::xdgOpenWithoutAnEditorIsReported() {
     XdgOpener opener;
     const PlatformServices& fake = platform.services;
     EditDataFile({fake.programFolder, fake.fileSystem, fake.messageBox, opener,
-                  fake.savePathChooser, fake.printerChooser});
+                  fake.savePathChooser, fake.printerChooser, fake.dataFileChooser});
     qputenv("PATH", savedPath);
 
     const QList<RecordingMessageBox::Message> expected{

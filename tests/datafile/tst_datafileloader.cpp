@@ -119,6 +119,12 @@ private slots:
     void loads_data();
     void loads();
     void loadsTheExampleFile();
+    void loadsAChosenFile_data();
+    void loadsAChosenFile();
+    void readsAChosenFileAs1txtIsRead_data();
+    void readsAChosenFileAs1txtIsRead();
+    void namesTheGroupByItsFile_data();
+    void namesTheGroupByItsFile();
     void readsOnlyTheStartOfAnOverlongFile_data();
     void readsOnlyTheStartOfAnOverlongFile();
     void answersWhileTheFileIsSwapped();
@@ -512,6 +518,136 @@ void DataFileLoaderTest::loadsTheExampleFile() {
             ++atMaximum;
     }
     QCOMPARE(atMaximum, 1);
+}
+
+void DataFileLoaderTest::loadsAChosenFile_data() {
+    QTest::addColumn<QString>("path");
+    // Null: nothing at the path; empty: a folder there.
+    QTest::addColumn<QByteArray>("bytes");
+    // Empty: the file gives nothing.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+
+    const QString second = u"/home/pupil/dosubunpu/2組.txt"_s;
+    const QStringList heights = {u"身長(cm) 人数(人)"_s, u"152.3"_s, u"148"_s, u"160.5"_s};
+    QTest::newRow("UTF-8 with LF")
+        << second << "身長(cm) 人数(人)\n152.3\n148\n160.5\n"_ba << heights << QString();
+    QTest::newRow("CP932 header with CR LF")
+        << u"/media/usb/前の年.txt"_s
+        << QByteArray::fromHex("906792b728636d2920906c909428906c29") +
+               "\r\n152.3\r\n148\r\n160.5"_ba
+        << heights << QString();
+    QTest::newRow("a file not named .txt")
+        << u"/home/pupil/2組のデータ"_s << "H\n7\n"_ba << QStringList{u"H"_s, u"7"_s} << QString();
+    QTest::newRow("too many values: the first 199")
+        << second << CountingFile(250) << CountingLines(199) << DataFileMessages::kTooManyValues;
+    QTest::newRow("beyond 64 MiB: the start, the file named")
+        << second << "H\n5\n"_ba + QByteArray(64 * kMiB, '\n') + "7\n"_ba
+        << QStringList{u"H"_s, u"5"_s}
+        << u"資料【 2組.txt 】が大きすぎるので、はじめの部分だけを読み込みました。"_s;
+
+    QTest::newRow("missing") << second << QByteArray() << QStringList()
+                             << u"資料【 2組.txt 】がありません。"_s;
+    QTest::newRow("a folder") << second << ""_ba << QStringList()
+                              << u"資料【 2組.txt 】を読み込めませんでした。"_s;
+    QTest::newRow("only a header")
+        << second << "身長(cm) 人数(人)\r\n\r\n"_ba << QStringList()
+        << u"資料【 2組.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
+    QTest::newRow("only line ends")
+        << u"/home/pupil/空.txt"_s << "\n\r\n"_ba << QStringList()
+        << u"資料【 空.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
+}
+
+void DataFileLoaderTest::loadsAChosenFile() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+
+    MemoryFileSystem files;
+    const QString programFolder = u"/home/pupil/dosubunpu"_s;
+    files.addFolder(programFolder, true);
+    files.addFolder(u"/media/usb"_s, true);
+    files.files.insert(programFolder + u"/1.txt"_s, "H\n1\n2\n"_ba);
+    if (!bytes.isNull() && bytes.isEmpty())
+        files.addFolder(path, true);
+    else if (!bytes.isNull())
+        files.files.insert(path, bytes);
+    FakePlatform platform(programFolder, files);
+
+    const std::optional<AnalysisState> record = LoadChosenDataFile(path, platform.services);
+
+    if (lines.isEmpty()) {
+        QVERIFY(!record);
+    } else {
+        QVERIFY(record);
+        QCOMPARE(record->LineCount, lines.size());
+        QCOMPARE(record->DataLoaded, 1);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(record->DataLines[i], lines[i]);
+    }
+    QList<RecordingMessageBox::Message> expected;
+    if (!message.isEmpty())
+        expected.append({message, MessageBox::kNoticeTitle});
+    QCOMPARE(platform.messageBox.messages, expected);
+    // Only the chosen file is looked at: never 1.txt, nor the data folder.
+    QVERIFY(!files.calls.isEmpty());
+    for (const QString& call : files.calls)
+        QVERIFY2(call.endsWith(u' ' + path), qPrintable(call));
+}
+
+void DataFileLoaderTest::readsAChosenFileAs1txtIsRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF身長(cm) 人数(人)\r\n150\r\n"_ba;
+    QTest::newRow("CP932 header, UTF-8 values")
+        << HeaderInCp932() + "\r\n１２\r\n-3.5\n"_ba + u"７"_s.toUtf8() + "\r"_ba;
+    QTest::newRow("CR line ends, blank lines between") << "H\r\r1\r\r\r2\r"_ba;
+    QTest::newRow("no final line end") << "H\n1\n2"_ba;
+    QTest::newRow("a line longer than is stored")
+        << "H\n"_ba + QByteArray(kStoredLineBytes + 100, '9') + "\n5\n"_ba;
+    QTest::newRow("more values than are read") << CountingFile(230);
+    QTest::newRow("letters for values") << "H\nabc\n1e5\n"_ba;
+}
+
+void DataFileLoaderTest::readsAChosenFileAs1txtIsRead() {
+    QFETCH(QByteArray, bytes);
+    MemoryFileSystem files;
+    const QString programFolder = u"/home/pupil/dosubunpu"_s;
+    const QString chosen = u"/home/pupil/2組.txt"_s;
+    files.addFolder(programFolder, true);
+    files.files.insert(programFolder + u"/1.txt"_s, bytes);
+    files.files.insert(chosen, bytes);
+
+    FakePlatform mainWindow(programFolder, files);
+    AnalysisState loaded;
+    LoadDataFile(loaded, mainWindow.services);
+    FakePlatform comparing(programFolder, files);
+    const std::optional<AnalysisState> record = LoadChosenDataFile(chosen, comparing.services);
+
+    QVERIFY(record);
+    QCOMPARE(record->LineCount, loaded.LineCount);
+    QCOMPARE(record->MaxValue, loaded.MaxValue);
+    QCOMPARE(record->DataLoaded, loaded.DataLoaded);
+    QVERIFY(record->DataLines == loaded.DataLines);
+    QCOMPARE(comparing.messageBox.messages, mainWindow.messageBox.messages);
+}
+
+void DataFileLoaderTest::namesTheGroupByItsFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1.txt") << u"/home/pupil/dosubunpu/1.txt"_s << u"1"_s;
+    QTest::newRow("a Japanese name") << u"/home/pupil/2組.txt"_s << u"2組"_s;
+    QTest::newRow("capital suffix") << u"/media/usb/2023年.TXT"_s << u"2023年"_s;
+    QTest::newRow("dots inside kept") << u"/tmp/1.1組.txt"_s << u"1.1組"_s;
+    QTest::newRow("spaces kept") << u"/tmp/ 3 組 .txt"_s << u" 3 組 "_s;
+    QTest::newRow("other suffix kept") << u"/tmp/2組.csv"_s << u"2組.csv"_s;
+    QTest::newRow("nothing but the suffix") << u"/tmp/.txt"_s << u".txt"_s;
+}
+
+void DataFileLoaderTest::namesTheGroupByItsFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(GroupNameOfDataFile(path), name);
 }
 
 void DataFileLoaderTest::readsOnlyTheStartOfAnOverlongFile_data() {

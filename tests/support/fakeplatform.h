@@ -14,8 +14,8 @@
 class FakePlatform {
 public:
     FakePlatform(const QString& programFolder, FileSystem& fileSystem)
-        : services{programFolder, fileSystem,      messageBox,
-                   desktopOpener, savePathChooser, printerChooser} {}
+        : services{programFolder,   fileSystem,     messageBox,     desktopOpener,
+                   savePathChooser, printerChooser, dataFileChooser} {}
 
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
@@ -24,5 +24,6 @@ public:
     RecordingDesktopOpener desktopOpener;
     RecordingSavePathChooser savePathChooser;
     RecordingPrinterChooser printerChooser;
+    RecordingDataFileChooser dataFileChooser;
     PlatformServices services;
 };

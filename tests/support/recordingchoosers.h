@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafilechooser.h"
 #include "printerchooser.h"
 #include "savepathchooser.h"
 
@@ -37,4 +38,17 @@ public:
     QString pdfPath;
     int asked = 0;
     QPageLayout offeredLayout;
+};
+
+// Answers the open dialog with a fixed path (empty: cancelled) and remembers
+// the folders it was opened in.
+class RecordingDataFileChooser final : public DataFileChooser {
+public:
+    QString chooseDataFile(const QString& startFolder) override {
+        startFolders.append(startFolder);
+        return answer;
+    }
+
+    QString answer;
+    QStringList startFolders;
 };

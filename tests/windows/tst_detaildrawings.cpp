@@ -1,6 +1,7 @@
 #include "analysisstate.h"
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailpicturefaults.h"
 #include "detailsurface.h"
 #include "detailwindow.h"
 #include "fakeplatform.h"
@@ -11,8 +12,10 @@
 #include <cmath>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -139,9 +142,16 @@ QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTe
         if (const auto* line = std::get_if<PictureLine>(&shape))
             if (line->from.x() == line->to.x() && line->from.y() > axis)
                 ticks.append(line->from.x() + 0.5);
+    // The box plots' names stand lower, beside their plots.
+    double boxPlotsTop = picture.size.height();
+    for (const auto& shape : picture.shapes)
+        if (const auto* box = std::get_if<PictureBox>(&shape))
+            if (box->box.top() > axis)
+                boxPlotsTop = std::min(boxPlotsTop, box->box.top());
     int shown = 0;
     for (const PictureText& text : picture.texts) {
-        if (text.ink.top() <= axis || !boundTexts.contains(text.text))
+        if (text.ink.top() <= axis || text.ink.top() >= boxPlotsTop - 4 ||
+            !boundTexts.contains(text.text))
             continue;
         ++shown;
         const bool centred = std::any_of(ticks.begin(), ticks.end(), [&](double x) {
@@ -165,6 +175,8 @@ class DetailDrawingsTest : public QObject {
 private slots:
     void noTextTouchesAnythingForGeneratedStates_data();
     void noTextTouchesAnythingForGeneratedStates();
+    void noTextTouchesAnythingWhenComparing_data();
+    void noTextTouchesAnythingWhenComparing();
 };
 
 void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates_data() {
@@ -225,6 +237,64 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         if (size == DetailWindow::kDefaultSize)
             QVERIFY2(DetailFixture::texts(table->layout()).contains(u"合計"_s),
                      qPrintable(where + u"the table does not fit"_s));
+    }
+}
+
+void DetailDrawingsTest::noTextTouchesAnythingWhenComparing_data() {
+    noTextTouchesAnythingForGeneratedStates_data();
+}
+
+// Two generated groups compared through the window: the polygons in two
+// inks, the legend, the box plots under the axis and the values side by side.
+void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
+    QFETCH(QSize, size);
+    const TempProgramFolder folder;
+    const QString second = folder.path() + u"/2組のきろく.txt"_s;
+    LocalFileSystem fileSystem;
+    FakePlatform platform(folder.path(), fileSystem);
+    platform.dataFileChooser.answer = second;
+    DetailWindow window(platform.services, nullptr);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* table = window.findChild<DetailSurface*>(u"DetailTable"_s);
+    const auto* graph = window.findChild<DetailSurface*>(u"DetailGraph"_s);
+    auto* compare = window.findChild<QPushButton*>(u"CompareButton"_s);
+    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Histogram"_s,
+                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    QRandomGenerator random(20261223);
+    for (int n = 0; n < 80; ++n) {
+        const Generated g = Generate(random);
+        // The second near the first now and then, far from it other times.
+        Generated h = Generate(random);
+        QFile file(second);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int i = 0; i < h.state.LineCount; ++i)
+            file.write(h.state.DataLines[i].toUtf8() + '\n');
+        file.close();
+        window.followLoad(g.state);
+        window.findChild<StepField*>(u"FirstValueField"_s)->setText(g.firstValue);
+        window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
+        compare->click();
+        for (std::size_t c = 0; c < g.choices.size(); ++c)
+            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+        const QString where =
+            u"state %1 (%2; second %3): "_s.arg(n).arg(g.description, h.description);
+        QVERIFY2(window.table() && window.table()->groups.size() == 2, qPrintable(where));
+        QVERIFY2(platform.messageBox.messages.isEmpty(), qPrintable(where));
+
+        const QString tableFault = PictureTextFaults(table->layout());
+        QVERIFY2(tableFault.isEmpty(), qPrintable(where + u"table: "_s + tableFault));
+        const QString graphFault = PictureTextFaults(graph->layout());
+        QVERIFY2(graphFault.isEmpty(), qPrintable(where + u"graph: "_s + graphFault));
+        const DetailedTable& shown = *window.table();
+        QStringList bounds = shown.lowerBounds;
+        bounds.append(shown.upperBounds.back());
+        const QString uncentred = AxisLabelFaults(graph->layout(), bounds);
+        QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
+        // Both named in the legend and beside their box plots.
+        const QStringList texts = DetailFixture::texts(graph->layout());
+        QVERIFY2(texts.count(u"2組のきろく"_s) == 2, qPrintable(where + texts.join(u' ')));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindowshot.h"
 
+#include "datafilechooser.h"
 #include "desktopopener.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
@@ -33,7 +34,7 @@ public:
     bool open(const QString&, const QString&, Finished) override { return true; }
 };
 
-// The shot never saves or prints.
+// The shot never saves, prints or opens a file to compare.
 class NoSaveDialog final : public SavePathChooser {
 public:
     QString chooseSavePath(const QString&) override { return {}; }
@@ -42,6 +43,11 @@ public:
 class NoPrintDialog final : public PrinterChooser {
 public:
     bool choosePrinter(QPrinter&) override { return false; }
+};
+
+class NoOpenDialog final : public DataFileChooser {
+public:
+    QString chooseDataFile(const QString&) override { return {}; }
 };
 
 QRectF InClient(const QWidget& window, const QString& surfaceName, const QRectF& box) {
@@ -73,8 +79,9 @@ std::optional<MainWindowShot> ShootMainWindow(const QString& exampleFile, QStrin
     NoEditor editor;
     NoSaveDialog saveDialog;
     NoPrintDialog printDialog;
-    MainWindow window(
-        {programFolder.path(), fileSystem, messageBox, editor, saveDialog, printDialog});
+    NoOpenDialog openDialog;
+    MainWindow window({programFolder.path(), fileSystem, messageBox, editor, saveDialog,
+                       printDialog, openDialog});
     window.show();
     window.activateWindow();
     QApplication::processEvents();

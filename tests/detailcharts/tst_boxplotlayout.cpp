@@ -1,0 +1,328 @@
+#include "analysisstate.h"
+#include "boxplotlayout.h"
+#include "closerlook.h"
+#include "detailpicturefaults.h"
+#include "groupink.h"
+#include "textmeasure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QList>
+#include <QRandomGenerator>
+#include <QTest>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 50 pixels a unit from 100 at 0: every value of the worked cases falls on
+// a whole column.
+const HorizontalScale kScale{{0, 10}, 100, 600};
+constexpr double kTop = 300;
+
+// The group's five numbers as the window works them out, by the textbook's
+// quartiles.
+BoxPlotGroup GroupOf(const QStringList& values, const QString& name = u"1組"_s) {
+    AnalysisState state;
+    state.DataLines[0] = u"記録(m) 人数(人)"_s;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        state.DataLines[i + 1] = values[i];
+    state.LineCount = int(values.size()) + 1;
+    state.DataLoaded = 1;
+    const std::vector<ValueGroup> groups{ValueGroup(state, name)};
+    const FieldReading fields = ReadClassFields(u"0", u"1", groups);
+    const GroupNumbers numbers =
+        MakeDetailedTable(*fields.classes, groups, RelativeDecimals::Two).groups.front().numbers;
+    return {name,           numbers.minimum,       numbers.firstQuartile,
+            numbers.median, numbers.thirdQuartile, numbers.maximum};
+}
+
+QStringList Counting(int last) {
+    QStringList values;
+    for (int value = 1; value <= last; ++value)
+        values.append(QString::number(value));
+    return values;
+}
+
+// What one group's plot is made of, read back from the shapes in its ink.
+struct ReadPlot {
+    QRectF whisker;
+    QRectF box;
+    // The left column of each upright mark (box edges, median), in order.
+    QList<double> uprights;
+    double medianX = -1;
+    QRectF all;
+};
+
+ReadPlot ReadBack(const DetailPicture& picture, const GroupInk& ink) {
+    ReadPlot plot;
+    double tallest = 0;
+    for (const auto& shape : picture.shapes) {
+        const auto* box = std::get_if<PictureBox>(&shape);
+        if (!box)
+            continue;
+        const QRectF pixels = PictureBoxInk(*box);
+        if (box->color == ink.fill) {
+            plot.box = pixels;
+        } else if (box->color == ink.line) {
+            plot.all = plot.all.isNull() ? pixels : plot.all.united(pixels);
+            if (pixels.height() == 2 && pixels.width() > plot.whisker.width())
+                plot.whisker = pixels;
+            if (pixels.width() == 2 && pixels.height() > 2) {
+                plot.uprights.append(pixels.left());
+                if (pixels.height() > tallest) {
+                    tallest = pixels.height();
+                    plot.medianX = pixels.left();
+                }
+            }
+        }
+    }
+    std::sort(plot.uprights.begin(), plot.uprights.end());
+    return plot;
+}
+
+const PictureText* TextNamed(const DetailPicture& picture, const QString& text) {
+    for (const PictureText& placed : picture.texts)
+        if (placed.text == text)
+            return &placed;
+    return nullptr;
+}
+
+DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextMeasure& measure,
+                   const HorizontalScale& scale = kScale, QSizeF size = {1000, 700},
+                   double top = kTop) {
+    DetailPicture picture{size, QColor(0xFF, 0xFF, 0x80), {}, {}, {}};
+    LayOutBoxPlots(groups, scale, top, picture, measure);
+    return picture;
+}
+
+const QString kNameCharacters =
+    u"1234567890組年月日の記録身長体重ハンドボール投げ平均前今ABCxyzＡＢＣ（）・ 　-_"_s;
+
+QString RandomName(QRandomGenerator& random) {
+    QString name;
+    const int length = 1 + random.bounded(20);
+    for (int i = 0; i < length; ++i)
+        name += kNameCharacters[random.bounded(int(kNameCharacters.size()))];
+    return name;
+}
+
+BoxPlotGroup RandomGroup(QRandomGenerator& random, double centre, double spread) {
+    std::array<double, 5> five{};
+    for (double& number : five)
+        number = centre + (random.generateDouble() * 2 - 1) * spread;
+    // Now and then every number equal: one value.
+    if (random.bounded(8) == 0)
+        five.fill(five[0]);
+    std::sort(five.begin(), five.end());
+    return {RandomName(random), five[0], five[1], five[2], five[3], five[4]};
+}
+
+} // namespace
+
+class BoxPlotLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsTheFiveNumbersWhereTheAxisHasThem_data();
+    void drawsTheFiveNumbersWhereTheAxisHasThem();
+    void aSingleValueLeavesAVisibleMark();
+    void stacksTwoGroupsEachInItsInk();
+    void namesItsGroupAtItsLeft();
+    void widensTheAxisToEveryWhisker_data();
+    void widensTheAxisToEveryWhisker();
+    void staysLegibleForGeneratedGroups();
+
+private:
+    TextMeasure measure_;
+};
+
+void BoxPlotLayoutTest::drawsTheFiveNumbersWhereTheAxisHasThem_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QList<double>>("five");
+    QTest::newRow("1 … 7 → 2, 4, 6") << Counting(7) << QList<double>{1, 2, 4, 6, 7};
+    QTest::newRow("1 … 8 → 2.5, 4.5, 6.5") << Counting(8) << QList<double>{1, 2.5, 4.5, 6.5, 8};
+    QTest::newRow("1 … 9 → 2.5, 5, 7.5") << Counting(9) << QList<double>{1, 2.5, 5, 7.5, 9};
+    QTest::newRow("1 … 10 → 3, 5.5, 8") << Counting(10) << QList<double>{1, 3, 5.5, 8, 10};
+    QTest::newRow("3, 3, 3, 5, 5 → 3, 3, 5")
+        << QStringList{u"5"_s, u"3"_s, u"3"_s, u"5"_s, u"3"_s} << QList<double>{3, 3, 3, 5, 5};
+    QTest::newRow("unsorted with decimals")
+        << QStringList{u"4.2"_s, u"0.6"_s, u"9.8"_s, u"2"_s, u"7"_s, u"5.4"_s}
+        << QList<double>{0.6, 2, 4.8, 7, 9.8};
+}
+
+void BoxPlotLayoutTest::drawsTheFiveNumbersWhereTheAxisHasThem() {
+    QFETCH(QStringList, values);
+    QFETCH(QList<double>, five);
+    const auto x = [](double value) {
+        return 100 + 50 * value;
+    };
+
+    const DetailPicture picture = Laid({GroupOf(values)}, measure_);
+    const ReadPlot plot = ReadBack(picture, kFirstGroupInk);
+
+    // Every part two columns wide, from the value's own column.
+    QCOMPARE(plot.whisker.left(), std::round(x(five[0])));
+    QCOMPARE(plot.whisker.right(), std::round(x(five[4])) + 2);
+    QCOMPARE(plot.box.left(), std::round(x(five[1])));
+    QCOMPARE(plot.box.right(), std::round(x(five[3])) + 2);
+    QCOMPARE(plot.medianX, std::round(x(five[2])));
+    QList<double> uprights{std::round(x(five[1])), std::round(x(five[2])), std::round(x(five[3]))};
+    std::sort(uprights.begin(), uprights.end());
+    QCOMPARE(plot.uprights, uprights);
+    // The whisker through the box's middle; the box and the median about it.
+    QVERIFY(plot.box.top() < plot.whisker.top() && plot.whisker.bottom() < plot.box.bottom());
+    QVERIFY(plot.box.height() >= 16);
+    QVERIFY(plot.all.height() > plot.box.height());
+    // The textbook's plot: nothing of the group's ink beyond the whiskers.
+    QCOMPARE(plot.all.left(), plot.whisker.left());
+    QCOMPARE(plot.all.right(), plot.whisker.right());
+}
+
+void BoxPlotLayoutTest::aSingleValueLeavesAVisibleMark() {
+    const DetailPicture picture = Laid({GroupOf({u"4.5"_s})}, measure_);
+    const ReadPlot plot = ReadBack(picture, kFirstGroupInk);
+    QCOMPARE(plot.all.left(), 325);
+    QCOMPARE(plot.all.width(), 2);
+    QVERIFY2(plot.all.height() >= 16, qPrintable(QString::number(plot.all.height())));
+    QCOMPARE(plot.medianX, 325);
+}
+
+void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
+    const std::vector<BoxPlotGroup> groups{GroupOf(Counting(7), u"1組"_s),
+                                           GroupOf({u"3"_s, u"8"_s, u"9"_s}, u"2組"_s)};
+    const DetailPicture two = Laid(groups, measure_);
+    const ReadPlot first = ReadBack(two, kFirstGroupInk);
+    const ReadPlot second = ReadBack(two, kSecondGroupInk);
+    QCOMPARE(first.whisker.left(), 150);
+    QCOMPARE(second.whisker.left(), 250);
+    QCOMPARE(second.medianX, 500);
+    QVERIFY(first.all.bottom() < second.all.top());
+    // Both inside the height the layout asks for.
+    const double bottom = kTop + BoxPlotsHeight(2, measure_);
+    for (const auto& shape : two.shapes)
+        QVERIFY(PictureShapeInk(shape).top() >= kTop && PictureShapeInk(shape).bottom() <= bottom);
+    QVERIFY(kFirstGroupInk.line != kSecondGroupInk.line);
+    QVERIFY(kFirstGroupInk.dashOn == 0 && kSecondGroupInk.dashOn > 0);
+
+    // One group alone: the first ink only, in the first row.
+    const DetailPicture one = Laid({groups.front()}, measure_);
+    QCOMPARE(ReadBack(one, kFirstGroupInk).all, first.all);
+    QVERIFY(ReadBack(one, kSecondGroupInk).all.isNull());
+    QCOMPARE(one.texts.size(), 1u);
+    QVERIFY(BoxPlotsHeight(1, measure_) < BoxPlotsHeight(2, measure_));
+}
+
+void BoxPlotLayoutTest::namesItsGroupAtItsLeft() {
+    const std::vector<BoxPlotGroup> groups{GroupOf(Counting(7), u"1組"_s),
+                                           GroupOf({u"3"_s, u"8"_s, u"9"_s}, u"2組"_s)};
+    const DetailPicture picture = Laid(groups, measure_);
+    const PictureText* first = TextNamed(picture, u"1組"_s);
+    const PictureText* second = TextNamed(picture, u"2組"_s);
+    QVERIFY(first && second);
+    QCOMPARE(first->stretch, 100);
+    // In one column, level with its own whisker, left of every whisker.
+    QCOMPARE(first->ink.left(), second->ink.left());
+    const ReadPlot one = ReadBack(picture, kFirstGroupInk);
+    const ReadPlot two = ReadBack(picture, kSecondGroupInk);
+    QVERIFY(std::abs(first->ink.center().y() - one.whisker.center().y()) <= 1);
+    QVERIFY(std::abs(second->ink.center().y() - two.whisker.center().y()) <= 1);
+    QVERIFY(first->ink.right() < one.whisker.left() - 2);
+    QVERIFY(BoxPlotsLeftNeeded(groups, measure_) > first->ink.right());
+
+    // Too long for the room left of the whiskers: condensed, then cut.
+    const HorizontalScale narrow{{0, 10}, 60, 600};
+    const QString longName = u"ハンドボール投げの記録（2025年）"_s;
+    const DetailPicture cut = Laid({GroupOf(Counting(7), longName)}, measure_, narrow);
+    QCOMPARE(cut.texts.size(), 1u);
+    const PictureText& shown = cut.texts.front();
+    QCOMPARE(shown.stretch, 60);
+    QVERIFY2(shown.text.endsWith(u'…') && longName.startsWith(shown.text.chopped(1)),
+             qPrintable(shown.text));
+    QVERIFY(shown.ink.right() < narrow.xOf(1) - 2);
+    QCOMPARE(PictureTextFaults(cut), QString());
+}
+
+void BoxPlotLayoutTest::widensTheAxisToEveryWhisker_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::newRow("inside: unchanged") << 141.0 << 179.0 << 5.0 << 135.0 << 185.0;
+    QTest::newRow("at the ends: unchanged") << 135.0 << 185.0 << 5.0 << 135.0 << 185.0;
+    QTest::newRow("below: whole classes") << 126.5 << 150.0 << 5.0 << 125.0 << 185.0;
+    QTest::newRow("above: whole classes") << 140.0 << 195.5 << 5.0 << 135.0 << 200.0;
+    QTest::newRow("both, no step: to the whiskers") << 120.2 << 190.7 << 0.0 << 120.2 << 190.7;
+}
+
+void BoxPlotLayoutTest::widensTheAxisToEveryWhisker() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    // The second group holds the range's extremes; the first lies inside.
+    const std::vector<BoxPlotGroup> groups{{u"1組"_s, 150, 155, 160, 165, 170},
+                                           {u"2組"_s, minimum, 150, 160, 170, maximum}};
+    const AxisRange widened = CoverWhiskers({135, 185}, groups, step);
+    QCOMPARE(widened.left, left);
+    QCOMPARE(widened.right, right);
+}
+
+void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
+    // A fixed seed: a failure names its case and happens again.
+    QRandomGenerator random(20261222);
+    for (int n = 0; n < 400; ++n) {
+        const QSizeF size(800 + random.bounded(401), 560 + random.bounded(281));
+        const double centre = (random.generateDouble() * 2 - 1) * std::pow(10.0, random.bounded(4));
+        const double spread = std::pow(10.0, random.bounded(3)) * (0.5 + random.generateDouble());
+        std::vector<BoxPlotGroup> groups(random.bounded(3) == 0 ? 1 : 2);
+        for (BoxPlotGroup& group : groups)
+            group = RandomGroup(random, centre, spread);
+        // As the graph lays its axis out: the scale's labels on the left,
+        // a class beyond the values on either side.
+        const double margin = spread / 4;
+        const AxisRange range =
+            CoverWhiskers({centre - spread / 2, centre + spread / 2}, groups, margin);
+        const HorizontalScale scale{{range.left - margin, range.right + margin},
+                                    double(30 + random.bounded(40)),
+                                    size.width() - 6 - random.bounded(20)};
+        const double top = size.height() - 6 - BoxPlotsHeight(groups.size(), measure_);
+        const DetailPicture picture = Laid(groups, measure_, scale, size, top);
+
+        QString where = u"case %1, %2 × %3:"_s.arg(n).arg(size.width()).arg(size.height());
+        for (const BoxPlotGroup& group : groups)
+            where += u" 「%1」 %2 %3 %4 %5 %6"_s.arg(group.name)
+                         .arg(group.minimum)
+                         .arg(group.firstQuartile)
+                         .arg(group.median)
+                         .arg(group.thirdQuartile)
+                         .arg(group.maximum);
+        const QString faults = PictureTextFaults(picture);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + u": "_s + faults));
+        for (const auto& shape : picture.shapes) {
+            const QRectF ink = PictureShapeInk(shape);
+            QVERIFY2(ink.top() >= top && ink.bottom() <= size.height() - 6 &&
+                         ink.left() >= scale.leftX && ink.right() <= scale.rightX + 2,
+                     qPrintable(where + u": a shape outside its band"_s));
+        }
+        // Every name shown, whole where it fits, otherwise cut from its start;
+        // a blank name leaves nothing to read.
+        QStringList names;
+        for (const BoxPlotGroup& group : groups)
+            if (!group.name.trimmed().isEmpty())
+                names.append(group.name);
+        QVERIFY2(picture.texts.size() == std::size_t(names.size()), qPrintable(where));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString& shown = picture.texts[std::size_t(i)].text;
+            QVERIFY2(shown == names[i] ||
+                         (shown.endsWith(u'…') && names[i].startsWith(shown.chopped(1))),
+                     qPrintable(where + u": shown 「"_s + shown + u"」"_s));
+        }
+    }
+}
+
+QTEST_MAIN(BoxPlotLayoutTest)
+#include "tst_boxplotlayout.moc"
