@@ -71,22 +71,21 @@ inline QRectF BoxPixels(const ChartBox& box) {
     return LinePixels({box.x, box.y, box.dx, box.dy});
 }
 
-// The pixel rows and columns ink touches, as whole pixels.
+// The whole pixels a text's ink covers once drawn: hinting moves the
+// outline's box, which the face places at fractions of a pixel, to the
+// nearest whole pixel.
 inline QRectF InkPixels(const QRectF& ink) {
     if (ink.isEmpty())
         return {};
-    const double left = std::floor(ink.left());
-    const double top = std::floor(ink.top());
-    return QRectF(left, top, std::ceil(ink.right()) - left, std::ceil(ink.bottom()) - top);
+    return QRectF(std::round(ink.left()), std::round(ink.top()), std::ceil(ink.width()),
+                  std::ceil(ink.height()));
 }
 
 // Two texts side by side on one line keep the width of a digit 「0」 apart,
-// at the larger of their sizes and before any condensing: a space is not
-// enough, since 「1」 alone leaves 5 px inside 「140」 at 16 points.
+// at the larger of their sizes and before any condensing (about 11 px at 16
+// points): a space is not enough, since 「1」 alone leaves 5 px inside 「140」.
 inline double NumberGapAt(TextInkQuery& query, double points) {
-    // The advance of one digit: what a second digit adds to the ink.
-    return query.ink(QStringLiteral("00"), points).width() -
-           query.ink(QStringLiteral("0"), points).width();
+    return query.ink(QStringLiteral("0"), points).width();
 }
 
 // Whether two texts on one line keep numberGap apart across, or do not share
