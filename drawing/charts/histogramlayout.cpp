@@ -73,11 +73,10 @@ ChartText FitHeading(TextInkQuery& query, const QString& whole, double points,
             if (const auto stretch = widest(text, size))
                 return placed(text, size, *stretch);
     }
-    const auto length =
-        LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
-            const QString cut = text.first(length) + u"…"_s;
-            return clear(placed(cut, kSmallestHeadingPoints, kNarrowestStretch).ink);
-        });
+    const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
+        const QString cut = text.first(length) + u"…"_s;
+        return clear(placed(cut, kSmallestHeadingPoints, kNarrowestStretch).ink);
+    });
     if (!length)
         return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
     QString cut = text.first(*length);
@@ -148,8 +147,7 @@ VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow)
         if (scale.top * scale.unitHeight <= room)
             return scale;
         const double shrunk = std::floor(room / scale.top);
-        scale.unitHeight =
-            shrunk >= 1 && shrunk < scale.unitHeight ? shrunk : room / scale.top;
+        scale.unitHeight = shrunk >= 1 && shrunk < scale.unitHeight ? shrunk : room / scale.top;
         if (shrunk < 1)
             return scale;
     }
@@ -183,8 +181,7 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
     const auto besideTheUnit = [&](const QRectF& ink, double points) {
         return !InksApart(ink, unit.ink, kLayoutGap) ||
                !SideBySideApart(ink, unit.ink,
-                                NumberGapAt(query, std::max(points, unit.points)) +
-                                    kReplayMargin);
+                                NumberGapAt(query, std::max(points, unit.points)) + kReplayMargin);
     };
     const auto labels = [&](int every, double points) {
         QList<ChartText> shown;
@@ -209,9 +206,9 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
     int every = 0;
     const QList<int> spacings = GridLabelSpacings(scale.unitHeight, scale.lineEvery);
     for (const int m : spacings) {
-        if (const auto points = LargestFitting(
-                kSmallestFrequencyLabelPoints, kGridLabelPoints, kPointStep,
-                [&](double points) { return apart(labels(m, points)); })) {
+        if (const auto points =
+                LargestFitting(kSmallestFrequencyLabelPoints, kGridLabelPoints, kPointStep,
+                               [&](double points) { return apart(labels(m, points)); })) {
             every = m;
             column.points = *points;
             break;
@@ -219,12 +216,17 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
     }
     const QList<ChartText> shown = every > 0 ? labels(every, column.points) : QList<ChartText>{};
     for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
-        const auto found = std::find_if(shown.begin(), shown.end(),
-                                        [&](const ChartText& t) { return t.text == FrequencyLabelText(j); });
-        ChartText label = found != shown.end() ? *found
-                                               : ChartText{FrequencyLabelText(j),
-                                                           FrequencyLabel(query, scale, j, column.points).position,
-                                                           column.points, kFullStretch, QRectF(), false};
+        const auto found = std::find_if(shown.begin(), shown.end(), [&](const ChartText& t) {
+            return t.text == FrequencyLabelText(j);
+        });
+        ChartText label = found != shown.end()
+                              ? *found
+                              : ChartText{FrequencyLabelText(j),
+                                          FrequencyLabel(query, scale, j, column.points).position,
+                                          column.points,
+                                          kFullStretch,
+                                          QRectF(),
+                                          false};
         column.grid.append({{50, scale.lineY(j), kHistogramAxisLength, 0}, label});
     }
     return column;
@@ -244,8 +246,9 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         return layout;
 
     // The title first: the plot stays below its box.
-    layout.title = FitHeading(query, state.FrequencyLabel, kTitlePoints,
-                              [](const QRectF&) { return Fixed(kTitlePosition); }, ClearOf({}));
+    layout.title = FitHeading(
+        query, state.FrequencyLabel, kTitlePoints,
+        [](const QRectF&) { return Fixed(kTitlePosition); }, ClearOf({}));
     layout.titleBoxed = !layout.title.ink.isEmpty();
     double highestRow = 10;
     if (layout.titleBoxed) {
@@ -267,8 +270,8 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
         labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * state.BarWidth});
     }
-    const ValueLabelRow row = ChooseValueLabelRow(query, labels, kGridLabelPoints, state.BarWidth,
-                                                  kAxisBottomRow, kArea);
+    const ValueLabelRow row =
+        ChooseValueLabelRow(query, labels, kGridLabelPoints, state.BarWidth, kAxisBottomRow, kArea);
     layout.gridLabelPoints = kGridLabelPoints;
     layout.valueLabelStretch = row.stretch;
     QList<QRectF> inks;

@@ -52,9 +52,9 @@ inline bool InksApart(const QRectF& a, const QRectF& b, double gap = kInkGap) {
 
 // Whether ink keeps gap from every edge of a surface of this size.
 inline bool InkWithin(const QRectF& ink, const QSizeF& area, double gap = kInkGap) {
-    return ink.isEmpty() || (ink.left() >= gap && ink.top() >= gap &&
-                             ink.right() <= area.width() - gap &&
-                             ink.bottom() <= area.height() - gap);
+    return ink.isEmpty() ||
+           (ink.left() >= gap && ink.top() >= gap && ink.right() <= area.width() - gap &&
+            ink.bottom() <= area.height() - gap);
 }
 
 // The pixels a line covers, both ends included, one pixel wide.

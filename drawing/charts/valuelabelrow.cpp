@@ -32,8 +32,7 @@ int BarWidthLabelSpacing(double barWidth) {
 }
 
 ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
-                                  double points, double barWidth, double axisBottom,
-                                  QSizeF area) {
+                                  double points, double barWidth, double axisBottom, QSizeF area) {
     const int count = static_cast<int>(labels.size());
     ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch, axisBottom};
     if (row.every == 0 || count == 0)
@@ -73,8 +72,7 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& 
                 if (leavesSurface(shown[k], stretch))
                     return false;
                 if (k + 1 < shown.size() &&
-                    !SideBySideApart(ink(shown[k], stretch), ink(shown[k + 1], stretch),
-                                     numberGap))
+                    !SideBySideApart(ink(shown[k], stretch), ink(shown[k + 1], stretch), numberGap))
                     return false;
             }
             return true;
@@ -107,6 +105,10 @@ ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, d
                           const ValueLabelRow& row) {
     const bool shown = row.shows(i);
     const QPointF at(CentredX(query, label, points, row.stretch), row.y);
-    return {label.text, at, points, row.stretch,
-            shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(), shown};
+    return {label.text,
+            at,
+            points,
+            row.stretch,
+            shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
+            shown};
 }

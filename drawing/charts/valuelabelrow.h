@@ -37,8 +37,7 @@ int BarWidthLabelSpacing(double barWidth);
 
 // axisBottom: the lowest pixel row of the horizontal axis.
 ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
-                                  double points, double barWidth, double axisBottom,
-                                  QSizeF area);
+                                  double points, double barWidth, double axisBottom, QSizeF area);
 
 // Label i (from 1) as the row places it; left out where the row does not show it.
 ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,

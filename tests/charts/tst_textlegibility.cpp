@@ -2,9 +2,9 @@
 #include "classcounting.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
-#include "numberconversions.h"
 #include "imageresolution.h"
 #include "japanesefont.h"
+#include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfacelook.h"
 #include "textink.h"
@@ -68,8 +68,8 @@ bool BoundsShort(double firstValue, double classWidth, int classCount) {
 }
 
 Generated GenerateState(QRandomGenerator& random) {
-    static const double kWidths[] = {0.05, 0.1, 0.125, 0.2, 0.25, 0.5,  1,     1.5,   2,
-                                     2.5,  5,   10,    20,  25,   50,   100, 1000, 10000, 100000};
+    static const double kWidths[] = {0.05, 0.1, 0.125, 0.2, 0.25, 0.5, 1,    1.5,   2,     2.5,
+                                     5,    10,  20,    25,  50,   100, 1000, 10000, 100000};
     AnalysisState state;
     const int classCount = 1 + random.bounded(40);
     double firstValue = 0;
@@ -200,13 +200,21 @@ QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
             lastLine.reset();
             break;
         case RecordingSurface::Kind::DrawLine:
-            drawn.append({Drawn::Kind::Line, Pixels(call, true), order, {}, {},
+            drawn.append({Drawn::Kind::Line,
+                          Pixels(call, true),
+                          order,
+                          {},
+                          {},
                           RecordingSurface::describe(call)});
             lastLine = call;
             break;
         case RecordingSurface::Kind::FillBox:
             drawn.append({call.color == kSurfaceBackground ? Drawn::Kind::Eraser : Drawn::Kind::Box,
-                          Pixels(call, false), order, {}, {}, RecordingSurface::describe(call)});
+                          Pixels(call, false),
+                          order,
+                          {},
+                          {},
+                          RecordingSurface::describe(call)});
             lastLine.reset();
             break;
         case RecordingSurface::Kind::DrawText: {
@@ -227,8 +235,8 @@ QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
 // The background between two inks: the larger of the gaps across and down,
 // negative where they overlap both ways.
 double Gap(const QRectF& a, const QRectF& b) {
-    return std::max({a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(),
-                     b.top() - a.bottom()});
+    return std::max(
+        {a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
 }
 
 bool ShareRows(const QRectF& a, const QRectF& b) {
@@ -305,19 +313,17 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
                 return u"a value label off its line at x %1: "_s.arg(line.x) + Describe(*text);
         } else if (HorizontalGridLine(line)) {
             if (std::abs(text->ink.center().y() - (line.y + 0.5)) > 2)
-                return u"a frequency label off its line at y %1: "_s.arg(line.y) +
-                       Describe(*text);
+                return u"a frequency label off its line at y %1: "_s.arg(line.y) + Describe(*text);
             if (49 - text->ink.right() < 3)
-                return u"a frequency label less than 3 px left of the axis: "_s +
-                       Describe(*text);
+                return u"a frequency label less than 3 px left of the axis: "_s + Describe(*text);
             // Rule 2: the corner unit beside a frequency label.
             for (const Drawn* unit : texts)
                 if (!unit->line && unit->placed.position.x() < 10 &&
                     unit->placed.position.y() < 10 && ShareRows(unit->ink, text->ink) &&
                     Gap(unit->ink, text->ink) <
                         ZeroWidth(std::max(unit->placed.points, text->placed.points)))
-                    return u"the corner unit runs into a frequency label: "_s +
-                           Describe(*unit) + u" and "_s + Describe(*text);
+                    return u"the corner unit runs into a frequency label: "_s + Describe(*unit) +
+                           u" and "_s + Describe(*text);
         }
     }
     // Rule 2: neighbouring value labels a digit's width apart.
@@ -447,13 +453,14 @@ void TextLegibilityTest::nothingCanBeMisread_data() {
         << CountedState(-1234.56, 0.01, forty, u"x(y) 度数(人)"_s);
     QTest::newRow("populations in the millions, 1000000 / 1000000")
         << CountedState(1000000, 1000000, {3, 5, 9, 4, 2}, u"人口(人) 市の数(市)"_s);
-    QTest::newRow("three-digit frequency labels: 150 of 199 in one of 40 classes")
-        << CountedState(0, 1, [] {
-               QList<int> counts(40, 1);
-               counts[20] = 160;
-               return counts;
-           }(),
-                        u"通学時間(分) 人数(人)"_s);
+    QTest::newRow("three-digit frequency labels: 150 of 199 in one of 40 classes") << CountedState(
+        0, 1,
+        [] {
+            QList<int> counts(40, 1);
+            counts[20] = 160;
+            return counts;
+        }(),
+        u"通学時間(分) 人数(人)"_s);
     // U+FFFD, an undecodable byte, rises above its line into the heading's.
     QTest::newRow("a replacement character in the unit under a descending name")
         << CountedState(10, 5, {1, 2, 3}, u"ハンドボールの記録gj)(\uFFFD19) 人数(人)"_s);
@@ -512,8 +519,7 @@ void TextLegibilityTest::generatedStates() {
             failed.append(u"state %1 (%2), %3"_s.arg(n).arg(generated.description, fault));
     }
     QVERIFY2(failed.isEmpty(), qPrintable(u"%1 of %2 states: "_s.arg(failed.size()).arg(kStates) +
-                                          failed.mid(0, 3)
-                                              .join(u"\n"_s)));
+                                          failed.mid(0, 3).join(u"\n"_s)));
 }
 
 QTEST_MAIN(TextLegibilityTest)
