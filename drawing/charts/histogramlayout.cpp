@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <QMap>
 
 using namespace Qt::StringLiterals;
 
@@ -69,9 +70,16 @@ ChartText FitHeading(TextInkQuery& query, const QString& whole, double points,
     const QString text = MeasuredPart(whole);
     if (text == whole) {
         // Largest size first, and at each size the widest stretch.
-        for (double size = points; size >= kSmallestHeadingPoints; size -= kPointStep)
+        // A size at which neither the widest nor the narrowest stretch is
+        // clear is passed over unsearched: what stands above or below a
+        // text is not cleared by condensing it.
+        for (double size = points; size >= kSmallestHeadingPoints; size -= kPointStep) {
+            if (!clear(placed(text, size, kFullStretch).ink) &&
+                !clear(placed(text, size, kNarrowestStretch).ink))
+                continue;
             if (const auto stretch = widest(text, size))
                 return placed(text, size, *stretch);
+        }
     }
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
         const QString cut = text.first(length) + u"…"_s;
@@ -183,22 +191,25 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
                !SideBySideApart(ink, unit.ink,
                                 NumberGapAt(query, std::max(points, unit.points)) + kReplayMargin);
     };
+    // Label j of every m-th line that is clear of the unit, by j.
     const auto labels = [&](int every, double points) {
-        QList<ChartText> shown;
+        QMap<int, ChartText> shown;
         for (int j = every; j <= scale.top; j += every) {
             ChartText label = FrequencyLabel(query, scale, j, points);
             if (label.ink.isEmpty() || besideTheUnit(label.ink, points))
                 continue;
-            shown.append(label);
+            shown.insert(j, label);
         }
         return shown;
     };
-    const auto apart = [&](const QList<ChartText>& shown) {
-        for (qsizetype n = 0; n < shown.size(); ++n) {
-            if (!InkWithin(shown[n].ink, kArea, kLayoutGap))
+    const auto apart = [&](const QMap<int, ChartText>& shown) {
+        const ChartText* below = nullptr;
+        for (const ChartText& label : shown) {
+            if (!InkWithin(label.ink, kArea, kLayoutGap))
                 return false;
-            if (n + 1 < shown.size() && !InksApart(shown[n].ink, shown[n + 1].ink, kLayoutGap))
+            if (below && !InksApart(below->ink, label.ink, kLayoutGap))
                 return false;
+            below = &label;
         }
         return true;
     };
@@ -214,19 +225,16 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
             break;
         }
     }
-    const QList<ChartText> shown = every > 0 ? labels(every, column.points) : QList<ChartText>{};
+    const QMap<int, ChartText> shown =
+        every > 0 ? labels(every, column.points) : QMap<int, ChartText>{};
+    // A label left out keeps its position, where a label of digits would be
+    // centred, unmeasured.
+    const QRectF digits = query.ink(QStringLiteral("00"), column.points);
     for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
-        const auto found = std::find_if(shown.begin(), shown.end(), [&](const ChartText& t) {
-            return t.text == FrequencyLabelText(j);
-        });
-        ChartText label = found != shown.end()
-                              ? *found
-                              : ChartText{FrequencyLabelText(j),
-                                          FrequencyLabel(query, scale, j, column.points).position,
-                                          column.points,
-                                          kFullStretch,
-                                          QRectF(),
-                                          false};
+        const QPointF at(kFrequencyLabelPosition.x(),
+                         std::round(scale.lineY(j) + 0.5 - digits.center().y()));
+        const ChartText label = shown.value(
+            j, ChartText{FrequencyLabelText(j), at, column.points, kFullStretch, QRectF(), false});
         column.grid.append({{50, scale.lineY(j), kHistogramAxisLength, 0}, label});
     }
     return column;
