@@ -161,11 +161,10 @@ void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, Tex
                    RowInkReach& reach) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
-    FineInk fine;
     PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, fine, reach);
+                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach.fine(), reach);
     PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query, fine, reach);
+                       {105, 40}, divider.left(), query, reach.fine(), reach);
 }
 
 QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
