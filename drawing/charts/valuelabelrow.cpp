@@ -3,6 +3,23 @@
 #include "inkgap.h"
 #include "largestfitting.h"
 #include "textfitting.h"
+#include "textinkquery.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where a label's line box starts so that its ink is centred on the line's
+// pixel column, at a whole pixel, where hinting leaves the ink as measured.
+double CentredX(TextInkQuery& query, const ValueLabel& label, double points, int stretch) {
+    const QRectF ink = query.ink(label.text, points, stretch);
+    if (ink.isEmpty())
+        return label.lineX;
+    return std::round(label.lineX + 0.5 - ink.center().x());
+}
+
+} // namespace
 
 int BarWidthLabelSpacing(double barWidth) {
     if (barWidth > 30)
@@ -15,18 +32,33 @@ int BarWidthLabelSpacing(double barWidth) {
 }
 
 ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
-                                  double points, double barWidth, double surfaceWidth) {
+                                  double points, double barWidth, double axisBottom, QSizeF area) {
     const int count = static_cast<int>(labels.size());
-    ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch};
+    ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch, axisBottom};
     if (row.every == 0 || count == 0)
         return row;
 
+    // One row for all, its highest ink clear of the axis; never above the
+    // axis's upper row, where the labels stood before.
+    double highestInk = 0;
+    bool anyInk = false;
+    for (const ValueLabel& label : labels) {
+        const QRectF ink = query.ink(label.text, points);
+        if (!ink.isEmpty()) {
+            highestInk = anyInk ? std::min(highestInk, ink.top()) : ink.top();
+            anyInk = true;
+        }
+    }
+    row.y = std::max(axisBottom - 1, std::ceil(axisBottom + 1 + kLayoutGap - highestInk));
+
+    const double numberGap = NumberGapAt(query, points) + kReplayMargin;
     const auto ink = [&](int i, int stretch) {
-        return InkAt(query, labels[i - 1].text, labels[i - 1].position, points, stretch);
+        const ValueLabel& label = labels[i - 1];
+        return InkAt(query, label.text, {CentredX(query, label, points, stretch), row.y}, points,
+                     stretch);
     };
     const auto leavesSurface = [&](int i, int stretch) {
-        const QRectF drawn = ink(i, stretch);
-        return !drawn.isEmpty() && (drawn.left() < 0 || drawn.right() > surfaceWidth);
+        return !InkWithin(ink(i, stretch), area, kLayoutGap);
     };
 
     for (;;) {
@@ -40,7 +72,7 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& 
                 if (leavesSurface(shown[k], stretch))
                     return false;
                 if (k + 1 < shown.size() &&
-                    InksTooClose(ink(shown[k], stretch), ink(shown[k + 1], stretch), kNumberGap))
+                    !SideBySideApart(ink(shown[k], stretch), ink(shown[k + 1], stretch), numberGap))
                     return false;
             }
             return true;
@@ -59,10 +91,24 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& 
             shown.removeLast();
         }
         if (row.every > count) {
-            // Only the first label is left, and it fits at full width.
+            // Not even the first label keeps clear of the edge.
+            row.every = 0;
+            row.last = 0;
             row.stretch = kFullStretch;
             return row;
         }
         row.every *= 2;
     }
+}
+
+ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
+                          const ValueLabelRow& row) {
+    const bool shown = row.shows(i);
+    const QPointF at(CentredX(query, label, points, row.stretch), row.y);
+    return {label.text,
+            at,
+            points,
+            row.stretch,
+            shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
+            shown};
 }
