@@ -81,7 +81,7 @@ QList<ChartLine> FrameLines() {
 // the first row's band begins under them. They are drawn as large as lets
 // the first row keep the size of the others.
 void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableRow>& firstRow,
-                        double rowPoints, TextInkQuery& query) {
+                        double rowPoints, TextInkQuery& query, RowInkReach& reach) {
     const auto place = [&](double points) {
         ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
         ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
@@ -93,7 +93,7 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
             return true;
         TableRow under = *firstRow;
         under.bandTop = layout.boundHeadingsBottom();
-        const TableRowFit fit = FitTableRows(query, {under}, kColumns, rowPoints);
+        const TableRowFit fit = FitTableRows(query, reach, {under}, kColumns, rowPoints);
         return fit.fits && fit.points == rowPoints;
     };
     const auto points =
@@ -165,6 +165,7 @@ double FrequencyTableLayout::boundHeadingsBottom() const {
 
 FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query) {
     FrequencyTableLayout layout;
+    RowInkReach reach;
     layout.frame = FrameLines();
     layout.classes = state.ClassCount != 0;
     const double rowHeight = layout.classes ? RowHeight(state) : 0;
@@ -172,16 +173,16 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     // others do: the size "以上" and "未満" make room for.
     const QList<TableRow> underARule = ClassRows(state, kRowsTop + 1);
     const double rowPoints =
-        underARule.isEmpty() ? kRowPoints : FitTableRows(query, underARule, kColumns).points;
+        underARule.isEmpty() ? kRowPoints : FitTableRows(query, reach, underARule, kColumns).points;
     PlaceBoundHeadings(layout,
                        underARule.isEmpty() ? std::nullopt : std::optional(underARule.first()),
-                       rowPoints, query);
+                       rowPoints, query, reach);
 
     // The total row is a row of its own between the rules over and under it.
     const QString total =
         layout.classes ? FormatNumber(state.TotalCount, NumberPattern::Width3) : QString();
-    const TableRowFit totalFit =
-        FitTableRows(query, {{u"合 計"_s, 50, total, kCountX, kTotalTop, kTotalBottom}}, kColumns);
+    const TableRowFit totalFit = FitTableRows(
+        query, reach, {{u"合 計"_s, 50, total, kCountX, kTotalTop, kTotalBottom}}, kColumns);
     layout.totalHeading =
         Placed(query, u"合 計"_s, {50, totalFit.ys.first()}, totalFit.points, totalFit.leftStretch);
     if (!layout.classes)
@@ -189,7 +190,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
 
     PlaceHeadings(layout, state, query);
     const QList<TableRow> rows = ClassRows(state, layout.boundHeadingsBottom());
-    const TableRowFit fit = FitTableRows(query, rows, kColumns);
+    const TableRowFit fit = FitTableRows(query, reach, rows, kColumns);
     layout.rowPoints = fit.points;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         TableRowLayout row{

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -16,6 +17,8 @@ namespace {
 
 // The window's pixel ratios and the 3 × of a saved picture.
 constexpr std::array<double, 5> kPixelRatios = {1, 1.25, 1.5, 2, 3};
+// RowInkReach keeps one reach for each.
+static_assert(kPixelRatios.size() == 5);
 constexpr int kLayoutDpi = 96;
 // At 1 × the glyphs are drawn as hinted; scaled, smoothing reaches one device
 // pixel beyond them.
@@ -30,69 +33,12 @@ double PixelOf(double coordinate) {
     return std::floor(coordinate + 0.5);
 }
 
-// How far up and down a row's ink reaches at every pixel ratio. A row leaves
-// little room, so its reach is not guessed with a margin: the face's glyphs
-// are hinted anew at each ratio's size and rounded to its device pixels, on
-// the baseline the 1 × line box sets, and smoothing adds a device pixel
-// either way.
-class VerticalReach {
-public:
-    explicit VerticalReach(QString glyphs)
-        : glyphs_(std::move(glyphs)) {}
-
-    // The rows between the ink's top and bottom for a text y, as offsets.
-    std::pair<double, double> at(double points, double y) {
-        const Sizes& sizes = measured(points);
-        double top = 0, bottom = 0;
-        for (size_t k = 0; k < kPixelRatios.size(); ++k) {
-            const double ratio = kPixelRatios[k];
-            const double baseline = std::round(ratio * (y + sizes.ascent));
-            const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
-            const double inkTop =
-                (std::floor(baseline + sizes.glyphs[k].top()) - smoothing) / ratio - y;
-            const double inkBottom =
-                (std::ceil(baseline + sizes.glyphs[k].bottom()) + smoothing) / ratio - y;
-            top = k == 0 ? inkTop : std::min(top, inkTop);
-            bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
-        }
-        return {top, bottom};
-    }
-
-private:
-    struct Sizes {
-        double ascent = 0;
-        std::array<QRectF, kPixelRatios.size()> glyphs;
-    };
-
-    const Sizes& measured(double points) {
-        auto kept = sizes_.constFind(points);
-        if (kept != sizes_.cend())
-            return *kept;
-        if (!face_)
-            face_.emplace(JapaneseGothicFont(points));
-        QFont font = *face_;
-        font.setPointSizeF(points);
-        Sizes sizes;
-        for (size_t k = 0; k < kPixelRatios.size(); ++k) {
-            QImage device(1, 1, QImage::Format_RGB32);
-            SetDotsPerInch(device, qRound(kLayoutDpi * kPixelRatios[k]));
-            const QFontMetricsF metrics(font, &device);
-            if (k == 0)
-                sizes.ascent = metrics.ascent();
-            sizes.glyphs[k] = metrics.tightBoundingRect(glyphs_);
-        }
-        return *sizes_.insert(points, sizes);
-    }
-
-    QString glyphs_;
-    std::optional<QFont> face_;
-    QHash<double, Sizes> sizes_;
-};
-
 class RowMeasure {
 public:
-    RowMeasure(TextInkQuery& query, const QList<TableRow>& rows, const TableColumns& columns)
+    RowMeasure(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
+               const TableColumns& columns)
         : query_(query)
+        , reach_(reach)
         , rows_(rows)
         , columns_(columns) {
         // How far up and down the rows reach depends only on the characters
@@ -103,8 +49,8 @@ public:
                 for (const QChar c : *text)
                     if (!c.isSpace() && !glyphs_.contains(c))
                         glyphs_ += c;
+            lowestBand_ = std::min(lowestBand_, row.bandBottom - row.bandTop);
         }
-        reach_.emplace(glyphs_);
     }
 
     // The text y of every row at points, or none when a row's band is too
@@ -112,6 +58,9 @@ public:
     std::optional<QList<double>> centred(double points) {
         QList<double> ys;
         const QRectF ink = InkAt(query_, glyphs_, {0, 0}, points);
+        // Too high even as laid out at 1 ×: no ratio needs asking.
+        if (ink.height() + 2 * kInkGap > lowestBand_)
+            return std::nullopt;
         for (const TableRow& row : rows_) {
             if (ink.isEmpty()) {
                 ys.append(row.bandTop);
@@ -124,7 +73,7 @@ public:
             const double centred = std::round(centre - ink.center().y());
             std::optional<double> placed;
             for (const double y : {centred, centred - 1, centred + 1}) {
-                const auto [top, bottom] = reach_->at(points, y);
+                const auto [top, bottom] = reach_.at(glyphs_, points, y);
                 if (y + top >= row.bandTop + kInkGap && y + bottom <= row.bandBottom - kInkGap) {
                     placed = y;
                     break;
@@ -157,21 +106,60 @@ public:
 
 private:
     TextInkQuery& query_;
+    RowInkReach& reach_;
     const QList<TableRow>& rows_;
     TableColumns columns_;
     QString glyphs_;
-    std::optional<VerticalReach> reach_;
+    double lowestBand_ = std::numeric_limits<double>::infinity();
 };
 
 } // namespace
 
-TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows,
+std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
+    const Sizes& sizes = measured(glyphs, points);
+    double top = 0, bottom = 0;
+    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
+        const double ratio = kPixelRatios[k];
+        const double baseline = std::round(ratio * (y + sizes.ascent));
+        const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
+        const double inkTop =
+            (std::floor(baseline + sizes.glyphs[k].top()) - smoothing) / ratio - y;
+        const double inkBottom =
+            (std::ceil(baseline + sizes.glyphs[k].bottom()) + smoothing) / ratio - y;
+        top = k == 0 ? inkTop : std::min(top, inkTop);
+        bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
+    }
+    return {top, bottom};
+}
+
+const RowInkReach::Sizes& RowInkReach::measured(const QString& glyphs, double points) {
+    const Key key{glyphs, points};
+    auto kept = sizes_.constFind(key);
+    if (kept != sizes_.cend())
+        return *kept;
+    if (!face_)
+        face_.emplace(JapaneseGothicFont(points));
+    QFont font = *face_;
+    font.setPointSizeF(points);
+    Sizes sizes;
+    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
+        QImage device(1, 1, QImage::Format_RGB32);
+        SetDotsPerInch(device, qRound(kLayoutDpi * kPixelRatios[k]));
+        const QFontMetricsF metrics(font, &device);
+        if (k == 0)
+            sizes.ascent = metrics.ascent();
+        sizes.glyphs[k] = metrics.tightBoundingRect(glyphs);
+    }
+    return *sizes_.insert(key, sizes);
+}
+
+TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
                          const TableColumns& columns, double largestPoints) {
     TableRowFit fit;
     fit.points = largestPoints;
     if (rows.isEmpty())
         return fit;
-    RowMeasure measure(query, rows, columns);
+    RowMeasure measure(query, reach, rows, columns);
 
     const auto widestClear = [&](double points) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,

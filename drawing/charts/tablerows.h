@@ -2,10 +2,15 @@
 
 #include "chartelements.h"
 
+#include <array>
+#include <optional>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <utility>
 
 class TextInkQuery;
 
@@ -47,7 +52,39 @@ inline constexpr double kRowPoints = 18;
 inline constexpr double kBoundsX = 30;
 inline constexpr double kCountX = 230;
 
-TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows,
+// How far up and down the ink of a row's characters reaches at every pixel
+// ratio a picture is drawn at: the window's and the 3 × of a saved one. A row
+// leaves little room, so its reach is not guessed with a margin: the face's
+// glyphs are hinted anew at each ratio's size and rounded to its device
+// pixels, on the baseline the 1 × line box sets, and smoothing adds a device
+// pixel either way. Each answer is kept for the life of one layout.
+class RowInkReach {
+public:
+    // The ink's top and bottom for a text y, as offsets from it.
+    std::pair<double, double> at(const QString& glyphs, double points, double y);
+
+private:
+    struct Sizes {
+        double ascent = 0;
+        // At each of the ratios, 1 × first.
+        std::array<QRectF, 5> glyphs;
+    };
+    struct Key {
+        QString glyphs;
+        double points = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.glyphs, key.points);
+        }
+    };
+    const Sizes& measured(const QString& glyphs, double points);
+
+    // Looked up at the first question, as the ink query does.
+    std::optional<QFont> face_;
+    QHash<Key, Sizes> sizes_;
+};
+
+TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
                          const TableColumns& columns, double largestPoints = kRowPoints);
 
 // The pixels a level or upright line of the drawing covers, both ends
