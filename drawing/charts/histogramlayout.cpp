@@ -74,10 +74,10 @@ ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& 
     };
     const QString text = MeasuredPart(whole);
     if (text == whole) {
-        // Largest size first, and at each size the widest stretch.
-        // A size at which neither the widest nor the narrowest stretch is
-        // clear is passed over unsearched: what stands above or below a
-        // text is not cleared by condensing it.
+        // Largest size first, and at each size the widest stretch. A size at
+        // which neither the widest nor the narrowest stretch is
+        // clear is passed over unsearched: what stands above or below a text
+        // is not cleared by condensing it.
         for (double size = points; size >= kSmallestHeadingPoints; size -= kPointStep) {
             if (!isClear(placed(text, size, kFullStretch)) &&
                 !isClear(placed(text, size, kNarrowestStretch)))
@@ -86,16 +86,18 @@ ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& 
                 return placed(text, size, *stretch);
         }
     }
+    // The beginning of the text before 「…」, never half a character.
+    const auto cutShort = [&](qsizetype length) {
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        return text.first(length) + u"…"_s;
+    };
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
-        const QString cut = text.first(length) + u"…"_s;
-        return isClear(placed(cut, kSmallestHeadingPoints, kNarrowestStretch));
+        return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
     });
     if (!length)
         return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
-    QString cut = text.first(*length);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1);
-    cut += u"…"_s;
+    const QString cut = cutShort(*length);
     return placed(cut, kSmallestHeadingPoints,
                   widest(cut, kSmallestHeadingPoints).value_or(kNarrowestStretch));
 }
@@ -111,10 +113,6 @@ Clear ClearOf(const QList<QRectF>& inks) {
                 return false;
         return true;
     };
-}
-
-QPointF Fixed(QPointF at) {
-    return at;
 }
 
 // The box the title stands on, as FillBox draws it, edges included.
@@ -158,7 +156,7 @@ VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow)
         scale.lineEvery = GridLineEvery(scale.unitHeight);
         const int k = scale.lineEvery;
         scale.top = std::max(gridLines / k * k, (largestCount + k - 1) / k * k);
-        if (scale.top * scale.unitHeight <= room)
+        if (scale.top <= 0 || scale.top * scale.unitHeight <= room)
             return scale;
         const double shrunk = std::floor(room / scale.top);
         scale.unitHeight = shrunk >= 1 && shrunk < scale.unitHeight ? shrunk : room / scale.top;
@@ -263,7 +261,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     ReplayedInk replayed;
     layout.title = FitHeading(
         query, replayed, state.FrequencyLabel, kTitlePoints,
-        [](const QRectF&) { return Fixed(kTitlePosition); }, ClearOf({}));
+        [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
     layout.titleBoxed = !layout.title.ink.isEmpty();
     double highestRow = 10;
     if (layout.titleBoxed) {
