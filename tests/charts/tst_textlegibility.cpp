@@ -176,12 +176,11 @@ QString Describe(const Drawn& drawn) {
 }
 
 // The pixels a line or a box covers, both ends included.
-QRectF Pixels(const RecordingSurface::Call& call, bool line) {
+QRectF Pixels(const RecordingSurface::Call& call) {
     const double left = std::floor(std::min(call.x, call.x + call.dx));
     const double top = std::floor(std::min(call.y, call.y + call.dy));
     const double right = std::floor(std::max(call.x, call.x + call.dx)) + 1;
     const double bottom = std::floor(std::max(call.y, call.y + call.dy)) + 1;
-    Q_UNUSED(line);
     return QRectF(left, top, right - left, bottom - top);
 }
 
@@ -200,17 +199,13 @@ QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
             lastLine.reset();
             break;
         case RecordingSurface::Kind::DrawLine:
-            drawn.append({Drawn::Kind::Line,
-                          Pixels(call, true),
-                          order,
-                          {},
-                          {},
-                          RecordingSurface::describe(call)});
+            drawn.append(
+                {Drawn::Kind::Line, Pixels(call), order, {}, {}, RecordingSurface::describe(call)});
             lastLine = call;
             break;
         case RecordingSurface::Kind::FillBox:
             drawn.append({call.color == kSurfaceBackground ? Drawn::Kind::Eraser : Drawn::Kind::Box,
-                          Pixels(call, false),
+                          Pixels(call),
                           order,
                           {},
                           {},
