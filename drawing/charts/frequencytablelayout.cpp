@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -107,10 +108,20 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
 // where they would still come too close it ends before the unit begins.
 void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
                         QPointF headingAt, const QString& unitText, QPointF unitAt,
-                        double columnRight, TextInkQuery& query) {
+                        double columnRight, TextInkQuery& query, FineInk& fine) {
+    // Ending before right as laid out at 1 × and at the fine resolution.
     const auto fit = [&](const QString& text, QPointF position, double right) {
-        return *FitText(query, text, position, kHeadingPoints, right - kInkGap - kReplayMargin,
-                        Overflow::CondenseShrinkThenCut);
+        const double end = right - kInkGap - kReplayMargin;
+        double limit = end;
+        ChartText fitted;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            fitted = *FitText(query, text, position, kHeadingPoints, limit,
+                              Overflow::CondenseShrinkThenCut);
+            if (fine.endsBefore(fitted, end))
+                break;
+            limit -= fine.of(fitted).right() - end;
+        }
+        return fitted;
     };
     unit = fit(unitText, unitAt, columnRight);
     unit = MovedTo(unit, AboveBottom(unit, unitAt.y(), kHeadingsBottom));
@@ -127,10 +138,11 @@ void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& head
 void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
+    FineInk fine;
     PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query);
+                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, fine);
     PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query);
+                       {105, 40}, divider.left(), query, fine);
 }
 
 QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {

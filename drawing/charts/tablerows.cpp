@@ -28,11 +28,6 @@ constexpr double kSizeStep = 0.5;
 // Below this no digit is legible; the rows never need it.
 constexpr double kSmallestPoints = 4;
 
-// Whole coordinates name pixels; a half rounds up, as the surface draws.
-double PixelOf(double coordinate) {
-    return std::floor(coordinate + 0.5);
-}
-
 class RowMeasure {
 public:
     RowMeasure(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
@@ -89,12 +84,16 @@ public:
     // Whether every row's texts keep inside their columns at points, the
     // left ones condensed to stretch.
     bool columnsClear(double points, int stretch) {
-        const double dividerLeft = PixelOf(columns_.dividerX);
-        const double dividerRight = dividerLeft + 1;
+        const QRectF divider = LinePixels({columns_.dividerX, 0, 0, 0});
+        const double dividerLeft = divider.left();
+        const double dividerRight = divider.right();
         for (const TableRow& row : rows_) {
-            const QRectF left =
-                ReplayReach(InkAt(query_, row.left, {row.leftX, 0}, points, stretch));
+            const QRectF ink = InkAt(query_, row.left, {row.leftX, 0}, points, stretch);
+            const QRectF left = ReplayReach(ink);
             if (!left.isEmpty() && (left.left() < kInkGap || left.right() > dividerLeft - kInkGap))
+                return false;
+            if (!fine_.endsBefore({row.left, {row.leftX, 0}, points, stretch, ink},
+                                  dividerLeft - kInkGap - kReplayMargin))
                 return false;
             const QRectF right = ReplayReach(InkAt(query_, row.right, {row.rightX, 0}, points));
             if (!right.isEmpty() && (right.left() < dividerRight + kInkGap ||
@@ -109,6 +108,7 @@ private:
     RowInkReach& reach_;
     const QList<TableRow>& rows_;
     TableColumns columns_;
+    FineInk fine_;
     QString glyphs_;
     double lowestBand_ = std::numeric_limits<double>::infinity();
 };
@@ -179,28 +179,4 @@ TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<Ta
             fit.ys.append(row.bandTop);
     }
     return fit;
-}
-
-QRectF LinePixels(const ChartLine& line) {
-    const double left = std::min(PixelOf(line.x), PixelOf(line.x + line.dx));
-    const double right = std::max(PixelOf(line.x), PixelOf(line.x + line.dx)) + 1;
-    const double top = std::min(PixelOf(line.y), PixelOf(line.y + line.dy));
-    const double bottom = std::max(PixelOf(line.y), PixelOf(line.y + line.dy)) + 1;
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-bool InkClearOfLine(const QRectF& ink, const ChartLine& line) {
-    const QRectF reach = ReplayReach(ink);
-    if (reach.isEmpty())
-        return true;
-    const QRectF pixels = LinePixels(line);
-    return reach.right() + kInkGap <= pixels.left() || pixels.right() + kInkGap <= reach.left() ||
-           reach.bottom() + kInkGap <= pixels.top() || pixels.bottom() + kInkGap <= reach.top();
-}
-
-bool InkInsideArea(const QRectF& ink, QSizeF area) {
-    const QRectF reach = ReplayReach(ink);
-    return reach.isEmpty() ||
-           (reach.left() >= kInkGap && reach.top() >= kInkGap &&
-            reach.right() <= area.width() - kInkGap && reach.bottom() <= area.height() - kInkGap);
 }

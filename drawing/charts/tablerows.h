@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chartelements.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
 #include <utility>
 
@@ -86,15 +84,3 @@ private:
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
                          const TableColumns& columns, double largestPoints = kRowPoints);
-
-// The pixels a level or upright line of the drawing covers, both ends
-// included, as the surface draws it.
-QRectF LinePixels(const ChartLine& line);
-
-// Whether a text's ink, as any pixel ratio may draw it, keeps kInkGap from
-// the pixels of a line.
-bool InkClearOfLine(const QRectF& ink, const ChartLine& line);
-
-// Whether a text's ink, as any pixel ratio may draw it, stays kInkGap inside
-// an area of this size.
-bool InkInsideArea(const QRectF& ink, QSizeF area);

@@ -3,9 +3,14 @@
 #include "chartelements.h"
 
 #include <optional>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <utility>
 
 class TextInkQuery;
 
@@ -18,13 +23,25 @@ inline constexpr int kNarrowestStretch = 60;
 inline constexpr int kStretchStep = 5;
 inline constexpr double kSmallestHeadingPoints = 9;
 
-// A layout measures its texts once, at 1 ×; the window draws them at its own
-// pixel ratio and a saved picture is drawn again at 3 ×, where hinting puts
-// the glyphs up to about a pixel elsewhere. Every decision that keeps texts
-// apart keeps this much more on each side.
-inline constexpr double kReplayMargin = 1;
+// Where a text's ink lies laid out at a saved picture's resolution, 3 ×,
+// where its advances are no longer rounded to whole 1 × pixels: along a text
+// of twenty characters they add up to pixels more than at 1 ×. Each size's
+// metrics are kept for the life of one layout.
+class FineInk {
+public:
+    FineInk();
+    QRectF of(const ChartText& text);
+    // Whether a text ends at or before right at 1 × within near of it, and
+    // at the fine resolution too.
+    bool endsBefore(const ChartText& text, double right, double near = 4);
 
-// The ink as any pixel ratio may draw it: grown by the replay margin.
+private:
+    QImage device_;
+    std::optional<QFont> face_;
+    QHash<std::pair<double, int>, QFontMetricsF> metrics_;
+};
+
+// The ink as any pixel ratio may draw it: grown by kReplayMargin each way.
 QRectF ReplayReach(const QRectF& ink);
 
 // The ink of text with its line box at position; empty for a text without

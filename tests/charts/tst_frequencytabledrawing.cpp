@@ -659,6 +659,9 @@ void FrequencyTableDrawingTest::everyTextKeepsItsGapAtEveryPixelRatio_data() {
     longest.Frequencies[0] = 199;
     longest.TotalCount = 199;
     QTest::newRow("twenty-character labels, six-character units, 199 in one class") << longest;
+    AnalysisState edge = TableState(-1.5, 0.05, 6);
+    edge.DataLines[0] = u"0Ｑ１数回点長y() y8g月投ボ点記温投温５重点ｇｊy0２b(ｍ)"_s;
+    QTest::newRow("a label condensed and smaller up to the right edge") << edge;
 }
 
 void FrequencyTableDrawingTest::everyTextKeepsItsGapAtEveryPixelRatio() {
