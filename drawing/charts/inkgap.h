@@ -1,8 +1,6 @@
 #pragma once
 
 #include "chartelements.h"
-#include "tablerows.h"
-#include "textfitting.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -16,9 +14,10 @@
 // A text's ink keeps at least this much background from every other ink and
 // from the edge, in pixels.
 inline constexpr double kInkGap = 2;
-// The layouts decide with kReplayMargin (textfitting.h) to spare, so that
-// the gap still holds where a saved picture or a printed page draws a text
-// again at a larger size.
+// A saved picture or a printed page draws every text again at a larger size,
+// where hinting moves its ink by up to a pixel: the layouts decide with this
+// much to spare, so that the gap still holds there.
+inline constexpr double kReplayMargin = 1;
 inline constexpr double kLayoutGap = kInkGap + kReplayMargin;
 
 // Neighbouring numbers in one row keep a word's gap: the digits of one number
@@ -58,8 +57,16 @@ inline bool InkWithin(const QRectF& ink, const QSizeF& area, double gap = kInkGa
             ink.bottom() <= area.height() - gap);
 }
 
-// The pixels a box covers: its edges are included, as for a line
-// (LinePixels, tablerows.h).
+// The pixels a line covers, both ends included, one pixel wide.
+inline QRectF LinePixels(const ChartLine& line) {
+    const double left = std::floor(std::min(line.x, line.x + line.dx));
+    const double top = std::floor(std::min(line.y, line.y + line.dy));
+    const double right = std::floor(std::max(line.x, line.x + line.dx)) + 1;
+    const double bottom = std::floor(std::max(line.y, line.y + line.dy)) + 1;
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+// The pixels a box covers: its edges are included.
 inline QRectF BoxPixels(const ChartBox& box) {
     return LinePixels({box.x, box.y, box.dx, box.dy});
 }
