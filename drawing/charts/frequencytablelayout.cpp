@@ -54,20 +54,40 @@ ChartText MovedTo(const ChartText& text, double y) {
     return moved;
 }
 
+// Where a text's ink may lie as any pixel ratio draws it: across, within the
+// replay margin; up and down, as its glyphs are hinted at each ratio.
+QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
+    if (text.ink.isEmpty())
+        return {};
+    const QRectF across = ReplayReach(text.ink);
+    const auto [top, bottom] = reach.at(MeasuredPart(text.text), text.points, text.position.y());
+    return QRectF(QPointF(across.left(), text.position.y() + top),
+                  QPointF(across.right(), text.position.y() + bottom));
+}
+
 // The highest text y at or below written whose ink keeps its gap under top.
-double BelowTop(const ChartText& text, double written, double top) {
+double BelowTop(RowInkReach& reach, const ChartText& text, double written, double top) {
     if (text.ink.isEmpty())
         return written;
-    const double reachTop = ReplayReach(text.ink).top() - text.position.y();
+    const double reachTop = DrawnReach(reach, text).top() - text.position.y();
     return std::max(written, std::ceil(top + kInkGap - reachTop));
 }
 
 // The lowest text y at or above written whose ink keeps its gap over bottom.
-double AboveBottom(const ChartText& text, double written, double bottom) {
+double AboveBottom(RowInkReach& reach, const ChartText& text, double written, double bottom) {
     if (text.ink.isEmpty())
         return written;
-    const double reachBottom = ReplayReach(text.ink).bottom() - text.position.y();
+    const double reachBottom = DrawnReach(reach, text).bottom() - text.position.y();
     return std::min(written, std::floor(bottom - kInkGap - reachBottom));
+}
+
+// Where the first row's band begins: under "以上" and "未満" as drawn.
+double BoundHeadingsBottom(const FrequencyTableLayout& layout, RowInkReach& reach) {
+    double bottom = kBoundHeadingsTop;
+    for (const ChartText* heading : {&layout.lowerHeading, &layout.upperHeading})
+        if (!heading->ink.isEmpty())
+            bottom = std::max(bottom, DrawnReach(reach, *heading).bottom());
+    return bottom;
 }
 
 QList<ChartLine> FrameLines() {
@@ -86,14 +106,14 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
     const auto place = [&](double points) {
         ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
         ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
-        const double y = std::max(BelowTop(lower, kBoundHeadingY, kBoundHeadingsTop),
-                                  BelowTop(upper, kBoundHeadingY, kBoundHeadingsTop));
+        const double y = std::max(BelowTop(reach, lower, kBoundHeadingY, kBoundHeadingsTop),
+                                  BelowTop(reach, upper, kBoundHeadingY, kBoundHeadingsTop));
         layout.lowerHeading = MovedTo(lower, y);
         layout.upperHeading = MovedTo(upper, y);
         if (!firstRow)
             return true;
         TableRow under = *firstRow;
-        under.bandTop = layout.boundHeadingsBottom();
+        under.bandTop = BoundHeadingsBottom(layout, reach);
         const TableRowFit fit = FitTableRows(query, reach, {under}, kColumns, rowPoints);
         return fit.fits && fit.points == rowPoints;
     };
@@ -108,7 +128,8 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
 // where they would still come too close it ends before the unit begins.
 void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
                         QPointF headingAt, const QString& unitText, QPointF unitAt,
-                        double columnRight, TextInkQuery& query, FineInk& fine) {
+                        double columnRight, TextInkQuery& query, FineInk& fine,
+                        RowInkReach& reach) {
     // Ending before right as laid out at 1 × and at the fine resolution.
     const auto fit = [&](const QString& text, QPointF position, double right) {
         const double end = right - kInkGap - kReplayMargin;
@@ -124,25 +145,26 @@ void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& head
         return fitted;
     };
     unit = fit(unitText, unitAt, columnRight);
-    unit = MovedTo(unit, AboveBottom(unit, unitAt.y(), kHeadingsBottom));
+    unit = MovedTo(unit, AboveBottom(reach, unit, unitAt.y(), kHeadingsBottom));
     heading = fit(headingText, headingAt, columnRight);
     if (!unit.ink.isEmpty()) {
-        const double over = AboveBottom(heading, headingAt.y(), ReplayReach(unit.ink).top());
-        heading = MovedTo(heading, BelowTop(heading, over, kHeadingsTop));
+        const double over =
+            AboveBottom(reach, heading, headingAt.y(), DrawnReach(reach, unit).top());
+        heading = MovedTo(heading, BelowTop(reach, heading, over, kHeadingsTop));
     }
-    if (InksTooClose(ReplayReach(heading.ink), ReplayReach(unit.ink)))
+    if (InksTooClose(DrawnReach(reach, heading), DrawnReach(reach, unit)))
         heading =
             fit(headingText, heading.position, std::min(columnRight, ReplayReach(unit.ink).left()));
 }
 
-void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query) {
+void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query,
+                   RowInkReach& reach) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
-    FineInk fine;
     PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, fine);
+                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach.fine(), reach);
     PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query, fine);
+                       {105, 40}, divider.left(), query, reach.fine(), reach);
 }
 
 QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
@@ -166,14 +188,6 @@ QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
 }
 
 } // namespace
-
-double FrequencyTableLayout::boundHeadingsBottom() const {
-    double bottom = kBoundHeadingsTop;
-    for (const ChartText* heading : {&lowerHeading, &upperHeading})
-        if (!heading->ink.isEmpty())
-            bottom = std::max(bottom, ReplayReach(heading->ink).bottom());
-    return bottom;
-}
 
 FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query) {
     FrequencyTableLayout layout;
@@ -200,8 +214,8 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     if (!layout.classes)
         return layout;
 
-    PlaceHeadings(layout, state, query);
-    const QList<TableRow> rows = ClassRows(state, layout.boundHeadingsBottom());
+    PlaceHeadings(layout, state, query, reach);
+    const QList<TableRow> rows = ClassRows(state, BoundHeadingsBottom(layout, reach));
     const TableRowFit fit = FitTableRows(query, reach, rows, kColumns);
     layout.rowPoints = fit.points;
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -36,10 +36,6 @@ struct FrequencyTableLayout {
     double rowPoints = 18;
     QList<TableRowLayout> rows;
     ChartText total;
-
-    // Where the first row's band begins: under "以上" and "未満" as any
-    // pixel ratio may draw them.
-    double boundHeadingsBottom() const;
 };
 
 // Decides every text, line and size of the table from the state, whose

@@ -92,8 +92,8 @@ public:
             const QRectF left = ReplayReach(ink);
             if (!left.isEmpty() && (left.left() < kInkGap || left.right() > dividerLeft - kInkGap))
                 return false;
-            if (!fine_.endsBefore({row.left, {row.leftX, 0}, points, stretch, ink},
-                                  dividerLeft - kInkGap - kReplayMargin))
+            if (!reach_.fine().endsBefore({row.left, {row.leftX, 0}, points, stretch, ink},
+                                          dividerLeft - kInkGap - kReplayMargin))
                 return false;
             const QRectF right = ReplayReach(InkAt(query_, row.right, {row.rightX, 0}, points));
             if (!right.isEmpty() && (right.left() < dividerRight + kInkGap ||
@@ -108,7 +108,6 @@ private:
     RowInkReach& reach_;
     const QList<TableRow>& rows_;
     TableColumns columns_;
-    FineInk fine_;
     QString glyphs_;
     double lowestBand_ = std::numeric_limits<double>::infinity();
 };
@@ -137,19 +136,24 @@ const RowInkReach::Sizes& RowInkReach::measured(const QString& glyphs, double po
     auto kept = sizes_.constFind(key);
     if (kept != sizes_.cend())
         return *kept;
-    if (!face_)
-        face_.emplace(JapaneseGothicFont(points));
-    QFont font = *face_;
-    font.setPointSizeF(points);
-    Sizes sizes;
-    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
-        QImage device(1, 1, QImage::Format_RGB32);
-        SetDotsPerInch(device, qRound(kLayoutDpi * kPixelRatios[k]));
-        const QFontMetricsF metrics(font, &device);
-        if (k == 0)
-            sizes.ascent = metrics.ascent();
-        sizes.glyphs[k] = metrics.tightBoundingRect(glyphs);
+    auto faces = metrics_.find(points);
+    if (faces == metrics_.end()) {
+        if (!face_)
+            face_.emplace(JapaneseGothicFont(points));
+        QFont font = *face_;
+        font.setPointSizeF(points);
+        QList<QFontMetricsF> each;
+        for (const double ratio : kPixelRatios) {
+            QImage device(1, 1, QImage::Format_RGB32);
+            SetDotsPerInch(device, qRound(kLayoutDpi * ratio));
+            each.append(QFontMetricsF(font, &device));
+        }
+        faces = metrics_.insert(points, each);
     }
+    Sizes sizes;
+    sizes.ascent = faces->first().ascent();
+    for (size_t k = 0; k < kPixelRatios.size(); ++k)
+        sizes.glyphs[k] = faces->at(static_cast<qsizetype>(k)).tightBoundingRect(glyphs);
     return *sizes_.insert(key, sizes);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "textfitting.h"
 
 #include <array>
 #include <optional>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -60,6 +62,8 @@ class RowInkReach {
 public:
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
+    // Across, a long text's ink as laid out at 3 ×.
+    FineInk& fine() { return fine_; }
 
 private:
     struct Sizes {
@@ -79,7 +83,10 @@ private:
 
     // Looked up at the first question, as the ink query does.
     std::optional<QFont> face_;
+    // Each size's metrics at every ratio, 1 × first.
+    QHash<double, QList<QFontMetricsF>> metrics_;
     QHash<Key, Sizes> sizes_;
+    FineInk fine_;
 };
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

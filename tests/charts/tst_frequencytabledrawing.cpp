@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,9 +39,9 @@ QStringList FrameLog() {
         u"SetTextPosition 50 584"_s,
         u"DrawText 合 計"_s,
         u"SetFontSize 10"_s,
-        u"SetTextPosition 50 65"_s,
+        u"SetTextPosition 50 66"_s,
         u"DrawText 以上"_s,
-        u"SetTextPosition 120 65"_s,
+        u"SetTextPosition 120 66"_s,
         u"DrawText 未満"_s,
     };
 }
@@ -50,13 +51,13 @@ QStringList FrameLog() {
 QStringList HintsHeadingsLog() {
     return {
         u"SetFontSize 12"_s,
-        u"SetTextPosition 15 18"_s,
+        u"SetTextPosition 15 19"_s,
         u"DrawText 年ごとの１２月の気温"_s,
-        u"SetTextPosition 105 38"_s,
+        u"SetTextPosition 105 39"_s,
         u"DrawText (℃)"_s,
-        u"SetTextPosition 180 19"_s,
+        u"SetTextPosition 180 20"_s,
         u"DrawText 1901年～1950年"_s,
-        u"SetTextPosition 275 38"_s,
+        u"SetTextPosition 275 39"_s,
         u"DrawText (回)"_s,
     };
 }
@@ -219,6 +220,7 @@ private slots:
     void drawingCarriesOutItsLayout();
     void everyTextKeepsItsGapAtEveryPixelRatio_data();
     void everyTextKeepsItsGapAtEveryPixelRatio();
+    void generatedTablesKeepTheirGapsAsPainted();
 };
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
@@ -431,9 +433,9 @@ void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings_data() {
     QTest::addColumn<double>("headingPoints");
 
     QTest::newRow("11 classes: room under them, 10 points") << 11 << 10.0;
-    QTest::newRow("21 classes: rows of 24") << 21 << 7.0;
-    QTest::newRow("25 classes: rows of 20") << 25 << 7.5;
-    QTest::newRow("40 classes: rows of 12") << 40 << 7.0;
+    QTest::newRow("21 classes: rows of 24") << 21 << 8.0;
+    QTest::newRow("25 classes: rows of 20") << 25 << 8.5;
+    QTest::newRow("40 classes: rows of 12") << 40 << 8.0;
 }
 
 void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings() {
@@ -674,6 +676,43 @@ void FrequencyTableDrawingTest::everyTextKeepsItsGapAtEveryPixelRatio() {
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         const QString fault = TooClose(surface, ratio);
         QVERIFY2(fault.isEmpty(), qPrintable(u"at %1 ×: "_s.arg(ratio) + fault));
+    }
+}
+
+void FrequencyTableDrawingTest::generatedTablesKeepTheirGapsAsPainted() {
+    // Painted, not modelled: a few generated tables at every pixel ratio, with
+    // long headings, seven-character bounds and any number of classes.
+    const QString characters =
+        u"年月日気温記録身長体重得点人数回ハンドボール投げ５０ｍ走の１２ｇｙｊ"
+        u"abcgjqy0123456789～・ー々ゃ"_s;
+    static const double kWidths[] = {0.05, 0.25, 0.5, 1, 2.5, 5, 100, 100000};
+    QRandomGenerator random(20261222);
+    const auto text = [&](int longest) {
+        QString made;
+        for (int n = random.bounded(longest + 1); n > 0; --n)
+            made += characters.at(random.bounded(static_cast<int>(characters.size())));
+        return made;
+    };
+    for (int n = 0; n < 12; ++n) {
+        const double width = kWidths[random.bounded(static_cast<int>(std::size(kWidths)))];
+        const double first = std::round((random.generateDouble() * 2 - 1) * 1000 / width) * width;
+        AnalysisState state = TableState(first, width, 1 + random.bounded(40));
+        state.DataLines[0] =
+            text(20) + u"("_s + text(4) + u") "_s + text(20) + u"（"_s + text(4) + u"）"_s;
+        for (int k = 0; k < state.ClassCount; ++k)
+            state.TotalCount += state.Frequencies[k] = random.bounded(200 / state.ClassCount + 1);
+        RecordingSurface surface;
+        DrawFrequencyTable(state, surface);
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            const QString fault = TooClose(surface, ratio);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(u"%1 / %2, %3 classes, 「%4」 at %5 ×: "_s.arg(first)
+                                    .arg(width)
+                                    .arg(state.ClassCount)
+                                    .arg(state.DataLines[0])
+                                    .arg(ratio) +
+                                fault));
+        }
     }
 }
 
