@@ -5,6 +5,7 @@
 #include "inkgap.h"
 #include "largestfitting.h"
 #include "numberconversions.h"
+#include "replayedink.h"
 #include "tallbargrid.h"
 #include "textfitting.h"
 #include "textinkquery.h"
@@ -23,7 +24,6 @@ constexpr double kGridLabelPoints = 16;
 constexpr double kSmallestFrequencyLabelPoints = 12;
 constexpr double kTitlePoints = 18;
 constexpr double kUnitPoints = 12;
-constexpr double kSmallestHeadingPoints = 9;
 constexpr double kPointStep = 0.5;
 constexpr double kAxisBottomRow = 581;
 constexpr double kAxisLeftColumn = 49;
@@ -51,64 +51,68 @@ QString FrequencyLabelText(int j) {
 }
 
 using Placement = std::function<QPointF(const QRectF& ink)>;
-using Clear = std::function<bool(const QRectF& ink)>;
+// Whether a text is clear where it is: its ink at 1 x, and as the saved
+// picture draws it again.
+using Clear = std::function<bool(const QRectF& ink, const QRectF& replayed)>;
 
 // A title or unit where place puts it, as the ink of each try asks: as wide
 // and as large as clear allows, condensed first, then smaller down to 9
 // points, then cut short with 「…」; an empty text when not even 「…」 is clear.
-ChartText FitHeading(TextInkQuery& query, const QString& whole, double points,
-                     const Placement& place, const Clear& clear) {
+ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& whole,
+                     double points, const Placement& place, const Clear& clear) {
     const auto placed = [&](const QString& text, double size, int stretch) {
         const QRectF ink = query.ink(text, size, stretch);
         const QPointF at = place(ink);
         return ChartText{text, at, size, stretch, ink.isEmpty() ? QRectF() : ink.translated(at)};
     };
+    const auto isClear = [&](const ChartText& text) {
+        return clear(text.ink, replayed.at(text.text, text.position, text.points, text.stretch));
+    };
     const auto widest = [&](const QString& text, double size) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
-                              [&](int stretch) { return clear(placed(text, size, stretch).ink); });
+                              [&](int stretch) { return isClear(placed(text, size, stretch)); });
     };
     const QString text = MeasuredPart(whole);
     if (text == whole) {
-        // Largest size first, and at each size the widest stretch.
-        // A size at which neither the widest nor the narrowest stretch is
-        // clear is passed over unsearched: what stands above or below a
-        // text is not cleared by condensing it.
+        // Largest size first, and at each size the widest stretch. A size at
+        // which neither the widest nor the narrowest stretch is
+        // clear is passed over unsearched: what stands above or below a text
+        // is not cleared by condensing it.
         for (double size = points; size >= kSmallestHeadingPoints; size -= kPointStep) {
-            if (!clear(placed(text, size, kFullStretch).ink) &&
-                !clear(placed(text, size, kNarrowestStretch).ink))
+            if (!isClear(placed(text, size, kFullStretch)) &&
+                !isClear(placed(text, size, kNarrowestStretch)))
                 continue;
             if (const auto stretch = widest(text, size))
                 return placed(text, size, *stretch);
         }
     }
+    // The beginning of the text before 「…」, never half a character.
+    const auto cutShort = [&](qsizetype length) {
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        return text.first(length) + u"…"_s;
+    };
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
-        const QString cut = text.first(length) + u"…"_s;
-        return clear(placed(cut, kSmallestHeadingPoints, kNarrowestStretch).ink);
+        return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
     });
     if (!length)
         return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
-    QString cut = text.first(*length);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1);
-    cut += u"…"_s;
+    const QString cut = cutShort(*length);
     return placed(cut, kSmallestHeadingPoints,
                   widest(cut, kSmallestHeadingPoints).value_or(kNarrowestStretch));
 }
 
-// Clear of every edge and of every one of the inks.
+// Clear of every edge and of every one of the inks, with a pixel to spare
+// at 1 x and as replayed.
 Clear ClearOf(const QList<QRectF>& inks) {
-    return [inks](const QRectF& ink) {
-        if (!InkWithin(ink, kArea, kLayoutGap))
+    return [inks](const QRectF& ink, const QRectF& replayed) {
+        if (!InkWithin(ink, kArea, kLayoutGap) || !InkWithin(replayed, kArea, kInkGap))
             return false;
         for (const QRectF& other : inks)
-            if (!InksApart(ink, other, kLayoutGap))
+            if (!InksApart(ink, other, kLayoutGap) || !InksApart(replayed, other, kInkGap))
                 return false;
         return true;
     };
-}
-
-QPointF Fixed(QPointF at) {
-    return at;
 }
 
 // The box the title stands on, as FillBox draws it, edges included.
@@ -152,7 +156,7 @@ VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow)
         scale.lineEvery = GridLineEvery(scale.unitHeight);
         const int k = scale.lineEvery;
         scale.top = std::max(gridLines / k * k, (largestCount + k - 1) / k * k);
-        if (scale.top * scale.unitHeight <= room)
+        if (scale.top <= 0 || scale.top * scale.unitHeight <= room)
             return scale;
         const double shrunk = std::floor(room / scale.top);
         scale.unitHeight = shrunk >= 1 && shrunk < scale.unitHeight ? shrunk : room / scale.top;
@@ -254,9 +258,10 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         return layout;
 
     // The title first: the plot stays below its box.
+    ReplayedInk replayed;
     layout.title = FitHeading(
-        query, state.FrequencyLabel, kTitlePoints,
-        [](const QRectF&) { return Fixed(kTitlePosition); }, ClearOf({}));
+        query, replayed, state.FrequencyLabel, kTitlePoints,
+        [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
     layout.titleBoxed = !layout.title.ink.isEmpty();
     double highestRow = 10;
     if (layout.titleBoxed) {
@@ -278,8 +283,8 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
         labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * state.BarWidth});
     }
-    const ValueLabelRow row =
-        ChooseValueLabelRow(query, labels, kGridLabelPoints, state.BarWidth, kAxisBottomRow, kArea);
+    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
+                                                  state.BarWidth, kAxisBottomRow, kArea);
     layout.gridLabelPoints = kGridLabelPoints;
     layout.valueLabelStretch = row.stretch;
     QList<QRectF> inks;
@@ -295,7 +300,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     // The corner unit keeps its place, just inside the corner, and its size
     // where it can; the frequency labels yield to it.
     layout.frequencyUnit = FitHeading(
-        query, state.FrequencyUnit, kUnitPoints,
+        query, replayed, state.FrequencyUnit, kUnitPoints,
         [](const QRectF& ink) {
             return ink.isEmpty() ? kFrequencyUnitPosition
                                  : QPointF(std::max(0.0, std::ceil(kLayoutGap - ink.left())),
@@ -311,7 +316,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     for (const GridLineLayout& mark : layout.verticalGrid)
         inks.append(mark.label.ink);
     layout.variableUnit = FitHeading(
-        query, state.VariableUnit, kUnitPoints,
+        query, replayed, state.VariableUnit, kUnitPoints,
         [](const QRectF& ink) {
             const double lowest = kArea.height() - kLayoutGap;
             return QPointF(kVariableUnitPosition.x(),

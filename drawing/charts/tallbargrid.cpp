@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kSteps[] = {1, 2, 5, 10, 20, 50, 100};
 
-int WrittenLabelSpacing(double unitHeight) {
+int UnitHeightLabelSpacing(double unitHeight) {
     if (unitHeight <= 10)
         return 5;
     if (unitHeight <= 15)
@@ -24,10 +24,10 @@ int GridLineEvery(double unitHeight) {
 }
 
 QList<int> GridLabelSpacings(double unitHeight, int lineEvery) {
-    const int written = WrittenLabelSpacing(unitHeight);
+    const int fewest = UnitHeightLabelSpacing(unitHeight);
     QList<int> spacings;
     for (const int m : kSteps)
-        if (m % lineEvery == 0 && m >= written)
+        if (m % lineEvery == 0 && m >= fewest)
             spacings.append(m);
     if (spacings.isEmpty())
         spacings.append(lineEvery);

@@ -2,6 +2,7 @@
 
 #include "inkgap.h"
 #include "largestfitting.h"
+#include "replayedink.h"
 #include "textfitting.h"
 #include "textinkquery.h"
 
@@ -31,8 +32,9 @@ int BarWidthLabelSpacing(double barWidth) {
     return 0;
 }
 
-ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
-                                  double points, double barWidth, double axisBottom, QSizeF area) {
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
+                                  const QList<ValueLabel>& labels, double points, double barWidth,
+                                  double axisBottom, QSizeF area) {
     const int count = static_cast<int>(labels.size());
     ValueLabelRow row{BarWidthLabelSpacing(barWidth), count, kFullStretch, axisBottom};
     if (row.every == 0 || count == 0)
@@ -51,14 +53,25 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& 
     }
     row.y = std::max(axisBottom - 1, std::ceil(axisBottom + 1 + kLayoutGap - highestInk));
 
-    const double numberGap = NumberGapAt(query, points) + kReplayMargin;
+    // Decided at 1 x with a pixel to spare, and as the saved picture draws
+    // the labels again.
+    const double numberGap = NumberGapAt(query, points);
+    const auto at = [&](int i, int stretch) {
+        return QPointF(CentredX(query, labels[i - 1], points, stretch), row.y);
+    };
     const auto ink = [&](int i, int stretch) {
-        const ValueLabel& label = labels[i - 1];
-        return InkAt(query, label.text, {CentredX(query, label, points, stretch), row.y}, points,
-                     stretch);
+        return InkAt(query, labels[i - 1].text, at(i, stretch), points, stretch);
+    };
+    const auto replayedInk = [&](int i, int stretch) {
+        return replayed.at(labels[i - 1].text, at(i, stretch), points, stretch);
     };
     const auto leavesSurface = [&](int i, int stretch) {
-        return !InkWithin(ink(i, stretch), area, kLayoutGap);
+        return !InkWithin(ink(i, stretch), area, kLayoutGap) ||
+               !InkWithin(replayedInk(i, stretch), area, kInkGap);
+    };
+    const auto apart = [&](int i, int next, int stretch) {
+        return SideBySideApart(ink(i, stretch), ink(next, stretch), numberGap + kReplayMargin) &&
+               SideBySideApart(replayedInk(i, stretch), replayedInk(next, stretch), numberGap);
     };
 
     for (;;) {
@@ -71,8 +84,7 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& 
             for (qsizetype k = 0; k < shown.size(); ++k) {
                 if (leavesSurface(shown[k], stretch))
                     return false;
-                if (k + 1 < shown.size() &&
-                    !SideBySideApart(ink(shown[k], stretch), ink(shown[k + 1], stretch), numberGap))
+                if (k + 1 < shown.size() && !apart(shown[k], shown[k + 1], stretch))
                     return false;
             }
             return true;

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 
+class ReplayedInk;
 class TextInkQuery;
 
 // The value labels under the histogram's vertical grid lines, label i (from
@@ -35,9 +36,11 @@ struct ValueLabelRow {
 // Every label for bars wider than 30, odd ones above 20, every fourth above 8.
 int BarWidthLabelSpacing(double barWidth);
 
-// axisBottom: the lowest pixel row of the horizontal axis.
-ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, const QList<ValueLabel>& labels,
-                                  double points, double barWidth, double axisBottom, QSizeF area);
+// axisBottom: the lowest pixel row of the horizontal axis. Decided at 1 x
+// with a pixel to spare, and as replayed in the saved picture.
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
+                                  const QList<ValueLabel>& labels, double points, double barWidth,
+                                  double axisBottom, QSizeF area);
 
 // Label i (from 1) as the row places it; left out where the row does not show it.
 ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,

@@ -176,12 +176,11 @@ QString Describe(const Drawn& drawn) {
 }
 
 // The pixels a line or a box covers, both ends included.
-QRectF Pixels(const RecordingSurface::Call& call, bool line) {
+QRectF Pixels(const RecordingSurface::Call& call) {
     const double left = std::floor(std::min(call.x, call.x + call.dx));
     const double top = std::floor(std::min(call.y, call.y + call.dy));
     const double right = std::floor(std::max(call.x, call.x + call.dx)) + 1;
     const double bottom = std::floor(std::max(call.y, call.y + call.dy)) + 1;
-    Q_UNUSED(line);
     return QRectF(left, top, right - left, bottom - top);
 }
 
@@ -200,17 +199,13 @@ QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
             lastLine.reset();
             break;
         case RecordingSurface::Kind::DrawLine:
-            drawn.append({Drawn::Kind::Line,
-                          Pixels(call, true),
-                          order,
-                          {},
-                          {},
-                          RecordingSurface::describe(call)});
+            drawn.append(
+                {Drawn::Kind::Line, Pixels(call), order, {}, {}, RecordingSurface::describe(call)});
             lastLine = call;
             break;
         case RecordingSurface::Kind::FillBox:
             drawn.append({call.color == kSurfaceBackground ? Drawn::Kind::Eraser : Drawn::Kind::Box,
-                          Pixels(call, false),
+                          Pixels(call),
                           order,
                           {},
                           {},
@@ -284,12 +279,12 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
         const int stretch = text->placed.stretch;
         if (stretch < 60 || stretch > 100 || stretch % 5 != 0)
             return u"stretch out of its steps: "_s + Describe(*text);
-        // Rule 1: 2 px from the edge, so no ink touches a saved picture's last
+        // 2 px from the edge, so no ink touches a saved picture's last
         // row or column.
         if (ink.left() < 2 || ink.top() < 2 || ink.right() > area.width() - 2 ||
             ink.bottom() > area.height() - 2)
             return u"too near the edge: "_s + Describe(*text);
-        // Rule 1: 2 px from every other ink.
+        // 2 px from every other ink.
         for (const Drawn& other : drawn) {
             if (&other == text || other.kind == Drawn::Kind::Eraser)
                 continue;
@@ -306,7 +301,7 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
         if (!text->line)
             continue;
         const RecordingSurface::Call& line = *text->line;
-        // Rule 3: a label centred on its own line by its ink.
+        // A label centred on its own line by its ink.
         if (VerticalGridLine(line)) {
             valueLabels.append(text);
             if (std::abs(text->ink.center().x() - (line.x + 0.5)) > 2)
@@ -316,7 +311,7 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
                 return u"a frequency label off its line at y %1: "_s.arg(line.y) + Describe(*text);
             if (49 - text->ink.right() < 3)
                 return u"a frequency label less than 3 px left of the axis: "_s + Describe(*text);
-            // Rule 2: the corner unit beside a frequency label.
+            // The corner unit a digit's width from a frequency label beside it.
             for (const Drawn* unit : texts)
                 if (!unit->line && unit->placed.position.x() < 10 &&
                     unit->placed.position.y() < 10 && ShareRows(unit->ink, text->ink) &&
@@ -326,7 +321,7 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
                            u" and "_s + Describe(*text);
         }
     }
-    // Rule 2: neighbouring value labels a digit's width apart.
+    // Neighbouring value labels a digit's width apart.
     std::sort(valueLabels.begin(), valueLabels.end(),
               [](const Drawn* a, const Drawn* b) { return a->ink.left() < b->ink.left(); });
     for (qsizetype k = 0; k + 1 < valueLabels.size(); ++k) {
@@ -492,7 +487,7 @@ void TextLegibilityTest::classesDataNothingCanBeMisread_data() {
     QTest::newRow("40 heights, 135 / 5") << StateFromFile(u"heights40.txt"_s, u"135"_s, u"5"_s);
     QTest::newRow("the program's own example, 2 / 0.5")
         << StateFromFile(u"example.txt"_s, u"2"_s, u"0.5"_s);
-    QTest::newRow("a bar taller than the written scale, 0 / 5")
+    QTest::newRow("a bar taller than the usual scale, 0 / 5")
         << StateFromFile(u"tallbar.txt"_s, u"0"_s, u"5"_s);
     QTest::newRow("the handball header, 10 / 2")
         << StateFromFile(u"handball.txt"_s, u"10"_s, u"2"_s);
