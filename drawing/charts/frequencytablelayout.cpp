@@ -128,9 +128,8 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
 // where they would still come too close it ends before the unit begins.
 void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
                         QPointF headingAt, const QString& unitText, QPointF unitAt,
-                        double columnRight, TextInkQuery& query, FineInk& fine,
-                        RowInkReach& reach) {
-    // Ending before right as laid out at 1 × and at the fine resolution.
+                        double columnRight, TextInkQuery& query, RowInkReach& reach) {
+    // Ending before right as laid out at 1 × and as a saved picture draws it.
     const auto fit = [&](const QString& text, QPointF position, double right) {
         const double end = right - kInkGap - kReplayMargin;
         double limit = end;
@@ -138,9 +137,13 @@ void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& head
         for (int attempt = 0; attempt < 8; ++attempt) {
             fitted = *FitText(query, text, position, kHeadingPoints, limit,
                               Overflow::CondenseShrinkThenCut);
-            if (fine.endsBefore(fitted, end))
+            if (EndsBeforeReplayed(reach.replayed(), fitted, end))
                 break;
-            limit -= fine.of(fitted).right() - end;
+            limit -=
+                reach.replayed()
+                    .at(MeasuredPart(fitted.text), fitted.position, fitted.points, fitted.stretch)
+                    .right() -
+                end;
         }
         return fitted;
     };
@@ -162,9 +165,9 @@ void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, Tex
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
     PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach.fine(), reach);
+                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
     PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query, reach.fine(), reach);
+                       {105, 40}, divider.left(), query, reach);
 }
 
 QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {

@@ -92,8 +92,9 @@ public:
             const QRectF left = ReplayReach(ink);
             if (!left.isEmpty() && (left.left() < kInkGap || left.right() > dividerLeft - kInkGap))
                 return false;
-            if (!reach_.fine().endsBefore({row.left, {row.leftX, 0}, points, stretch, ink},
-                                          dividerLeft - kInkGap - kReplayMargin))
+            if (!EndsBeforeReplayed(reach_.replayed(),
+                                    {row.left, {row.leftX, 0}, points, stretch, ink},
+                                    dividerLeft - kInkGap - kReplayMargin))
                 return false;
             const QRectF right = ReplayReach(InkAt(query_, row.right, {row.rightX, 0}, points));
             if (!right.isEmpty() && (right.left() < dividerRight + kInkGap ||

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textfitting.h"
+#include "replayedink.h"
 
 #include <array>
 #include <optional>
@@ -62,8 +62,8 @@ class RowInkReach {
 public:
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
-    // Across, a long text's ink as laid out at 3 ×.
-    FineInk& fine() { return fine_; }
+    // Across, a long text's ink as a saved picture draws it.
+    ReplayedInk& replayed() { return replayed_; }
 
 private:
     struct Sizes {
@@ -86,7 +86,7 @@ private:
     // Each size's metrics at every ratio, 1 × first.
     QHash<double, QList<QFontMetricsF>> metrics_;
     QHash<Key, Sizes> sizes_;
-    FineInk fine_;
+    ReplayedInk replayed_;
 };
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

@@ -1,10 +1,8 @@
 #include "textfitting.h"
 
-#include "imageresolution.h"
 #include "inkgap.h"
-#include "japanesefont.h"
 #include "largestfitting.h"
-#include "textink.h"
+#include "replayedink.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -15,7 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype kLongestMeasuredText = 400;
-constexpr int kFineDpi = 3 * 96;
 
 bool EndsBefore(const QRectF& ink, double right) {
     return ink.isEmpty() || ink.right() <= right;
@@ -43,35 +40,14 @@ QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double 
     return ink.isEmpty() ? QRectF() : ink.translated(position);
 }
 
-FineInk::FineInk()
-    : device_(1, 1, QImage::Format_RGB32) {
-    SetDotsPerInch(device_, kFineDpi);
-}
-
-QRectF FineInk::of(const ChartText& text) {
-    if (text.ink.isEmpty())
-        return {};
-    auto kept = metrics_.constFind({text.points, text.stretch});
-    if (kept == metrics_.cend()) {
-        if (!face_)
-            face_.emplace(JapaneseGothicFont(text.points));
-        QFont font = *face_;
-        font.setPointSizeF(text.points);
-        SetJapaneseGothicStretch(font, text.stretch);
-        kept = metrics_.insert({text.points, text.stretch}, QFontMetricsF(font, &device_));
-    }
-    const double scale = double(kFineDpi) / 96;
-    const QRectF ink = TextInkRect(*kept, MeasuredPart(text.text));
-    return QRectF(ink.x() / scale, ink.y() / scale, ink.width() / scale, ink.height() / scale)
-        .translated(text.position);
-}
-
-bool FineInk::endsBefore(const ChartText& text, double right, double near) {
+bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right, double near) {
     if (text.ink.isEmpty())
         return true;
     if (text.ink.right() > right)
         return false;
-    return text.ink.right() < right - near || of(text).right() <= right;
+    return text.ink.right() < right - near ||
+           replayed.at(MeasuredPart(text.text), text.position, text.points, text.stretch).right() <=
+               right;
 }
 
 QRectF ReplayReach(const QRectF& ink) {

@@ -3,15 +3,11 @@
 #include "chartelements.h"
 
 #include <optional>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <utility>
 
+class ReplayedInk;
 class TextInkQuery;
 
 // How a text yields to what lies to its right: it is condensed from its left
@@ -23,23 +19,11 @@ inline constexpr int kNarrowestStretch = 60;
 inline constexpr int kStretchStep = 5;
 inline constexpr double kSmallestHeadingPoints = 9;
 
-// Where a text's ink lies laid out at a saved picture's resolution, 3 ×,
-// where its advances are no longer rounded to whole 1 × pixels: along a text
-// of twenty characters they add up to pixels more than at 1 ×. Each size's
-// metrics are kept for the life of one layout.
-class FineInk {
-public:
-    FineInk();
-    QRectF of(const ChartText& text);
-    // Whether a text ends at or before right at 1 × within near of it, and
-    // at the fine resolution too.
-    bool endsBefore(const ChartText& text, double right, double near = 4);
-
-private:
-    QImage device_;
-    std::optional<QFont> face_;
-    QHash<std::pair<double, int>, QFontMetricsF> metrics_;
-};
+// Whether a text ends at or before right at 1 ×, and, where it ends within
+// near of it there, also as a saved picture draws it again at 3 ×: along a
+// text of twenty characters the advances there add up to pixels more.
+bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right,
+                        double near = 4);
 
 // The ink as any pixel ratio may draw it: grown by kReplayMargin each way.
 QRectF ReplayReach(const QRectF& ink);
