@@ -106,6 +106,15 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
     const auto place = [&](double points) {
         ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
         ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
+        if (firstRow) {
+            // Too large even as laid out at 1 ×: no ratio needs asking.
+            TableRow under = *firstRow;
+            under.bandTop =
+                kBoundHeadingsTop + kInkGap + std::max(lower.ink.height(), upper.ink.height());
+            const TableRowFit quick = FitTableRows(query, reach, {under}, kColumns, rowPoints);
+            if (!quick.fits || quick.points != rowPoints)
+                return false;
+        }
         const double y = std::max(BelowTop(reach, lower, kBoundHeadingY, kBoundHeadingsTop),
                                   BelowTop(reach, upper, kBoundHeadingY, kBoundHeadingsTop));
         layout.lowerHeading = MovedTo(lower, y);
@@ -200,7 +209,8 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     const double rowHeight = layout.classes ? RowHeight(state) : 0;
     // The rows as they would stand if the first began under a rule as the
     // others do: the size "以上" and "未満" make room for.
-    const QList<TableRow> underARule = ClassRows(state, kRowsTop + 1);
+    QList<TableRow> rows = ClassRows(state, kRowsTop + 1);
+    const QList<TableRow>& underARule = rows;
     const double rowPoints =
         underARule.isEmpty() ? kRowPoints : FitTableRows(query, reach, underARule, kColumns).points;
     PlaceBoundHeadings(layout,
@@ -218,8 +228,11 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
         return layout;
 
     PlaceHeadings(layout, state, query, reach);
-    const QList<TableRow> rows = ClassRows(state, BoundHeadingsBottom(layout, reach));
-    const TableRowFit fit = FitTableRows(query, reach, rows, kColumns);
+    // Under "以上" and "未満" the first row's band is no higher: the rows are
+    // no larger than that size.
+    if (!rows.isEmpty())
+        rows.first().bandTop = BoundHeadingsBottom(layout, reach);
+    const TableRowFit fit = FitTableRows(query, reach, rows, kColumns, rowPoints);
     layout.rowPoints = fit.points;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         TableRowLayout row{
