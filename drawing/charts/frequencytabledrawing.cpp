@@ -15,25 +15,27 @@ void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& surface) {
     surface.Clear();
     for (const ChartLine& line : layout.frame)
         DrawChartLine(line, surface);
-    surface.SetFontSize(layout.totalHeading.points);
-    DrawChartText(layout.totalHeading, surface);
-    surface.SetFontSize(layout.lowerHeading.points);
-    DrawChartText(layout.lowerHeading, surface);
-    DrawChartText(layout.upperHeading, surface);
+    // Each size is set where it changes, and only there.
+    double points = layout.totalHeading.points;
+    surface.SetFontSize(points);
+    const auto draw = [&](const ChartText& text) {
+        if (text.points != points)
+            surface.SetFontSize(points = text.points);
+        DrawChartText(text, surface);
+    };
+    draw(layout.totalHeading);
+    draw(layout.lowerHeading);
+    draw(layout.upperHeading);
     if (!layout.classes)
         return;
 
-    surface.SetFontSize(layout.headings.front().points);
     for (const ChartText& heading : layout.headings)
-        DrawChartText(heading, surface);
-    surface.SetFontSize(layout.rowPoints);
+        draw(heading);
     for (const TableRowLayout& row : layout.rows) {
-        DrawChartText(row.bounds, surface);
-        DrawChartText(row.count, surface);
+        draw(row.bounds);
+        draw(row.count);
         if (row.separator)
             DrawChartLine(*row.separator, surface);
     }
-    if (layout.total.points != layout.rowPoints)
-        surface.SetFontSize(layout.total.points);
-    DrawChartText(layout.total, surface);
+    draw(layout.total);
 }

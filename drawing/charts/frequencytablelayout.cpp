@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -18,34 +19,75 @@ namespace {
 
 constexpr double kBoundHeadingPoints = 10;
 constexpr double kHeadingPoints = 12;
-const QPointF kLowerHeadingPosition(50, 63);
-const QPointF kUpperHeadingPosition(120, 63);
-// Smaller than this the bound headings are never drawn: the rows stop
-// shrinking long before.
-constexpr double kSmallestBoundHeadingPoints = 4;
+constexpr double kLowerHeadingX = 50;
+constexpr double kUpperHeadingX = 120;
+constexpr double kBoundHeadingY = 63;
+// Two characters that cannot be cut short: under rows as low as 40 classes
+// make them, they are drawn smaller than the other headings may be.
+constexpr double kSmallestBoundHeadingPoints = 6;
+// The frame's pixel rows: the double rules over and under the headings, over
+// the total row and at the bottom, and where the class rows begin.
+constexpr double kHeadingsTop = 12;
+constexpr double kHeadingsBottom = 60;
+constexpr double kBoundHeadingsTop = 62;
+constexpr double kRowsTop = 75;
+constexpr double kTotalTop = 582;
+constexpr double kTotalBottom = 610;
+constexpr TableColumns kColumns{170, kTableAreaWidth};
 
 double RowHeight(const AnalysisState& state) {
     return std::floor(505 / state.ClassCount);
 }
 
-QList<TableRow> ClassRows(const AnalysisState& state) {
-    QList<TableRow> rows;
-    const int classCount = UsableClassCount(state.ClassCount);
-    if (classCount == 0)
-        return rows;
-    const double rowHeight = RowHeight(state);
-    // Rows taller than the 18-pixel text get it centred in them.
-    const double firstTextY = rowHeight > 18 ? 72 + (rowHeight - 18) / 2 : 72;
-    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
-    for (int i = 0; i < classCount; ++i) {
-        // The very bounds the values were counted against.
-        const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
-        const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
-        rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper),
-                     FormatNumber(state.Frequencies[i], NumberPattern::Width3),
-                     firstTextY + i * rowHeight});
-    }
-    return rows;
+ChartText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
+                 int stretch = kFullStretch) {
+    return ChartText{text, position, points, stretch,
+                     InkAt(query, text, position, points, stretch)};
+}
+
+// The same text with its line box's top at y.
+ChartText MovedTo(const ChartText& text, double y) {
+    ChartText moved = text;
+    moved.position.setY(y);
+    if (!moved.ink.isEmpty())
+        moved.ink.translate(0, y - text.position.y());
+    return moved;
+}
+
+// Where a text's ink may lie as any pixel ratio draws it: across, within the
+// replay margin; up and down, as its glyphs are hinted at each ratio.
+QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
+    if (text.ink.isEmpty())
+        return {};
+    const QRectF across = ReplayReach(text.ink);
+    const auto [top, bottom] = reach.at(MeasuredPart(text.text), text.points, text.position.y());
+    return QRectF(QPointF(across.left(), text.position.y() + top),
+                  QPointF(across.right(), text.position.y() + bottom));
+}
+
+// The highest text y at or below written whose ink keeps its gap under top.
+double BelowTop(RowInkReach& reach, const ChartText& text, double written, double top) {
+    if (text.ink.isEmpty())
+        return written;
+    const double reachTop = DrawnReach(reach, text).top() - text.position.y();
+    return std::max(written, std::ceil(top + kInkGap - reachTop));
+}
+
+// The lowest text y at or above written whose ink keeps its gap over bottom.
+double AboveBottom(RowInkReach& reach, const ChartText& text, double written, double bottom) {
+    if (text.ink.isEmpty())
+        return written;
+    const double reachBottom = DrawnReach(reach, text).bottom() - text.position.y();
+    return std::min(written, std::floor(bottom - kInkGap - reachBottom));
+}
+
+// Where the first row's band begins: under "以上" and "未満" as drawn.
+double BoundHeadingsBottom(const FrequencyTableLayout& layout, RowInkReach& reach) {
+    double bottom = kBoundHeadingsTop;
+    for (const ChartText* heading : {&layout.lowerHeading, &layout.upperHeading})
+        if (!heading->ink.isEmpty())
+            bottom = std::max(bottom, DrawnReach(reach, *heading).bottom());
+    return bottom;
 }
 
 QList<ChartLine> FrameLines() {
@@ -56,83 +98,151 @@ QList<ChartLine> FrameLines() {
     return lines;
 }
 
-// "以上" and "未満" sit just above the first row. When a low first row
-// reaches up to them, they are drawn smaller, as large as keeps them clear.
-void PlaceBoundHeadings(FrequencyTableLayout& layout, const QList<QRectF>& firstRowInks,
-                        TextInkQuery& query) {
-    const auto heading = [&](const QString& text, QPointF position, double points) {
-        return ChartText{text, position, points, kFullStretch,
-                         InkAt(query, text, position, points)};
-    };
-    const auto clear = [&](double points) {
-        for (const QRectF& row : firstRowInks) {
-            if (InksTooClose(heading(u"以上"_s, kLowerHeadingPosition, points).ink, row) ||
-                InksTooClose(heading(u"未満"_s, kUpperHeadingPosition, points).ink, row))
+// "以上" and "未満" stand under the rule below the headings, clear of it, and
+// the first row's band begins under them. They are drawn as large as lets
+// the first row keep the size of the others.
+void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableRow>& firstRow,
+                        double rowPoints, TextInkQuery& query, RowInkReach& reach) {
+    const auto place = [&](double points) {
+        ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
+        ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
+        if (firstRow) {
+            // Too large even as laid out at 1 ×: no ratio needs asking.
+            TableRow under = *firstRow;
+            under.bandTop =
+                kBoundHeadingsTop + kInkGap + std::max(lower.ink.height(), upper.ink.height());
+            const TableRowFit quick = FitTableRows(query, reach, {under}, kColumns, rowPoints);
+            if (!quick.fits || quick.points != rowPoints)
                 return false;
         }
-        return true;
+        const double y = std::max(BelowTop(reach, lower, kBoundHeadingY, kBoundHeadingsTop),
+                                  BelowTop(reach, upper, kBoundHeadingY, kBoundHeadingsTop));
+        layout.lowerHeading = MovedTo(lower, y);
+        layout.upperHeading = MovedTo(upper, y);
+        if (!firstRow)
+            return true;
+        TableRow under = *firstRow;
+        under.bandTop = BoundHeadingsBottom(layout, reach);
+        const TableRowFit fit = FitTableRows(query, reach, {under}, kColumns, rowPoints);
+        return fit.fits && fit.points == rowPoints;
     };
-    const double points =
-        LargestFitting(kSmallestBoundHeadingPoints, kBoundHeadingPoints, 0.5, clear)
-            .value_or(kSmallestBoundHeadingPoints);
-    layout.lowerHeading = heading(u"以上"_s, kLowerHeadingPosition, points);
-    layout.upperHeading = heading(u"未満"_s, kUpperHeadingPosition, points);
+    const auto points =
+        LargestFitting(kSmallestBoundHeadingPoints, kBoundHeadingPoints, 0.5, place);
+    place(points.value_or(kSmallestBoundHeadingPoints));
 }
 
-// Each heading ends before the ones to its right whose ink shares its rows, or
-// at the surface's edge, so the right ones are placed first. A unit under a
-// heading shares no rows with it unless a glyph rises above its line (U+FFFD
-// does), so that only then the heading yields to it.
-void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query) {
-    const auto fit = [&](const QString& text, QPointF position,
-                         std::initializer_list<const ChartText*> right) {
-        double limit = kTableAreaWidth;
-        const QRectF ink = InkAt(query, MeasuredPart(text), position, kHeadingPoints);
-        for (const ChartText* neighbour : right)
-            if (InksShareRows(ink, neighbour->ink))
-                limit = std::min(limit, neighbour->ink.left() - kInkGap);
-        return *FitText(query, text, position, kHeadingPoints, limit, Overflow::CondenseThenCut);
+// A heading over its unit, in one column: each ends where the column does,
+// and the unit stands clear of the rule under the headings. The heading
+// moves up off the unit as far as the rule over the headings lets it, and
+// where they would still come too close it ends before the unit begins.
+void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
+                        QPointF headingAt, const QString& unitText, QPointF unitAt,
+                        double columnRight, TextInkQuery& query, RowInkReach& reach) {
+    // Ending before right as laid out at 1 × and as a saved picture draws it.
+    const auto fit = [&](const QString& text, QPointF position, double right) {
+        const double end = right - kInkGap - kReplayMargin;
+        double limit = end;
+        ChartText fitted;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            fitted = *FitText(query, text, position, kHeadingPoints, limit,
+                              Overflow::CondenseShrinkThenCut);
+            if (EndsBeforeReplayed(reach.replayed(), fitted, end))
+                break;
+            limit -=
+                reach.replayed()
+                    .at(MeasuredPart(fitted.text), fitted.position, fitted.points, fitted.stretch)
+                    .right() -
+                end;
+        }
+        return fitted;
     };
+    unit = fit(unitText, unitAt, columnRight);
+    unit = MovedTo(unit, AboveBottom(reach, unit, unitAt.y(), kHeadingsBottom));
+    heading = fit(headingText, headingAt, columnRight);
+    if (!unit.ink.isEmpty()) {
+        const double over =
+            AboveBottom(reach, heading, headingAt.y(), DrawnReach(reach, unit).top());
+        heading = MovedTo(heading, BelowTop(reach, heading, over, kHeadingsTop));
+    }
+    if (InksTooClose(DrawnReach(reach, heading), DrawnReach(reach, unit)))
+        heading =
+            fit(headingText, heading.position, std::min(columnRight, ReplayReach(unit.ink).left()));
+}
+
+void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query,
+                   RowInkReach& reach) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
-    frequencyUnit = fit(state.FrequencyUnit, {275, 40}, {});
-    frequencyLabel = fit(state.FrequencyLabel, {180, 20}, {&frequencyUnit});
-    variableUnit = fit(state.VariableUnit, {105, 40}, {&frequencyUnit, &frequencyLabel});
-    variableName = fit(state.VariableName, {15, 20}, {&frequencyLabel, &variableUnit});
+    const QRectF divider = LinePixels(layout.frame.last());
+    PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
+                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
+    PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
+                       {105, 40}, divider.left(), query, reach);
+}
+
+QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
+    QList<TableRow> rows;
+    const int classCount = state.ClassCount == 0 ? 0 : UsableClassCount(state.ClassCount);
+    if (classCount == 0)
+        return rows;
+    const double rowHeight = RowHeight(state);
+    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
+    for (int i = 0; i < classCount; ++i) {
+        // The very bounds the values were counted against.
+        const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
+        const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
+        // Between the separator above (one pixel) and the one below.
+        const double top = i == 0 ? firstBandTop : kRowsTop + i * rowHeight + 1;
+        rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper), kBoundsX,
+                     FormatNumber(state.Frequencies[i], NumberPattern::Width3), kCountX, top,
+                     kRowsTop + (i + 1) * rowHeight});
+    }
+    return rows;
 }
 
 } // namespace
 
 FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query) {
     FrequencyTableLayout layout;
+    RowInkReach reach;
     layout.frame = FrameLines();
-    const auto fixed = [&](const QString& text, QPointF position) {
-        return ChartText{text, position, kRowPoints, kFullStretch,
-                         InkAt(query, text, position, kRowPoints)};
-    };
-    layout.totalHeading = fixed(u"合 計"_s, {50, 583});
-
-    const QList<TableRow> rows = state.ClassCount == 0 ? QList<TableRow>() : ClassRows(state);
-    const TableRowFit fit = FitTableRows(query, rows, kTableAreaWidth);
-    PlaceBoundHeadings(layout, fit.firstRowInks, query);
     layout.classes = state.ClassCount != 0;
+    const double rowHeight = layout.classes ? RowHeight(state) : 0;
+    // The rows as they would stand if the first began under a rule as the
+    // others do: the size "以上" and "未満" make room for.
+    QList<TableRow> rows = ClassRows(state, kRowsTop + 1);
+    const QList<TableRow>& underARule = rows;
+    const double rowPoints =
+        underARule.isEmpty() ? kRowPoints : FitTableRows(query, reach, underARule, kColumns).points;
+    PlaceBoundHeadings(layout,
+                       underARule.isEmpty() ? std::nullopt : std::optional(underARule.first()),
+                       rowPoints, query, reach);
+
+    // The total row is a row of its own between the rules over and under it.
+    const QString total =
+        layout.classes ? FormatNumber(state.TotalCount, NumberPattern::Width3) : QString();
+    const TableRowFit totalFit = FitTableRows(
+        query, reach, {{u"合 計"_s, 50, total, kCountX, kTotalTop, kTotalBottom}}, kColumns);
+    layout.totalHeading =
+        Placed(query, u"合 計"_s, {50, totalFit.ys.first()}, totalFit.points, totalFit.leftStretch);
     if (!layout.classes)
         return layout;
 
-    PlaceHeadings(layout, state, query);
+    PlaceHeadings(layout, state, query, reach);
+    // Under "以上" and "未満" the first row's band is no higher: the rows are
+    // no larger than that size.
+    if (!rows.isEmpty())
+        rows.first().bandTop = BoundHeadingsBottom(layout, reach);
+    const TableRowFit fit = FitTableRows(query, reach, rows, kColumns, rowPoints);
     layout.rowPoints = fit.points;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QPointF boundsAt(kBoundsX, rows[i].y);
-        const QPointF countAt(kCountX, rows[i].y);
-        TableRowLayout row{{rows[i].bounds, boundsAt, fit.points, fit.boundsStretch,
-                            InkAt(query, rows[i].bounds, boundsAt, fit.points, fit.boundsStretch)},
-                           {rows[i].count, countAt, fit.points, kFullStretch,
-                            InkAt(query, rows[i].count, countAt, fit.points)},
-                           std::nullopt};
+        TableRowLayout row{
+            Placed(query, rows[i].left, {kBoundsX, fit.ys[i]}, fit.points, fit.leftStretch),
+            Placed(query, rows[i].right, {kCountX, fit.ys[i]}, fit.points), std::nullopt};
         if (i != 0)
-            row.separator = ChartLine{10, 75 + i * RowHeight(state), 310, 0};
+            row.separator = ChartLine{10, kRowsTop + i * rowHeight, 310, 0};
         layout.rows.append(row);
     }
-    layout.total = fixed(FormatNumber(state.TotalCount, NumberPattern::Width3), {230, 582});
+    layout.total = Placed(query, total, {kCountX, totalFit.ys.first()}, totalFit.points);
     return layout;
 }
 

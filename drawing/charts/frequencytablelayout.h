@@ -23,13 +23,15 @@ struct TableRowLayout {
 // Everything the frequency table draws, in the order it is drawn.
 struct FrequencyTableLayout {
     QList<ChartLine> frame;
+    // "合 計", at the total's size and height.
     ChartText totalHeading;
-    // "以上" and "未満", at one size.
+    // "以上" and "未満", at one size and height.
     ChartText lowerHeading;
     ChartText upperHeading;
     // Whether there is a table beyond the empty frame (ClassCount not 0).
     bool classes = false;
-    // VariableName, VariableUnit, FrequencyLabel, FrequencyUnit, at one size.
+    // VariableName, VariableUnit, FrequencyLabel, FrequencyUnit, each at its
+    // own size.
     std::array<ChartText, 4> headings;
     double rowPoints = 18;
     QList<TableRowLayout> rows;
@@ -37,9 +39,12 @@ struct FrequencyTableLayout {
 };
 
 // Decides every text, line and size of the table from the state, whose
-// header labels must have been split when ClassCount is not 0. Where texts
-// would run into one another or off the surface, the one on the left is
-// condensed or cut short, and rows too low for their text drawn smaller.
+// header labels must have been split when ClassCount is not 0. Every text's
+// ink keeps kInkGap from every other ink, the rules and the divider included,
+// and from the surface's edge, as any pixel ratio draws it. A row's texts
+// are centred in the band between the rules above and below them, condensed
+// and then drawn smaller where they do not fit; a heading or unit is
+// condensed, drawn smaller and at last cut short.
 FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query);
 
 // A class bound as the table of this first value and class width writes it.

@@ -1,6 +1,7 @@
 #include "histogramdrawing.h"
 
 #include "analysisstate.h"
+#include "surfacelook.h"
 #include "surfaceoperations.h"
 #include "textinkquery.h"
 
@@ -8,6 +9,12 @@ namespace {
 
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kTextColor(0x00, 0x00, 0x00);
+
+void SetSize(SurfaceOperations& surface, double& current, double points) {
+    if (points != current)
+        surface.SetFontSize(points);
+    current = points;
+}
 
 } // namespace
 
@@ -25,16 +32,14 @@ void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
     surface.SetForeColor(kBarColor);
     for (const ChartBox& bar : layout.bars)
         surface.FillBox(bar.x, bar.y, bar.dx, bar.dy);
-    surface.SetFontSize(layout.title.points);
-    DrawChartText(layout.title, surface);
     surface.SetForeColor(kTextColor);
-    surface.SetFontSize(layout.variableUnit.points);
+    double points = layout.variableUnit.points;
+    surface.SetFontSize(points);
     DrawChartText(layout.variableUnit, surface);
-    if (layout.frequencyUnit.points != layout.variableUnit.points)
-        surface.SetFontSize(layout.frequencyUnit.points);
+    SetSize(surface, points, layout.frequencyUnit.points);
     DrawChartText(layout.frequencyUnit, surface);
 
-    surface.SetFontSize(layout.gridLabelPoints);
+    SetSize(surface, points, layout.gridLabelPoints);
     // The value labels share their stretch: set once for the row.
     if (layout.valueLabelStretch != 100)
         surface.SetTextStretch(layout.valueLabelStretch);
@@ -46,9 +51,23 @@ void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
     }
     if (layout.valueLabelStretch != 100)
         surface.SetTextStretch(100);
+    SetSize(surface, points, layout.frequencyLabelPoints);
     for (const GridLineLayout& mark : layout.horizontalGrid) {
         DrawChartLine(mark.line, surface);
         DrawChartText(mark.label, surface);
     }
     DrawChartLine(layout.closingLine, surface);
+
+    // The title last, on a box of the background that hides the grid behind
+    // it; the surface is left black at the grid labels' size.
+    if (layout.titleBoxed) {
+        surface.SetForeColor(kSurfaceBackground);
+        const ChartBox& box = layout.titleBox;
+        surface.FillBox(box.x, box.y, box.dx, box.dy);
+    }
+    surface.SetForeColor(kBarColor);
+    SetSize(surface, points, layout.title.points);
+    DrawChartText(layout.title, surface);
+    surface.SetForeColor(kTextColor);
+    SetSize(surface, points, layout.gridLabelPoints);
 }

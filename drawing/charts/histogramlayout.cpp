@@ -3,7 +3,9 @@
 #include "analysisstate.h"
 #include "classcounting.h"
 #include "inkgap.h"
+#include "largestfitting.h"
 #include "numberconversions.h"
+#include "replayedink.h"
 #include "tallbargrid.h"
 #include "textfitting.h"
 #include "textinkquery.h"
@@ -11,15 +13,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <QMap>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double kGridLabelPoints = 16;
+constexpr double kSmallestFrequencyLabelPoints = 12;
 constexpr double kTitlePoints = 18;
 constexpr double kUnitPoints = 12;
+constexpr double kPointStep = 0.5;
+constexpr double kAxisBottomRow = 581;
+constexpr double kAxisLeftColumn = 49;
+// A frequency label ends this far left of the axis.
+constexpr double kFrequencyLabelAxisGap = 3;
+// The title's box reaches this far beyond its ink on every side.
+constexpr double kTitleBoxMargin = 3;
+const QSizeF kArea(kHistogramAreaWidth, 621);
 const QPointF kTitlePosition(180, 10);
 const QPointF kVariableUnitPosition(450, 605);
 const QPointF kFrequencyUnitPosition(0, 0);
+const QPointF kFrequencyLabelPosition(22, 568);
 
 // One grid line more than there are bar edges: the left edge of every bar,
 // the right edge of the last one and one bar width beyond it. A ClassCount of
@@ -30,114 +46,202 @@ int VerticalGridLineCount(const AnalysisState& state) {
     return std::max(0, static_cast<int>(state.ClassCount) + 2);
 }
 
+QString FrequencyLabelText(int j) {
+    return FormatNumber(j, NumberPattern::Width2);
+}
+
+using Placement = std::function<QPointF(const QRectF& ink)>;
+// Whether a text is clear where it is: its ink at 1 x, and as the saved
+// picture draws it again.
+using Clear = std::function<bool(const QRectF& ink, const QRectF& replayed)>;
+
+// A title or unit where place puts it, as the ink of each try asks: as wide
+// and as large as clear allows, condensed first, then smaller down to 9
+// points, then cut short with 「…」; an empty text when not even 「…」 is clear.
+ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& whole,
+                     double points, const Placement& place, const Clear& clear) {
+    const auto placed = [&](const QString& text, double size, int stretch) {
+        const QRectF ink = query.ink(text, size, stretch);
+        const QPointF at = place(ink);
+        return ChartText{text, at, size, stretch, ink.isEmpty() ? QRectF() : ink.translated(at)};
+    };
+    const auto isClear = [&](const ChartText& text) {
+        return clear(text.ink, replayed.at(text.text, text.position, text.points, text.stretch));
+    };
+    const auto widest = [&](const QString& text, double size) {
+        return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
+                              [&](int stretch) { return isClear(placed(text, size, stretch)); });
+    };
+    const QString text = MeasuredPart(whole);
+    if (text == whole) {
+        // Largest size first, and at each size the widest stretch. A size at
+        // which neither the widest nor the narrowest stretch is
+        // clear is passed over unsearched: what stands above or below a text
+        // is not cleared by condensing it.
+        for (double size = points; size >= kSmallestHeadingPoints; size -= kPointStep) {
+            if (!isClear(placed(text, size, kFullStretch)) &&
+                !isClear(placed(text, size, kNarrowestStretch)))
+                continue;
+            if (const auto stretch = widest(text, size))
+                return placed(text, size, *stretch);
+        }
+    }
+    // The beginning of the text before 「…」, never half a character.
+    const auto cutShort = [&](qsizetype length) {
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        return text.first(length) + u"…"_s;
+    };
+    const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
+        return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
+    });
+    if (!length)
+        return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
+    const QString cut = cutShort(*length);
+    return placed(cut, kSmallestHeadingPoints,
+                  widest(cut, kSmallestHeadingPoints).value_or(kNarrowestStretch));
+}
+
+// Clear of every edge and of every one of the inks, with a pixel to spare
+// at 1 x and as replayed.
+Clear ClearOf(const QList<QRectF>& inks) {
+    return [inks](const QRectF& ink, const QRectF& replayed) {
+        if (!InkWithin(ink, kArea, kLayoutGap) || !InkWithin(replayed, kArea, kInkGap))
+            return false;
+        for (const QRectF& other : inks)
+            if (!InksApart(ink, other, kLayoutGap) || !InksApart(replayed, other, kInkGap))
+                return false;
+        return true;
+    };
+}
+
+// The box the title stands on, as FillBox draws it, edges included.
+ChartBox TitleBox(const QRectF& ink) {
+    const QRectF pixels = InkPixels(ink);
+    return {pixels.left() - kTitleBoxMargin, pixels.top() - kTitleBoxMargin,
+            pixels.width() - 1 + 2 * kTitleBoxMargin, pixels.height() - 1 + 2 * kTitleBoxMargin};
+}
+
 struct VerticalScale {
     double unitHeight = 0;
-    int gridLines = 0;
-    TallBarGrid thinning;
+    // The grid runs up to this many counts, a line every lineEvery.
+    int top = 0;
+    int lineEvery = 1;
 
-    bool lineDrawn(int j) const { return j % thinning.lineEvery == 0; }
-    bool labelled(int j) const {
-        if (!lineDrawn(j))
-            return false;
-        if (thinning.labelEvery > 0)
-            return j % thinning.labelEvery == 0;
-        if (unitHeight <= 10)
-            return j % 5 == 0;
-        if (unitHeight <= 15)
-            return j % 2 == 0;
-        return true;
-    }
-    QPointF labelPosition(int j) const { return {22, 568 - j * unitHeight}; }
+    double lineY(int j) const { return 580 - j * unitHeight; }
 };
 
 // The frequency axis reaches two thirds of the values in one class. When a
-// class holds more than that, its bar would run off the top, so the axis is
-// scaled to the tallest bar instead, and its grid thinned where the counts
-// lie too close together.
-VerticalScale ChooseVerticalScale(const AnalysisState& state, TextInkQuery& query) {
+// class holds more than that, the axis is scaled to the tallest bar instead.
+// Either way the grid reaches at or above the tallest bar, and neither the
+// bars nor the grid rise to highestRow: there the unit height shrinks.
+VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow) {
     const int bars = UsableClassCount(state.ClassCount);
     const int largestCount =
         bars == 0 ? 0
                   : *std::max_element(state.Frequencies.begin(), state.Frequencies.begin() + bars);
     const int writtenGridLines = static_cast<int>(std::floor(state.LineCount / 1.5));
+    VerticalScale scale;
+    int gridLines = writtenGridLines;
     if (largestCount > writtenGridLines) {
-        const double unitHeight = std::floor(570.0 / largestCount);
-        return {unitHeight, largestCount,
-                TallBarGridFor(unitHeight, query.lineHeight(kGridLabelPoints))};
+        scale.unitHeight = std::floor(570.0 / largestCount);
+        gridLines = largestCount;
+    } else if (state.LineCount > 0) {
+        scale.unitHeight = std::floor(570 / (state.LineCount / 1.5));
+    } else {
+        return {};
     }
-    if (state.LineCount <= 0)
-        return {0, 0, {}};
-    return {std::floor(570 / (state.LineCount / 1.5)), writtenGridLines, {}};
-}
-
-QString FrequencyLabelText(int j) {
-    return FormatNumber(j, NumberPattern::Width2);
-}
-
-// The title and the unit under the axis end at the surface's right edge.
-ChartText FitToTheEdge(TextInkQuery& query, const QString& text, QPointF position, double points) {
-    return *FitText(query, text, position, points, kHistogramAreaWidth, Overflow::CondenseThenCut);
-}
-
-// The frequency unit in the corner ends before the frequency labels whose
-// ink shares its rows. Only labels whose line comes within a line of the
-// unit can, so only those are measured.
-double RoomForTheFrequencyUnit(const AnalysisState& state, const VerticalScale& scale,
-                               TextInkQuery& query) {
-    double right = kHistogramAreaWidth;
-    const QRectF unit =
-        InkAt(query, MeasuredPart(state.FrequencyUnit), kFrequencyUnitPosition, kUnitPoints);
-    if (unit.isEmpty())
-        return right;
-    const double line = query.lineHeight(kGridLabelPoints);
-    for (int j = 1; j <= scale.gridLines; ++j) {
-        const QPointF at = scale.labelPosition(j);
-        if (!scale.labelled(j) || at.y() - line > unit.bottom() || at.y() + 2 * line < unit.top())
-            continue;
-        const QRectF label = InkAt(query, FrequencyLabelText(j), at, kGridLabelPoints);
-        if (InksShareRows(unit, label))
-            right = std::min(right, label.left() - kInkGap);
-    }
-    return right;
-}
-
-// The value labels share one size and one stretch, so they read evenly.
-void PlaceVerticalGrid(HistogramLayout& layout, const AnalysisState& state, TextInkQuery& query) {
-    const int lines = VerticalGridLineCount(state);
-    // Label i is the lower bound of class i - 1, exactly as counted.
-    QList<ValueLabel> labels;
-    for (int i = 1; i <= lines; ++i) {
-        const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
-        labels.append({FormatNumber(value, NumberPattern::Width3), {34 + i * state.BarWidth, 580}});
-    }
-    const ValueLabelRow row =
-        ChooseValueLabelRow(query, labels, kGridLabelPoints, state.BarWidth, kHistogramAreaWidth);
-    layout.gridLabelPoints = kGridLabelPoints;
-    layout.valueLabelStretch = row.stretch;
-    for (int i = 1; i <= lines; ++i) {
-        const ValueLabel& label = labels[i - 1];
-        layout.verticalGrid.append(
-            {{50 + i * state.BarWidth, 580, 0, -570},
-             {label.text, label.position, kGridLabelPoints, row.stretch,
-              row.shows(i) ? InkAt(query, label.text, label.position, kGridLabelPoints, row.stretch)
-                           : QRectF(),
-              row.shows(i)}});
+    const double room = 580 - highestRow;
+    for (;;) {
+        scale.lineEvery = GridLineEvery(scale.unitHeight);
+        const int k = scale.lineEvery;
+        scale.top = std::max(gridLines / k * k, (largestCount + k - 1) / k * k);
+        if (scale.top <= 0 || scale.top * scale.unitHeight <= room)
+            return scale;
+        const double shrunk = std::floor(room / scale.top);
+        scale.unitHeight = shrunk >= 1 && shrunk < scale.unitHeight ? shrunk : room / scale.top;
+        if (shrunk < 1)
+            return scale;
     }
 }
 
-QList<GridLineLayout> HorizontalGrid(const VerticalScale& scale, TextInkQuery& query) {
+// The ink of frequency label j at points, centred on its line by its ink and
+// ending clear of the axis, at whole pixels.
+ChartText FrequencyLabel(TextInkQuery& query, const VerticalScale& scale, int j, double points) {
+    const QString text = FrequencyLabelText(j);
+    const QRectF ink = query.ink(text, points);
+    if (ink.isEmpty())
+        return {text, kFrequencyLabelPosition, points, kFullStretch, QRectF(), false};
+    const double right = kAxisLeftColumn - kFrequencyLabelAxisGap - kReplayMargin;
+    const QPointF at(std::min(kFrequencyLabelPosition.x(), std::floor(right - ink.right())),
+                     std::round(scale.lineY(j) + 0.5 - ink.center().y()));
+    return {text, at, points, kFullStretch, ink.translated(at)};
+}
+
+struct FrequencyColumn {
+    double points = kGridLabelPoints;
     QList<GridLineLayout> grid;
-    for (int j = 1; j <= scale.gridLines; ++j) {
-        if (!scale.lineDrawn(j))
-            continue;
-        const QPointF at = scale.labelPosition(j);
-        const bool labelled = scale.labelled(j);
-        const QString text = FrequencyLabelText(j);
-        grid.append({{50, 580 - j * scale.unitHeight, kHistogramAxisLength, 0},
-                     {text, at, kGridLabelPoints, kFullStretch,
-                      labelled ? InkAt(query, text, at, kGridLabelPoints) : QRectF(), labelled}});
+};
+
+// The labels of the horizontal grid: as large as keeps them apart down to 12
+// points, then thinned. A label not clear of the corner unit is left out.
+FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText& unit,
+                                    TextInkQuery& query) {
+    FrequencyColumn column;
+    if (scale.top <= 0)
+        return column;
+    const auto besideTheUnit = [&](const QRectF& ink, double points) {
+        return !InksApart(ink, unit.ink, kLayoutGap) ||
+               !SideBySideApart(ink, unit.ink,
+                                NumberGapAt(query, std::max(points, unit.points)) + kReplayMargin);
+    };
+    // Label j of every m-th line that is clear of the unit, by j.
+    const auto labels = [&](int every, double points) {
+        QMap<int, ChartText> shown;
+        for (int j = every; j <= scale.top; j += every) {
+            ChartText label = FrequencyLabel(query, scale, j, points);
+            if (label.ink.isEmpty() || besideTheUnit(label.ink, points))
+                continue;
+            shown.insert(j, label);
+        }
+        return shown;
+    };
+    const auto apart = [&](const QMap<int, ChartText>& shown) {
+        const ChartText* below = nullptr;
+        for (const ChartText& label : shown) {
+            if (!InkWithin(label.ink, kArea, kLayoutGap))
+                return false;
+            if (below && !InksApart(below->ink, label.ink, kLayoutGap))
+                return false;
+            below = &label;
+        }
+        return true;
+    };
+
+    int every = 0;
+    const QList<int> spacings = GridLabelSpacings(scale.unitHeight, scale.lineEvery);
+    for (const int m : spacings) {
+        if (const auto points =
+                LargestFitting(kSmallestFrequencyLabelPoints, kGridLabelPoints, kPointStep,
+                               [&](double points) { return apart(labels(m, points)); })) {
+            every = m;
+            column.points = *points;
+            break;
+        }
     }
-    return grid;
+    const QMap<int, ChartText> shown =
+        every > 0 ? labels(every, column.points) : QMap<int, ChartText>{};
+    // A label left out keeps its position, where a label of digits would be
+    // centred, unmeasured.
+    const QRectF digits = query.ink(QStringLiteral("00"), column.points);
+    for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
+        const QPointF at(kFrequencyLabelPosition.x(),
+                         std::round(scale.lineY(j) + 0.5 - digits.center().y()));
+        const ChartText label = shown.value(
+            j, ChartText{FrequencyLabelText(j), at, column.points, kFullStretch, QRectF(), false});
+        column.grid.append({{50, scale.lineY(j), kHistogramAxisLength, 0}, label});
+    }
+    return column;
 }
 
 } // namespace
@@ -153,21 +257,73 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     if (!layout.plotted)
         return layout;
 
-    const VerticalScale scale = ChooseVerticalScale(state, query);
+    // The title first: the plot stays below its box.
+    ReplayedInk replayed;
+    layout.title = FitHeading(
+        query, replayed, state.FrequencyLabel, kTitlePoints,
+        [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
+    layout.titleBoxed = !layout.title.ink.isEmpty();
+    double highestRow = 10;
+    if (layout.titleBoxed) {
+        layout.titleBox = TitleBox(layout.title.ink);
+        highestRow = std::max(highestRow, BoxPixels(layout.titleBox).bottom());
+    }
+
+    const VerticalScale scale = ChooseVerticalScale(state, highestRow);
     layout.unitHeight = scale.unitHeight;
     const int bars = UsableClassCount(state.ClassCount);
     for (int i = 1; i <= bars; ++i)
         layout.bars.append({50 + i * state.BarWidth, 580, state.BarWidth,
                             -(scale.unitHeight * state.Frequencies[i - 1])});
 
-    layout.title = FitToTheEdge(query, state.FrequencyLabel, kTitlePosition, kTitlePoints);
-    layout.variableUnit =
-        FitToTheEdge(query, state.VariableUnit, kVariableUnitPosition, kUnitPoints);
-    layout.frequencyUnit =
-        *FitText(query, state.FrequencyUnit, kFrequencyUnitPosition, kUnitPoints,
-                 RoomForTheFrequencyUnit(state, scale, query), Overflow::CondenseThenCut);
+    // Label i is the lower bound of class i - 1, exactly as counted.
+    const int lines = VerticalGridLineCount(state);
+    QList<ValueLabel> labels;
+    for (int i = 1; i <= lines; ++i) {
+        const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
+        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * state.BarWidth});
+    }
+    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
+                                                  state.BarWidth, kAxisBottomRow, kArea);
+    layout.gridLabelPoints = kGridLabelPoints;
+    layout.valueLabelStretch = row.stretch;
+    QList<QRectF> inks;
+    for (const ChartLine& axis : layout.axes)
+        inks.append(LinePixels(axis));
+    for (int i = 1; i <= lines; ++i) {
+        GridLineLayout mark{{labels[i - 1].lineX, 580, 0, -570},
+                            PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)};
+        inks.append(LinePixels(mark.line));
+        layout.verticalGrid.append(mark);
+    }
 
-    PlaceVerticalGrid(layout, state, query);
-    layout.horizontalGrid = HorizontalGrid(scale, query);
+    // The corner unit keeps its place, just inside the corner, and its size
+    // where it can; the frequency labels yield to it.
+    layout.frequencyUnit = FitHeading(
+        query, replayed, state.FrequencyUnit, kUnitPoints,
+        [](const QRectF& ink) {
+            return ink.isEmpty() ? kFrequencyUnitPosition
+                                 : QPointF(std::max(0.0, std::ceil(kLayoutGap - ink.left())),
+                                           std::max(0.0, std::ceil(kLayoutGap - ink.top())));
+        },
+        ClearOf(inks));
+    const FrequencyColumn column = PlaceHorizontalGrid(scale, layout.frequencyUnit, query);
+    layout.frequencyLabelPoints = column.points;
+    layout.horizontalGrid = column.grid;
+
+    // The unit under the axis keeps above the bottom edge and clear of the
+    // value labels.
+    for (const GridLineLayout& mark : layout.verticalGrid)
+        inks.append(mark.label.ink);
+    layout.variableUnit = FitHeading(
+        query, replayed, state.VariableUnit, kUnitPoints,
+        [](const QRectF& ink) {
+            const double lowest = kArea.height() - kLayoutGap;
+            return QPointF(kVariableUnitPosition.x(),
+                           ink.isEmpty() ? kVariableUnitPosition.y()
+                                         : std::min(kVariableUnitPosition.y(),
+                                                    std::floor(lowest - ink.bottom())));
+        },
+        ClearOf(inks));
     return layout;
 }

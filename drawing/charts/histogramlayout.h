@@ -27,21 +27,29 @@ struct HistogramLayout {
     // Pixels per unit of frequency.
     double unitHeight = 0;
     QList<ChartBox> bars;
-    // FrequencyLabel in orange, then VariableUnit and FrequencyUnit in black.
-    ChartText title;
+    // VariableUnit and FrequencyUnit in black.
     ChartText variableUnit;
     ChartText frequencyUnit;
-    // Every value label shares one size and one stretch.
+    // Every value label shares one size and one stretch, every frequency
+    // label one size.
     double gridLabelPoints = 16;
     int valueLabelStretch = 100;
+    double frequencyLabelPoints = 16;
     QList<GridLineLayout> verticalGrid;
     QList<GridLineLayout> horizontalGrid;
     // The upper row of the horizontal axis once more: every bar includes its
     // bottom edge, which lies on it.
     ChartLine closingLine;
+    // FrequencyLabel in orange, last, over a box of the background that hides
+    // the grid behind it; no box for a title without ink.
+    ChartText title;
+    bool titleBoxed = false;
+    ChartBox titleBox;
 };
 
-// Decides every bar, line and text of the histogram from the state. Where
-// texts would run into one another or off the surface, the one on the left
-// is condensed, cut short or left out.
+// Decides every bar, line and text of the histogram from the state, so that
+// every text's ink keeps clear of every other ink and of the edge (inkgap.h).
+// Where one would not, it yields: a title or unit is condensed, made smaller
+// and cut short; the value labels are condensed and thinned; the frequency
+// labels are made smaller and thinned, the top one left out beside the unit.
 HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query);

@@ -1,10 +1,28 @@
 #include "tablerows.h"
 
+#include "imageresolution.h"
 #include "inkgap.h"
+#include "japanesefont.h"
 #include "largestfitting.h"
 #include "textfitting.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+
 namespace {
+
+// The window's pixel ratios and the 3 × of a saved picture.
+constexpr std::array<double, 5> kPixelRatios = {1, 1.25, 1.5, 2, 3};
+// RowInkReach keeps one reach for each.
+static_assert(kPixelRatios.size() == 5);
+constexpr int kLayoutDpi = 96;
+// At 1 × the glyphs are drawn as hinted; scaled, smoothing reaches one device
+// pixel beyond them.
+constexpr double kSmoothingPixels = 1;
 
 constexpr double kSizeStep = 0.5;
 // Below this no digit is legible; the rows never need it.
@@ -12,42 +30,75 @@ constexpr double kSmallestPoints = 4;
 
 class RowMeasure {
 public:
-    RowMeasure(TextInkQuery& query, const QList<TableRow>& rows, double surfaceWidth)
+    RowMeasure(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
+               const TableColumns& columns)
         : query_(query)
+        , reach_(reach)
         , rows_(rows)
-        , surfaceWidth_(surfaceWidth) {
+        , columns_(columns) {
         // How far up and down the rows reach depends only on the characters
-        // they hold, so one text of every character used measures them all.
+        // they hold, so one text of every character used measures them all
+        // and centres every row alike.
         for (const TableRow& row : rows) {
-            for (const QString* text : {&row.bounds, &row.count})
+            for (const QString* text : {&row.left, &row.right})
                 for (const QChar c : *text)
                     if (!c.isSpace() && !glyphs_.contains(c))
                         glyphs_ += c;
+            lowestBand_ = std::min(lowestBand_, row.bandBottom - row.bandTop);
         }
     }
 
-    QRectF bounds(qsizetype i, double points, int stretch = kFullStretch) {
-        return InkAt(query_, rows_[i].bounds, {kBoundsX, rows_[i].y}, points, stretch);
-    }
-    QRectF count(qsizetype i, double points) {
-        return InkAt(query_, rows_[i].count, {kCountX, rows_[i].y}, points);
+    // The text y of every row at points, or none when a row's band is too
+    // low for the text's reach.
+    std::optional<QList<double>> centred(double points) {
+        QList<double> ys;
+        const QRectF ink = InkAt(query_, glyphs_, {0, 0}, points);
+        // Too high even as laid out at 1 ×: no ratio needs asking.
+        if (ink.height() + 2 * kInkGap > lowestBand_)
+            return std::nullopt;
+        for (const TableRow& row : rows_) {
+            if (ink.isEmpty()) {
+                ys.append(row.bandTop);
+                continue;
+            }
+            // Centred as laid out, or a pixel off where rounding to the
+            // device pixels of some ratio needs it; clear of the band's
+            // edges as drawn at every ratio.
+            const double centre = (row.bandTop + row.bandBottom) / 2;
+            const double centred = std::round(centre - ink.center().y());
+            std::optional<double> placed;
+            for (const double y : {centred, centred - 1, centred + 1}) {
+                const auto [top, bottom] = reach_.at(glyphs_, points, y);
+                if (y + top >= row.bandTop + kInkGap && y + bottom <= row.bandBottom - kInkGap) {
+                    placed = y;
+                    break;
+                }
+            }
+            if (!placed)
+                return std::nullopt;
+            ys.append(*placed);
+        }
+        return ys;
     }
 
-    bool rowsApart(double points) {
-        // Where every row's ink lies, up and down, relative to its text y.
-        const QRectF reach = InkAt(query_, glyphs_, {0, 0}, points);
-        for (qsizetype i = 0; i + 1 < rows_.size(); ++i)
-            if (InksShareRows(reach.translated(0, rows_[i].y), reach.translated(0, rows_[i + 1].y)))
+    // Whether every row's texts keep inside their columns at points, the
+    // left ones condensed to stretch.
+    bool columnsClear(double points, int stretch) {
+        const QRectF divider = LinePixels({columns_.dividerX, 0, 0, 0});
+        const double dividerLeft = divider.left();
+        const double dividerRight = divider.right();
+        for (const TableRow& row : rows_) {
+            const QRectF ink = InkAt(query_, row.left, {row.leftX, 0}, points, stretch);
+            const QRectF left = ReplayReach(ink);
+            if (!left.isEmpty() && (left.left() < kInkGap || left.right() > dividerLeft - kInkGap))
                 return false;
-        return true;
-    }
-
-    bool boundsClear(double points, int stretch) {
-        for (qsizetype i = 0; i < rows_.size(); ++i) {
-            const QRectF ink = bounds(i, points, stretch);
-            if (!ink.isEmpty() && (ink.left() < 0 || ink.right() > surfaceWidth_))
+            if (!EndsBeforeReplayed(reach_.replayed(),
+                                    {row.left, {row.leftX, 0}, points, stretch, ink},
+                                    dividerLeft - kInkGap - kReplayMargin))
                 return false;
-            if (InksTooClose(ink, count(i, points)))
+            const QRectF right = ReplayReach(InkAt(query_, row.right, {row.rightX, 0}, points));
+            if (!right.isEmpty() && (right.left() < dividerRight + kInkGap ||
+                                     right.right() > columns_.areaWidth - kInkGap))
                 return false;
         }
         return true;
@@ -55,32 +106,82 @@ public:
 
 private:
     TextInkQuery& query_;
+    RowInkReach& reach_;
     const QList<TableRow>& rows_;
-    double surfaceWidth_;
+    TableColumns columns_;
     QString glyphs_;
+    double lowestBand_ = std::numeric_limits<double>::infinity();
 };
 
 } // namespace
 
-TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows, double surfaceWidth) {
+std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
+    const Sizes& sizes = measured(glyphs, points);
+    double top = 0, bottom = 0;
+    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
+        const double ratio = kPixelRatios[k];
+        const double baseline = std::round(ratio * (y + sizes.ascent));
+        const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
+        const double inkTop =
+            (std::floor(baseline + sizes.glyphs[k].top()) - smoothing) / ratio - y;
+        const double inkBottom =
+            (std::ceil(baseline + sizes.glyphs[k].bottom()) + smoothing) / ratio - y;
+        top = k == 0 ? inkTop : std::min(top, inkTop);
+        bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
+    }
+    return {top, bottom};
+}
+
+const RowInkReach::Sizes& RowInkReach::measured(const QString& glyphs, double points) {
+    const Key key{glyphs, points};
+    auto kept = sizes_.constFind(key);
+    if (kept != sizes_.cend())
+        return *kept;
+    auto faces = metrics_.find(points);
+    if (faces == metrics_.end()) {
+        if (!face_)
+            face_.emplace(JapaneseGothicFont(points));
+        QFont font = *face_;
+        font.setPointSizeF(points);
+        QList<QFontMetricsF> each;
+        for (const double ratio : kPixelRatios) {
+            QImage device(1, 1, QImage::Format_RGB32);
+            SetDotsPerInch(device, qRound(kLayoutDpi * ratio));
+            each.append(QFontMetricsF(font, &device));
+        }
+        faces = metrics_.insert(points, each);
+    }
+    Sizes sizes;
+    sizes.ascent = faces->first().ascent();
+    for (size_t k = 0; k < kPixelRatios.size(); ++k)
+        sizes.glyphs[k] = faces->at(static_cast<qsizetype>(k)).tightBoundingRect(glyphs);
+    return *sizes_.insert(key, sizes);
+}
+
+TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
+                         const TableColumns& columns, double largestPoints) {
     TableRowFit fit;
+    fit.points = largestPoints;
     if (rows.isEmpty())
         return fit;
-    RowMeasure measure(query, rows, surfaceWidth);
+    RowMeasure measure(query, reach, rows, columns);
 
-    fit.points = LargestFitting(kSmallestPoints, kRowPoints, kSizeStep, [&](double points) {
-                     return measure.rowsApart(points);
-                 }).value_or(kSmallestPoints);
     const auto widestClear = [&](double points) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
-                              [&](int stretch) { return measure.boundsClear(points, stretch); });
+                              [&](int stretch) { return measure.columnsClear(points, stretch); });
     };
-    // Bounds too long for their row even at 60 % are drawn smaller still.
-    fit.points = LargestFitting(kSmallestPoints, fit.points, kSizeStep, [&](double points) {
-                     return widestClear(points).has_value();
+    // Condensing only narrows a text: a row too low, or too long even at
+    // 60 %, is drawn smaller.
+    fit.points = LargestFitting(kSmallestPoints, largestPoints, kSizeStep, [&](double points) {
+                     return measure.centred(points).has_value() && widestClear(points).has_value();
                  }).value_or(kSmallestPoints);
-    fit.boundsStretch = widestClear(fit.points).value_or(kNarrowestStretch);
-    fit.firstRowInks = {measure.bounds(0, fit.points, fit.boundsStretch),
-                        measure.count(0, fit.points)};
+    fit.leftStretch = widestClear(fit.points).value_or(kNarrowestStretch);
+    if (const auto ys = measure.centred(fit.points); ys && widestClear(fit.points)) {
+        fit.ys = *ys;
+    } else {
+        fit.fits = false;
+        for (const TableRow& row : rows)
+            fit.ys.append(row.bandTop);
+    }
     return fit;
 }

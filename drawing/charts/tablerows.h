@@ -1,32 +1,93 @@
 #pragma once
 
+#include "replayedink.h"
+
+#include <array>
+#include <optional>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <utility>
 
 class TextInkQuery;
 
-// One class row of the frequency table: its bounds at x 30 and its count at
-// x 230, both at the row's text y.
+// One row of the frequency table: a text in the class column and one in the
+// frequency column, and the band of background they are centred in, from the
+// first free pixel row below what lies above to the first pixel row of what
+// lies below.
 struct TableRow {
-    QString bounds;
-    QString count;
-    double y = 0;
+    QString left;
+    double leftX = 0;
+    QString right;
+    double rightX = 0;
+    double bandTop = 0;
+    double bandBottom = 0;
 };
 
-// How the class rows are drawn. Rows too low for their text get a smaller
-// size, the largest that keeps neighbouring rows' ink apart; the bounds are
-// then condensed, all by one stretch so the column reads evenly, as little
-// as keeps every one clear of its count.
+// The two columns: the class column from the edge to the divider's pixels,
+// the frequency column from after them to the surface's width.
+struct TableColumns {
+    double dividerX = 170;
+    double areaWidth = 325;
+};
+
+// How a set of rows is drawn: all at one size and the left texts all at one
+// stretch, so the column reads evenly. The rows are condensed first, then
+// drawn smaller, the largest size that keeps every text kInkGap (and the
+// replay margin) clear of its band's edges and of the columns' edges.
 struct TableRowFit {
     double points = 18;
-    int boundsStretch = 100;
-    // Where the first row's two texts leave their ink, as drawn.
-    QList<QRectF> firstRowInks;
+    int leftStretch = 100;
+    // Each row's text y, its ink centred in its band.
+    QList<double> ys;
+    // False when not even the smallest size fits: the rows then stand at
+    // the tops of their bands.
+    bool fits = true;
 };
 
 inline constexpr double kRowPoints = 18;
 inline constexpr double kBoundsX = 30;
 inline constexpr double kCountX = 230;
 
-TableRowFit FitTableRows(TextInkQuery& query, const QList<TableRow>& rows, double surfaceWidth);
+// How far up and down the ink of a row's characters reaches at every pixel
+// ratio a picture is drawn at: the window's and the 3 × of a saved one. A row
+// leaves little room, so its reach is not guessed with a margin: the face's
+// glyphs are hinted anew at each ratio's size and rounded to its device
+// pixels, on the baseline the 1 × line box sets, and smoothing adds a device
+// pixel either way. Each answer is kept for the life of one layout.
+class RowInkReach {
+public:
+    // The ink's top and bottom for a text y, as offsets from it.
+    std::pair<double, double> at(const QString& glyphs, double points, double y);
+    // Across, a long text's ink as a saved picture draws it.
+    ReplayedInk& replayed() { return replayed_; }
+
+private:
+    struct Sizes {
+        double ascent = 0;
+        // At each of the ratios, 1 × first.
+        std::array<QRectF, 5> glyphs;
+    };
+    struct Key {
+        QString glyphs;
+        double points = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.glyphs, key.points);
+        }
+    };
+    const Sizes& measured(const QString& glyphs, double points);
+
+    // Looked up at the first question, as the ink query does.
+    std::optional<QFont> face_;
+    // Each size's metrics at every ratio, 1 × first.
+    QHash<double, QList<QFontMetricsF>> metrics_;
+    QHash<Key, Sizes> sizes_;
+    ReplayedInk replayed_;
+};
+
+TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,
+                         const TableColumns& columns, double largestPoints = kRowPoints);

@@ -1,15 +1,18 @@
 #pragma once
 
-// The horizontal grid of a histogram whose tallest bar sets the scale: when
-// one count is less than 4 pixels high, a line every k counts and a label
-// every m counts, k and m from 1, 2, 5, 10, 20, 50, 100, m a multiple of k,
-// each the smallest that keeps lines 4 pixels and labels one line of their
-// text apart. The bars keep the exact scale.
-struct TallBarGrid {
-    int lineEvery = 1;
-    // 0: the labels follow the spacing the unit height gives.
-    int labelEvery = 0;
-};
+#include <QList>
 
-// labelLineHeight: the height of one line of the labels' text, in pixels.
-TallBarGrid TallBarGridFor(double unitHeight, double labelLineHeight);
+// How thin the histogram's horizontal grid is drawn. Lines closer than a few
+// pixels make a black hatch that browns the orange bars, so below 8 pixels a
+// line is drawn every k counts and a label every m counts, k and m from 1, 2,
+// 5, 10, 20, 50, 100, m a multiple of k. The bars keep the exact scale.
+
+inline constexpr double kNarrowestGridLineSpacing = 8;
+
+// The smallest k that keeps lines kNarrowestGridLineSpacing apart.
+int GridLineEvery(double unitHeight);
+
+// The spacings of the labels to try, fewest left out first: the steps that are
+// multiples of lineEvery, from the one the unit height gives (every fifth
+// line at most 10 pixels, every second at most 15) on.
+QList<int> GridLabelSpacings(double unitHeight, int lineEvery);

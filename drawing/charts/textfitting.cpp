@@ -1,6 +1,8 @@
 #include "textfitting.h"
 
+#include "inkgap.h"
 #include "largestfitting.h"
+#include "replayedink.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -38,6 +40,22 @@ QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double 
     return ink.isEmpty() ? QRectF() : ink.translated(position);
 }
 
+bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right, double near) {
+    if (text.ink.isEmpty())
+        return true;
+    if (text.ink.right() > right)
+        return false;
+    return text.ink.right() < right - near ||
+           replayed.at(MeasuredPart(text.text), text.position, text.points, text.stretch).right() <=
+               right;
+}
+
+QRectF ReplayReach(const QRectF& ink) {
+    return ink.isEmpty()
+               ? ink
+               : ink.adjusted(-kReplayMargin, -kReplayMargin, kReplayMargin, kReplayMargin);
+}
+
 QString MeasuredPart(const QString& text) {
     return text.size() <= kLongestMeasuredText ? text
                                                : text.first(CutPoint(text, kLongestMeasuredText));
@@ -45,6 +63,15 @@ QString MeasuredPart(const QString& text) {
 
 std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPointF position,
                                  double points, double right, Overflow overflow) {
+    if (overflow == Overflow::CondenseShrinkThenCut && text.size() <= kLongestMeasuredText) {
+        const auto size = LargestFitting(kSmallestHeadingPoints, points, 0.5, [&](double smaller) {
+            return EndsBefore(InkAt(query, text, position, smaller, kNarrowestStretch), right);
+        });
+        if (size)
+            return FitText(query, text, position, *size, right, Overflow::Condense);
+    }
+    if (overflow == Overflow::CondenseShrinkThenCut)
+        points = std::min(points, kSmallestHeadingPoints);
     const auto placed = [&](const QString& shown, int stretch) {
         return ChartText{shown, position, points, stretch,
                          InkAt(query, shown, position, points, stretch)};

@@ -7,15 +7,26 @@
 #include <QRectF>
 #include <QString>
 
+class ReplayedInk;
 class TextInkQuery;
 
 // How a text yields to what lies to its right: it is condensed from its left
 // edge in steps of 5 % down to 60 % of its width, no more than needed, and a
-// heading, title or unit that reaches too far even then is cut short with
-// 「…」 where it still fits.
+// heading, title or unit that reaches too far even then is drawn smaller, or
+// at last cut short with 「…」 where it still fits.
 inline constexpr int kFullStretch = 100;
 inline constexpr int kNarrowestStretch = 60;
 inline constexpr int kStretchStep = 5;
+inline constexpr double kSmallestHeadingPoints = 9;
+
+// Whether a text ends at or before right at 1 ×, and, where it ends within
+// near of it there, also as a saved picture draws it again at 3 ×: along a
+// text of twenty characters the advances there add up to pixels more.
+bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right,
+                        double near = 4);
+
+// The ink as any pixel ratio may draw it: grown by kReplayMargin each way.
+QRectF ReplayReach(const QRectF& ink);
 
 // The ink of text with its line box at position; empty for a text without
 // ink or a position that is not a number.
@@ -26,10 +37,11 @@ QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double 
 // widest surface even at 60 %, and shaping a line of a megabyte takes seconds.
 QString MeasuredPart(const QString& text);
 
-enum class Overflow { Condense, CondenseThenCut };
+enum class Overflow { Condense, CondenseThenCut, CondenseShrinkThenCut };
 
 // The text placed at position, at points, so that its ink ends at or before
 // right. Without cutting, nullopt when it reaches too far even at 60 %; with
-// cutting, an empty text when not even 「…」 fits.
+// cutting, an empty text when not even 「…」 fits. Shrinking tries every half
+// point down to kSmallestHeadingPoints at 60 % before it cuts there.
 std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPointF position,
                                  double points, double right, Overflow overflow);

@@ -1,17 +1,28 @@
 #include "analysisstate.h"
+#include "classcounting.h"
 #include "frequencytabledrawing.h"
+#include "numberconversions.h"
 #include "recordingsurface.h"
+#include "surfaceimage.h"
+#include "surfacelook.h"
 
+#include <cmath>
 #include <limits>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(AnalysisState)
 
 namespace {
 
 const QString kHintsHeader = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
 
-// The fixed frame every drawing starts with, also the whole start-up picture.
+// The fixed frame every drawing starts with, also the whole start-up picture:
+// "合 計" centred between the rules over and under it, a little smaller, and
+// "以上" and "未満" moved down off the rule above them.
 QStringList FrameLog() {
     return {
         u"Clear"_s,
@@ -24,27 +35,29 @@ QStringList FrameLog() {
         u"DrawLine 10 610 310 0 #030000"_s,
         u"DrawLine 10 611 310 0 #030000"_s,
         u"DrawLine 170 10 0 600 #030000"_s,
-        u"SetFontSize 18"_s,
-        u"SetTextPosition 50 583"_s,
+        u"SetFontSize 17.5"_s,
+        u"SetTextPosition 50 584"_s,
         u"DrawText 合 計"_s,
         u"SetFontSize 10"_s,
-        u"SetTextPosition 50 63"_s,
+        u"SetTextPosition 50 66"_s,
         u"DrawText 以上"_s,
-        u"SetTextPosition 120 63"_s,
+        u"SetTextPosition 120 66"_s,
         u"DrawText 未満"_s,
     };
 }
 
+// The units moved up off the rule under them, and the headings as far up off
+// the units as each one's ink needs.
 QStringList HintsHeadingsLog() {
     return {
         u"SetFontSize 12"_s,
-        u"SetTextPosition 15 20"_s,
+        u"SetTextPosition 15 19"_s,
         u"DrawText 年ごとの１２月の気温"_s,
-        u"SetTextPosition 105 40"_s,
+        u"SetTextPosition 105 39"_s,
         u"DrawText (℃)"_s,
         u"SetTextPosition 180 20"_s,
         u"DrawText 1901年～1950年"_s,
-        u"SetTextPosition 275 40"_s,
+        u"SetTextPosition 275 39"_s,
         u"DrawText (回)"_s,
     };
 }
@@ -78,6 +91,110 @@ QList<double> SeparatorYs(const RecordingSurface& surface) {
     return ys;
 }
 
+// The state that loading the fixture file and counting its values leave
+// for this first value and class width.
+AnalysisState FixtureState(const QString& name, double firstValue, double classWidth) {
+    QFile file(QStringLiteral(DOSUBUNPU_TABLE_FIXTURES) + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    AnalysisState state;
+    state.LineCount = static_cast<int>(lines.size());
+    state.DataLoaded = 1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        state.DataLines[i] = lines[i].trimmed();
+        if (i > 0)
+            state.MaxValue = std::max(state.MaxValue, TextToNumber(lines[i]));
+    }
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    state.ClassCount = ClassCountFor(state.MaxValue, firstValue, classWidth);
+    CountValuesIntoClasses(state);
+    return state;
+}
+
+// The pixels a text's ink covers when the surface paints it at this pixel
+// ratio, in logical pixels. Painted alone on a strip of the surface that
+// begins a multiple of 4 pixels above it, a whole number of device pixels at
+// every ratio tested, so the strip paints it as the whole surface would.
+QRectF PaintedInk(const RecordingSurface::PlacedText& placed, qreal ratio) {
+    const double shift = 4 * std::floor((placed.position.y() - 8) / 4);
+    const SurfaceLook strip{QSize(kTableSurfaceLook.areaSize.width(), 48),
+                            kTableSurfaceLook.background, placed.color, placed.points};
+    SurfaceImage surface = BlankSurfaceImage(strip, ratio);
+    surface.SetTextStretch(placed.stretch);
+    surface.SetTextPosition(placed.position.x(), placed.position.y() - shift);
+    surface.DrawText(placed.text);
+    const QImage& image = surface.image();
+    const QRgb background = kTableSurfaceLook.background.rgb();
+    QRect pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != background)
+                pixels |= QRect(x, y, 1, 1);
+    }
+    if (pixels.isEmpty())
+        return {};
+    return QRectF(pixels.left() / ratio, pixels.top() / ratio + shift, pixels.width() / ratio,
+                  pixels.height() / ratio);
+}
+
+// The pixels of a level or upright line as the surface draws it.
+QRectF LineCovers(const RecordingSurface::Call& line) {
+    const auto pixel = [](double c) {
+        return std::floor(c + 0.5);
+    };
+    const double left = std::min(pixel(line.x), pixel(line.x + line.dx));
+    const double top = std::min(pixel(line.y), pixel(line.y + line.dy));
+    return QRectF(QPointF(left, top),
+                  QPointF(std::max(pixel(line.x), pixel(line.x + line.dx)) + 1,
+                          std::max(pixel(line.y), pixel(line.y + line.dy)) + 1));
+}
+
+// The background between two rectangles: the most either way, across or down.
+double Apart(const QRectF& a, const QRectF& b) {
+    return std::max(
+        {b.left() - a.right(), a.left() - b.right(), b.top() - a.bottom(), a.top() - b.bottom()});
+}
+
+QString Described(const RecordingSurface::PlacedText& placed, const QRectF& ink) {
+    return u"「%1」 at (%2, %3) %4 pt %5 %, ink x %6 to %7, y %8 to %9"_s.arg(placed.text)
+        .arg(placed.position.x())
+        .arg(placed.position.y())
+        .arg(placed.points)
+        .arg(placed.stretch)
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(ink.top())
+        .arg(ink.bottom());
+}
+
+// What comes closer than 2 px to a text's ink as painted at ratio, or nothing:
+// another text's ink, a rule, or the surface's edge.
+QString TooClose(RecordingSurface& surface, qreal ratio) {
+    QList<QRectF> inks;
+    for (const auto& placed : surface.texts)
+        inks.append(PaintedInk(placed, ratio));
+    const QSizeF area = kTableSurfaceLook.areaSize;
+    for (qsizetype k = 0; k < inks.size(); ++k) {
+        const QRectF& ink = inks[k];
+        if (ink.isEmpty())
+            continue;
+        const QString text = Described(surface.texts[k], ink);
+        if (ink.left() < 2 || ink.top() < 2 || ink.right() > area.width() - 2 ||
+            ink.bottom() > area.height() - 2)
+            return u"at the edge: "_s + text;
+        for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine))
+            if (Apart(ink, LineCovers(line)) < 2)
+                return text + u" on the line "_s + RecordingSurface::describe(line);
+        for (qsizetype j = k + 1; j < inks.size(); ++j)
+            if (!inks[j].isEmpty() && Apart(ink, inks[j]) < 2)
+                return text + u" and "_s + Described(surface.texts[j], inks[j]);
+    }
+    return {};
+}
+
 } // namespace
 
 class FrequencyTableDrawingTest : public QObject {
@@ -101,6 +218,9 @@ private slots:
     void megabyteHeadingsAreCut();
     void drawingCarriesOutItsLayout_data();
     void drawingCarriesOutItsLayout();
+    void everyTextKeepsItsGapAtEveryPixelRatio_data();
+    void everyTextKeepsItsGapAtEveryPixelRatio();
+    void generatedTablesKeepTheirGapsAsPainted();
 };
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
@@ -126,14 +246,15 @@ void FrequencyTableDrawingTest::hintsExampleDrawsEveryCallInOrder() {
         QString bounds;
         QString count;
     };
-    // RowHeight 45: texts lowered by 13.5 in each row, separators at 75 + 45 i.
+    // RowHeight 45, separators at 75 + 45 i: each row's ink centred between
+    // them, the first's under "以上" and "未満".
     const Row rows[] = {
-        {u"85.5"_s, u"2.0 ～ 2.5"_s, u"  1"_s},  {u"130.5"_s, u"2.5 ～ 3.0"_s, u"  2"_s},
-        {u"175.5"_s, u"3.0 ～ 3.5"_s, u"  5"_s}, {u"220.5"_s, u"3.5 ～ 4.0"_s, u"  8"_s},
-        {u"265.5"_s, u"4.0 ～ 4.5"_s, u" 10"_s}, {u"310.5"_s, u"4.5 ～ 5.0"_s, u"  9"_s},
-        {u"355.5"_s, u"5.0 ～ 5.5"_s, u"  7"_s}, {u"400.5"_s, u"5.5 ～ 6.0"_s, u"  4"_s},
-        {u"445.5"_s, u"6.0 ～ 6.5"_s, u"  2"_s}, {u"490.5"_s, u"6.5 ～ 7.0"_s, u"  1"_s},
-        {u"535.5"_s, u"7.0 ～ 7.5"_s, u"  1"_s},
+        {u"88"_s, u"2.0 ～ 2.5"_s, u"  1"_s},  {u"131"_s, u"2.5 ～ 3.0"_s, u"  2"_s},
+        {u"176"_s, u"3.0 ～ 3.5"_s, u"  5"_s}, {u"221"_s, u"3.5 ～ 4.0"_s, u"  8"_s},
+        {u"266"_s, u"4.0 ～ 4.5"_s, u" 10"_s}, {u"311"_s, u"4.5 ～ 5.0"_s, u"  9"_s},
+        {u"356"_s, u"5.0 ～ 5.5"_s, u"  7"_s}, {u"401"_s, u"5.5 ～ 6.0"_s, u"  4"_s},
+        {u"446"_s, u"6.0 ～ 6.5"_s, u"  2"_s}, {u"491"_s, u"6.5 ～ 7.0"_s, u"  1"_s},
+        {u"536"_s, u"7.0 ～ 7.5"_s, u"  1"_s},
     };
     const QString separators[] = {u""_s,    u"120"_s, u"165"_s, u"210"_s, u"255"_s, u"300"_s,
                                   u"345"_s, u"390"_s, u"435"_s, u"480"_s, u"525"_s};
@@ -146,7 +267,7 @@ void FrequencyTableDrawingTest::hintsExampleDrawsEveryCallInOrder() {
         if (i != 0)
             expected << u"DrawLine 10 "_s + separators[i] + u" 310 0 #030000"_s;
     }
-    expected << u"SetTextPosition 230 582"_s << u"DrawText  50"_s;
+    expected << u"SetFontSize 17.5"_s << u"SetTextPosition 230 584"_s << u"DrawText  50"_s;
 
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
@@ -162,56 +283,62 @@ void FrequencyTableDrawingTest::hintsExampleDrawsEveryCallInOrder() {
 void FrequencyTableDrawingTest::rowGeometry_data() {
     QTest::addColumn<int>("classCount");
     QTest::addColumn<double>("rowHeight");
-    QTest::addColumn<double>("firstTextY");
     QTest::addColumn<double>("points");
 
-    QTest::newRow("1 class fills the area, text centred at 315.5") << 1 << 505.0 << 315.5 << 18.0;
-    QTest::newRow("5 classes, rows of 101") << 5 << 101.0 << 113.5 << 18.0;
-    QTest::newRow("10 classes, rows of 50") << 10 << 50.0 << 88.0 << 18.0;
-    QTest::newRow("11 classes, rows of 45") << 11 << 45.0 << 85.5 << 18.0;
-    QTest::newRow("24 classes, rows of 21: the last that keep 18 points")
-        << 24 << 21.0 << 73.5 << 18.0;
-    QTest::newRow("26 classes, last rows lowered by half a pixel, text smaller")
-        << 26 << 19.0 << 72.5 << 17.5;
-    QTest::newRow("27 classes, rows as high as the text, text smaller")
-        << 27 << 18.0 << 72.0 << 16.0;
-    QTest::newRow("40 classes, rows lower than the text, text smaller")
-        << 40 << 12.0 << 72.0 << 10.5;
+    QTest::newRow("1 class fills the area") << 1 << 505.0 << 18.0;
+    QTest::newRow("5 classes, rows of 101") << 5 << 101.0 << 18.0;
+    QTest::newRow("11 classes, rows of 45") << 11 << 45.0 << 18.0;
+    QTest::newRow("21 classes, rows of 24") << 21 << 24.0 << 16.0;
+    QTest::newRow("25 classes, rows of 20") << 25 << 20.0 << 12.5;
+    QTest::newRow("26 classes, rows of 19") << 26 << 19.0 << 11.5;
+    QTest::newRow("29 classes, rows of 17") << 29 << 17.0 << 9.0;
+    QTest::newRow("34 classes, rows of 14") << 34 << 14.0 << 6.0;
+    QTest::newRow("40 classes, rows of 12") << 40 << 12.0 << 5.0;
 }
 
 void FrequencyTableDrawingTest::rowGeometry() {
     QFETCH(int, classCount);
     QFETCH(double, rowHeight);
-    QFETCH(double, firstTextY);
     QFETCH(double, points);
 
     AnalysisState state = TableState(0, 1, classCount);
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    // Smaller rows keep their text positions.
     const auto classTexts = ClassTexts(surface);
     QCOMPARE(classTexts.size(), classCount);
     QList<double> expectedSeparators;
-    for (int i = 0; i < classCount; ++i) {
-        QCOMPARE(classTexts[i].position.y(), firstTextY + i * rowHeight);
-        QCOMPARE(classTexts[i].points, points);
-        if (i != 0)
-            expectedSeparators.append(75 + i * rowHeight);
-    }
+    for (int i = 1; i < classCount; ++i)
+        expectedSeparators.append(75 + i * rowHeight);
     QCOMPARE(SeparatorYs(surface), expectedSeparators);
-    // Every count sits level with its class text, at its size; the total
-    // keeps 18 points.
+    const QRectF headings =
+        surface.inkBounds(surface.texts[1]) | surface.inkBounds(surface.texts[2]);
+    for (int i = 0; i < classCount; ++i) {
+        QCOMPARE(classTexts[i].points, points);
+        // Between the rule above (one pixel; under "以上" and "未満" for the
+        // first row) and the one below, centred within a pixel or two.
+        const double top = i == 0 ? headings.bottom() : 75 + i * rowHeight + 1;
+        const double bottom = 75 + (i + 1) * rowHeight;
+        const QRectF ink = surface.inkBounds(classTexts[i]);
+        QVERIFY2(ink.top() >= top + 2 && ink.bottom() <= bottom - 2,
+                 qPrintable(u"row %1: ink y %2 to %3 in %4 to %5"_s.arg(i)
+                                .arg(ink.top())
+                                .arg(ink.bottom())
+                                .arg(top)
+                                .arg(bottom)));
+        if (i != 0)
+            QVERIFY2(std::abs(ink.center().y() - (top + bottom) / 2) <= 1.5,
+                     qPrintable(u"row %1 off centre: %2"_s.arg(i).arg(ink.center().y())));
+    }
+    // Every count sits level with its class text, at its size.
     int counts = 0;
     for (const auto& placed : surface.texts) {
         if (placed.position.x() == 230 && placed.position.y() < 580) {
-            QCOMPARE(placed.position.y(), firstTextY + counts++ * rowHeight);
+            QCOMPARE(placed.position.y(), classTexts[counts++].position.y());
             QCOMPARE(placed.points, points);
         }
     }
     QCOMPARE(counts, classCount);
-    QCOMPARE(surface.texts.last().position, QPointF(230, 582));
-    QCOMPARE(surface.texts.last().points, 18.0);
 }
 
 void FrequencyTableDrawingTest::boundPattern_data() {
@@ -296,7 +423,7 @@ void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    const QStringList total = {u"SetFontSize 18"_s, u"SetTextPosition 230 582"_s,
+    const QStringList total = {u"SetFontSize 17.5"_s, u"SetTextPosition 230 584"_s,
                                u"DrawText   0"_s};
     QCOMPARE(surface.log(), FrameLog() + HintsHeadingsLog() + total);
 }
@@ -305,10 +432,10 @@ void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings_data() {
     QTest::addColumn<int>("classCount");
     QTest::addColumn<double>("headingPoints");
 
-    QTest::newRow("20 classes: the first row well below, 10 points") << 20 << 10.0;
-    QTest::newRow("21 classes: the first row at y 75") << 21 << 9.0;
-    QTest::newRow("27 classes: rows at 16 points from y 72") << 27 << 7.0;
-    QTest::newRow("40 classes: rows at 10.5 points") << 40 << 7.0;
+    QTest::newRow("11 classes: room under them, 10 points") << 11 << 10.0;
+    QTest::newRow("21 classes: rows of 24") << 21 << 8.0;
+    QTest::newRow("25 classes: rows of 20") << 25 << 8.5;
+    QTest::newRow("40 classes: rows of 12") << 40 << 8.0;
 }
 
 void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings() {
@@ -322,56 +449,54 @@ void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings() {
     const RecordingSurface::PlacedText lower = surface.texts[1];
     const RecordingSurface::PlacedText upper = surface.texts[2];
     QCOMPARE(lower.text, u"以上"_s);
-    QCOMPARE(lower.position, QPointF(50, 63));
     QCOMPARE(upper.text, u"未満"_s);
-    QCOMPARE(upper.position, QPointF(120, 63));
+    QCOMPARE(lower.position.x(), 50.0);
+    QCOMPARE(upper.position.x(), 120.0);
+    QCOMPARE(lower.position.y(), upper.position.y());
     QCOMPARE(lower.points, headingPoints);
     QCOMPARE(upper.points, headingPoints);
 
-    // Clear of the first row by two pixels; half a point larger, one of them
-    // would touch it.
-    const auto firstRow = ClassTexts(surface).first();
-    const QRectF row = surface.inkBounds(firstRow);
-    const auto apart = [&](RecordingSurface::PlacedText heading, double points) {
-        heading.points = points;
+    // Off the rule above them (rows 60 and 61) and above the first row, by two
+    // pixels at the least; the first row as large as the others.
+    const auto classTexts = ClassTexts(surface);
+    const QRectF row = surface.inkBounds(classTexts.first());
+    for (const auto& heading : {lower, upper}) {
         const QRectF ink = surface.inkBounds(heading);
-        return ink.bottom() + 2 <= row.top() || ink.right() + 2 <= row.left() ||
-               row.right() + 2 <= ink.left();
-    };
-    QVERIFY(apart(lower, headingPoints) && apart(upper, headingPoints));
-    if (headingPoints < 10)
-        QVERIFY(!apart(lower, headingPoints + 0.5) || !apart(upper, headingPoints + 0.5));
+        QVERIFY2(ink.top() >= 64, qPrintable(QString::number(ink.top())));
+        QVERIFY(ink.bottom() + 2 <= row.top());
+    }
+    QCOMPARE(classTexts.first().points, classTexts.last().points);
 }
 
 void FrequencyTableDrawingTest::longBoundsYieldToTheCount() {
-    // Seven-character bounds at 18 points would run into the counts at x 230.
-    AnalysisState state = TableState(-1234.5, 0.5, 5);
+    // Seven-character bounds at 18 points would run over the divider at x 170
+    // into the counts: 「900000 ～ 1000000」 read 「10000004」.
+    AnalysisState state = TableState(0, 100000, 11);
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
     const auto classTexts = ClassTexts(surface);
-    QCOMPARE(classTexts.size(), 5);
-    QCOMPARE(classTexts[0].text, u"-1234.5 ～ -1234.0"_s);
+    QCOMPARE(classTexts.size(), 11);
+    QCOMPARE(classTexts[9].text, u"900000 ～ 1000000"_s);
     bool crowdedWider = false;
     for (const auto& placed : classTexts) {
-        // One stretch for the whole column, the least that clears every count.
-        QCOMPARE(placed.stretch, 95);
-        QCOMPARE(placed.points, 18.0);
+        // One stretch and size for the whole column, ending clear of the divider.
+        QCOMPARE(placed.stretch, classTexts[0].stretch);
+        QCOMPARE(placed.points, classTexts[0].points);
+        QVERIFY(surface.inkBounds(placed).right() + 2 <= 170);
         auto wider = placed;
-        wider.stretch = 100;
-        crowdedWider =
-            crowdedWider ||
-            surface.inkBounds(wider).right() + 2 >
-                surface.inkBounds({{230, placed.position.y()}, 18, Qt::black, u"  0"_s}).left();
+        wider.stretch += 5;
+        crowdedWider = crowdedWider || surface.inkBounds(wider).right() + 3 > 170;
     }
+    QVERIFY(classTexts[0].stretch < 100);
     QVERIFY(crowdedWider);
     // Each condensed text is followed by the stretch set back to 100, and
     // the counts are drawn at full width.
     const QStringList log = surface.log();
-    const qsizetype first = log.indexOf(u"DrawText -1234.5 ～ -1234.0"_s);
-    QCOMPARE(log.mid(first - 1, 4),
-             (QStringList{u"SetTextStretch 95"_s, u"DrawText -1234.5 ～ -1234.0"_s,
-                          u"SetTextStretch 100"_s, u"SetTextPosition 230 113.5"_s}));
+    const qsizetype first = log.indexOf(u"DrawText   0 ～ 100000"_s);
+    QCOMPARE(log.mid(first - 1, 3),
+             (QStringList{u"SetTextStretch %1"_s.arg(classTexts[0].stretch),
+                          u"DrawText   0 ～ 100000"_s, u"SetTextStretch 100"_s}));
     for (const auto& placed : surface.texts)
         if (placed.position.x() == 230)
             QCOMPARE(placed.stretch, 100);
@@ -381,50 +506,61 @@ void FrequencyTableDrawingTest::headingsYield_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<QList<int>>("stretches");
+    QTest::addColumn<QList<double>>("points");
 
     QTest::newRow("the hints header: unchanged")
         << kHintsHeader
         << QStringList{u"年ごとの１２月の気温"_s, u"(℃)"_s, u"1901年～1950年"_s, u"(回)"_s}
-        << QList<int>{100, 100, 100, 100};
-    QTest::newRow("the name would run into 人数: condensed")
+        << QList<int>{100, 100, 100, 100} << QList<double>{12, 12, 12, 12};
+    QTest::newRow("the name would run over the divider: condensed")
         << u"ハンドボール投げの記録(m) 人数(人)"_s
         << QStringList{u"ハンドボール投げの記録"_s, u"(m)"_s, u"人数"_s, u"(人)"_s}
-        << QList<int>{95, 100, 100, 100};
-    QTest::newRow("20 characters each: cut short, the corner unit condensed")
+        << QList<int>{90, 100, 100, 100} << QList<double>{12, 12, 12, 12};
+    // The heading crossed the divider through 「録」 and 「度」, its 「…」 on it.
+    QTest::newRow("the handball header: the unit smaller, then cut")
+        << u"ハンドボール投げの記録（２０１９年度・第２学年男子）(m) 人数(人)"_s
+        << QStringList{u"ハンドボール投げの記録"_s, u"（２０１９年度・第２…"_s, u"人数"_s,
+                       u"(人)"_s}
+        << QList<int>{90, 60, 100, 100} << QList<double>{12, 9, 12, 12};
+    QTest::newRow("20 characters each: condensed and smaller, the corner unit condensed")
         << u"ハンドボール投げの記録ハンドボール投げの(km/h) "
            u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s
-        << QStringList{u"ハンドボール投げの記録ハンドボール…"_s, u"(km/h)"_s,
-                       u"１２月の気温年ごとの１２月の気温…"_s, u"（ｍ／ｓ）"_s}
-        << QList<int>{60, 100, 60, 95};
+        << QStringList{u"ハンドボール投げの記録ハンドボール投げの"_s, u"(km/h)"_s,
+                       u"１２月の気温年ごとの１２月の気温年ご"_s, u"（ｍ／ｓ）"_s}
+        << QList<int>{60, 100, 60, 90} << QList<double>{10, 12, 10.5, 12};
 }
 
 void FrequencyTableDrawingTest::headingsYield() {
     QFETCH(QString, header);
     QFETCH(QStringList, headings);
     QFETCH(QList<int>, stretches);
+    QFETCH(QList<double>, points);
 
     AnalysisState state = TableState(2, 0.5, 11);
     state.DataLines[0] = header;
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    const QList<QPointF> positions = {{15, 20}, {105, 40}, {180, 20}, {275, 40}};
-    QList<RecordingSurface::PlacedText> drawn;
-    for (const auto& placed : surface.texts)
-        if (positions.contains(placed.position))
-            drawn.append(placed);
-    QCOMPARE(drawn.size(), 4);
+    // After "合 計", "以上" and "未満": name, its unit, label, its unit.
+    const QList<RecordingSurface::PlacedText> drawn = surface.texts.mid(3, 4);
+    QList<QRectF> inks;
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(drawn[k].position, positions[k]);
         QCOMPARE(drawn[k].text, headings[k]);
         QCOMPARE(drawn[k].stretch, stretches[k]);
-        QCOMPARE(drawn[k].points, 12.0);
+        QCOMPARE(drawn[k].points, points[k]);
+        inks.append(surface.inkBounds(drawn[k]));
+        // Between the rules over and under the headings (rows 10 and 11, 60
+        // and 61), and each in its column: clear of the divider or the edge.
+        QVERIFY(inks[k].top() >= 14 && inks[k].bottom() <= 58);
+        QVERIFY(k < 2 ? inks[k].right() + 2 <= 170
+                      : inks[k].left() >= 173 && inks[k].right() <= 323);
     }
-    // Each ends before the one to its right on its line, or at the edge.
-    QVERIFY(surface.inkBounds(drawn[0]).right() + 2 <= surface.inkBounds(drawn[2]).left());
-    QVERIFY(surface.inkBounds(drawn[1]).right() + 2 <= surface.inkBounds(drawn[3]).left());
-    QVERIFY(surface.inkBounds(drawn[2]).right() <= 325);
-    QVERIFY(surface.inkBounds(drawn[3]).right() <= 325);
+    // A heading and its unit stay apart, down or across.
+    for (const int k : {0, 2}) {
+        const QRectF& heading = inks[k];
+        const QRectF& unit = inks[k + 1];
+        QVERIFY(heading.bottom() + 2 <= unit.top() || heading.right() + 2 <= unit.left());
+    }
 }
 
 void FrequencyTableDrawingTest::megabyteHeadingsAreCut() {
@@ -434,15 +570,12 @@ void FrequencyTableDrawingTest::megabyteHeadingsAreCut() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    const auto name = std::find_if(surface.texts.begin(), surface.texts.end(),
-                                   [](const auto& t) { return t.position == QPointF(15, 20); });
-    const auto label = std::find_if(surface.texts.begin(), surface.texts.end(),
-                                    [](const auto& t) { return t.position == QPointF(180, 20); });
-    QVERIFY(name != surface.texts.end() && label != surface.texts.end());
-    QVERIFY2(name->text.endsWith(u"年…"_s) && name->text.size() < 40, qPrintable(name->text));
-    QVERIFY2(label->text.endsWith(u"数…"_s) && label->text.size() < 40, qPrintable(label->text));
-    QVERIFY(surface.inkBounds(*name).right() + 2 <= surface.inkBounds(*label).left());
-    QVERIFY(surface.inkBounds(*label).right() <= 325);
+    const auto name = surface.texts[3];
+    const auto label = surface.texts[5];
+    QVERIFY2(name.text.endsWith(u"年…"_s) && name.text.size() < 40, qPrintable(name.text));
+    QVERIFY2(label.text.endsWith(u"数…"_s) && label.text.size() < 40, qPrintable(label.text));
+    QVERIFY(surface.inkBounds(name).right() + 2 <= 170);
+    QVERIFY(surface.inkBounds(label).right() + 2 <= 325);
 }
 
 void FrequencyTableDrawingTest::drawingCarriesOutItsLayout_data() {
@@ -501,6 +634,86 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
         drawnLines.append({line.x, line.y, line.dx, line.dy});
     }
     QCOMPARE(drawnLines, lines);
+}
+
+void FrequencyTableDrawingTest::everyTextKeepsItsGapAtEveryPixelRatio_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up: the frame only") << TableState(2, 0.5, 0);
+    AnalysisState hints = TableState(2, 0.5, 11);
+    const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
+    std::copy(std::begin(counts), std::end(counts), hints.Frequencies.begin());
+    hints.TotalCount = 50;
+    QTest::newRow("the hints example") << hints;
+    // The row rules ran through the tops of the digits: 「7」 read as 「T」.
+    QTest::newRow("199 scores, 0 / 2.5: 40 classes") << FixtureState(u"scores199.txt"_s, 0, 2.5);
+    QTest::newRow("199 scores, 0 / 3: 34 classes") << FixtureState(u"scores199.txt"_s, 0, 3);
+    QTest::newRow("199 scores, 0 / 3.5: 29 classes") << FixtureState(u"scores199.txt"_s, 0, 3.5);
+    QTest::newRow("199 scores, 0 / 4: 25 classes") << FixtureState(u"scores199.txt"_s, 0, 4);
+    // 「900000 ～ 1000000」 ran over the divider into its count.
+    QTest::newRow("city populations, 0 / 100000") << FixtureState(u"populations.txt"_s, 0, 100000);
+    // The heading ran over the divider through 「録」 and 「度」.
+    QTest::newRow("the handball header, 10 / 2") << FixtureState(u"handball.txt"_s, 10, 2);
+    QTest::newRow("seven-character bounds in 40 classes") << TableState(-1234.5, 0.5, 40);
+    AnalysisState longest = TableState(-1234.5, 100, 3);
+    longest.DataLines[0] = u"ハンドボール投げの記録ハンドボール投げの(km/h) "
+                           u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s;
+    longest.Frequencies[0] = 199;
+    longest.TotalCount = 199;
+    QTest::newRow("twenty-character labels, six-character units, 199 in one class") << longest;
+    AnalysisState edge = TableState(-1.5, 0.05, 6);
+    edge.DataLines[0] = u"0Ｑ１数回点長y() y8g月投ボ点記温投温５重点ｇｊy0２b(ｍ)"_s;
+    QTest::newRow("a label condensed and smaller up to the right edge") << edge;
+}
+
+void FrequencyTableDrawingTest::everyTextKeepsItsGapAtEveryPixelRatio() {
+    QFETCH(AnalysisState, state);
+
+    RecordingSurface surface;
+    DrawFrequencyTable(state, surface);
+    QVERIFY(!surface.texts.isEmpty());
+    // The window's ratios, and 3 for a saved picture replayed.
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        const QString fault = TooClose(surface, ratio);
+        QVERIFY2(fault.isEmpty(), qPrintable(u"at %1 ×: "_s.arg(ratio) + fault));
+    }
+}
+
+void FrequencyTableDrawingTest::generatedTablesKeepTheirGapsAsPainted() {
+    // Painted, not modelled: a few generated tables at every pixel ratio, with
+    // long headings, seven-character bounds and any number of classes.
+    const QString characters =
+        u"年月日気温記録身長体重得点人数回ハンドボール投げ５０ｍ走の１２ｇｙｊ"
+        u"abcgjqy0123456789～・ー々ゃ"_s;
+    static const double kWidths[] = {0.05, 0.25, 0.5, 1, 2.5, 5, 100, 100000};
+    QRandomGenerator random(20261222);
+    const auto text = [&](int longest) {
+        QString made;
+        for (int n = random.bounded(longest + 1); n > 0; --n)
+            made += characters.at(random.bounded(static_cast<int>(characters.size())));
+        return made;
+    };
+    for (int n = 0; n < 12; ++n) {
+        const double width = kWidths[random.bounded(static_cast<int>(std::size(kWidths)))];
+        const double first = std::round((random.generateDouble() * 2 - 1) * 1000 / width) * width;
+        AnalysisState state = TableState(first, width, 1 + random.bounded(40));
+        state.DataLines[0] =
+            text(20) + u"("_s + text(4) + u") "_s + text(20) + u"（"_s + text(4) + u"）"_s;
+        for (int k = 0; k < state.ClassCount; ++k)
+            state.TotalCount += state.Frequencies[k] = random.bounded(200 / state.ClassCount + 1);
+        RecordingSurface surface;
+        DrawFrequencyTable(state, surface);
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            const QString fault = TooClose(surface, ratio);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(u"%1 / %2, %3 classes, 「%4」 at %5 ×: "_s.arg(first)
+                                    .arg(width)
+                                    .arg(state.ClassCount)
+                                    .arg(state.DataLines[0])
+                                    .arg(ratio) +
+                                fault));
+        }
+    }
 }
 
 QTEST_MAIN(FrequencyTableDrawingTest)

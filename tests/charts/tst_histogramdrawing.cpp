@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ namespace {
 using Kind = RecordingSurface::Kind;
 
 const QColor kOrange(0xFF, 0x80, 0x00);
+const QColor kBackground(0xFF, 0xFF, 0x80);
 
 AnalysisState HistogramState(double classCount, double barWidth, int lineCount,
                              std::initializer_list<int> counts = {}) {
@@ -57,28 +59,79 @@ QList<double> HorizontalGridYs(const RecordingSurface& surface) {
     return ys;
 }
 
-QList<RecordingSurface::PlacedText> TextsWhere(const RecordingSurface& surface,
-                                               bool (*where)(const QPointF&)) {
-    QList<RecordingSurface::PlacedText> found;
+bool IsVerticalGridLine(const RecordingSurface::Call& line) {
+    return line.dx == 0 && line.x != 49 && line.x != 50;
+}
+bool IsHorizontalGridLine(const RecordingSurface::Call& line) {
+    return line.dy == 0 && line.y != 580 && line.y != 581;
+}
+
+// A label and the grid line drawn just before it, whose label it is.
+struct GridLabel {
+    RecordingSurface::PlacedText placed;
+    RecordingSurface::Call line;
+};
+
+// The labels of the upright or the level grid lines, and how many text
+// positions were set for them, drawn or not.
+struct GridLabels {
+    QList<GridLabel> drawn;
+    int positions = 0;
+};
+
+GridLabels LabelsOf(const RecordingSurface& surface, bool upright) {
+    GridLabels labels;
+    qsizetype text = 0;
+    std::optional<RecordingSurface::Call> line;
+    for (const auto& call : surface.calls) {
+        if (call.kind == Kind::DrawLine) {
+            line = call;
+            if (!(upright ? IsVerticalGridLine(call) : IsHorizontalGridLine(call)))
+                line.reset();
+        } else if (call.kind == Kind::SetTextPosition && line) {
+            ++labels.positions;
+        } else if (call.kind == Kind::DrawText) {
+            if (line)
+                labels.drawn.append({surface.texts[text], *line});
+            ++text;
+            line.reset();
+        } else if (call.kind == Kind::FillBox) {
+            line.reset();
+        }
+    }
+    return labels;
+}
+
+QList<GridLabel> ValueLabels(const RecordingSurface& surface) {
+    return LabelsOf(surface, true).drawn;
+}
+
+QList<GridLabel> FrequencyLabels(const RecordingSurface& surface) {
+    return LabelsOf(surface, false).drawn;
+}
+
+// The bars: the boxes filled orange.
+QList<RecordingSurface::Call> Bars(const RecordingSurface& surface) {
+    QList<RecordingSurface::Call> bars;
+    for (const auto& box : surface.callsOf(Kind::FillBox))
+        if (box.color == kOrange)
+            bars.append(box);
+    return bars;
+}
+
+// How far the centre of a label's ink lies from its line's pixels.
+double OffCentre(RecordingSurface& surface, const GridLabel& label) {
+    const QRectF ink = surface.inkBounds(label.placed);
+    return label.line.dx == 0 ? std::abs(ink.center().x() - (label.line.x + 0.5))
+                              : std::abs(ink.center().y() - (label.line.y + 0.5));
+}
+
+// The text drawn in orange: the title.
+RecordingSurface::PlacedText Title(const RecordingSurface& surface) {
     for (const auto& placed : surface.texts)
-        if (where(placed.position))
-            found.append(placed);
-    return found;
-}
-
-QList<RecordingSurface::PlacedText> ValueLabels(const RecordingSurface& surface) {
-    return TextsWhere(surface, [](const QPointF& p) { return p.y() == 580; });
-}
-
-QList<RecordingSurface::PlacedText> FrequencyLabels(const RecordingSurface& surface) {
-    return TextsWhere(surface, [](const QPointF& p) { return p.x() == 22; });
-}
-
-int PositionsWhere(const RecordingSurface& surface, bool (*where)(double x, double y)) {
-    int n = 0;
-    for (const auto& call : surface.callsOf(Kind::SetTextPosition))
-        n += where(call.x, call.y) ? 1 : 0;
-    return n;
+        if (placed.color == kOrange)
+            return placed;
+    return {};
 }
 
 bool AllNumbersFinite(const RecordingSurface& surface) {
@@ -112,7 +165,7 @@ private slots:
     void crowdedValueLabelsYield();
     void titlesEndAtTheEdge_data();
     void titlesEndAtTheEdge();
-    void frequencyUnitYieldsToTheTopLabel();
+    void topLabelYieldsToTheCornerUnit();
     void drawingCarriesOutItsLayout_data();
     void drawingCarriesOutItsLayout();
     void valueLabelsKeepTheFirstValuesDecimals_data();
@@ -151,35 +204,45 @@ void HistogramDrawingTest::oneClassDrawsEveryCallInOrder() {
                                 u"DrawLine 49 580 0 -570 #030000"_s,
                                 u"SetForeColor #FF8000"_s,
                                 u"FillBox 195 580 145 -426 #FF8000"_s,
+                                u"SetForeColor #000000"_s,
+                                u"SetFontSize 12"_s,
+                                // Above the bottom edge, condensed clear of " 20".
+                                u"SetTextPosition 450 599"_s,
+                                u"SetTextStretch 75"_s,
+                                u"DrawText (℃)"_s,
+                                u"SetTextStretch 100"_s,
+                                // Two pixels inside the corner.
+                                u"SetTextPosition 2 3"_s,
+                                u"DrawText (回)"_s,
+                                u"SetFontSize 16"_s,
+                                // " 20" centred on x 485 would end too near the edge.
+                                u"SetTextStretch 95"_s,
+                                u"DrawLine 195 580 0 -570 #030000"_s,
+                                u"SetTextPosition 177 583"_s,
+                                u"DrawText  10"_s,
+                                u"DrawLine 340 580 0 -570 #030000"_s,
+                                u"SetTextPosition 322 583"_s,
+                                u"DrawText  15"_s,
+                                u"DrawLine 485 580 0 -570 #030000"_s,
+                                u"SetTextPosition 467 583"_s,
+                                u"DrawText  20"_s,
+                                u"SetTextStretch 100"_s,
+                                u"DrawLine 50 367 435 0 #030000"_s,
+                                u"SetTextPosition 22 357"_s,
+                                u"DrawText  1"_s,
+                                u"DrawLine 50 154 435 0 #030000"_s,
+                                u"SetTextPosition 22 144"_s,
+                                u"DrawText  2"_s,
+                                u"DrawLine 50 580 435 0 #030000"_s,
+                                // The title last, over a box that hides the grid.
+                                u"SetForeColor #FFFF80"_s,
+                                u"FillBox 179 8 194 27 #FFFF80"_s,
+                                u"SetForeColor #FF8000"_s,
                                 u"SetFontSize 18"_s,
                                 u"SetTextPosition 180 10"_s,
                                 u"DrawText 1901年～1950年"_s,
                                 u"SetForeColor #000000"_s,
-                                u"SetFontSize 12"_s,
-                                u"SetTextPosition 450 605"_s,
-                                u"DrawText (℃)"_s,
-                                u"SetTextPosition 0 0"_s,
-                                u"DrawText (回)"_s,
                                 u"SetFontSize 16"_s,
-                                // " 20" would end 0.7 pixels beyond the edge.
-                                u"SetTextStretch 95"_s,
-                                u"DrawLine 195 580 0 -570 #030000"_s,
-                                u"SetTextPosition 179 580"_s,
-                                u"DrawText  10"_s,
-                                u"DrawLine 340 580 0 -570 #030000"_s,
-                                u"SetTextPosition 324 580"_s,
-                                u"DrawText  15"_s,
-                                u"DrawLine 485 580 0 -570 #030000"_s,
-                                u"SetTextPosition 469 580"_s,
-                                u"DrawText  20"_s,
-                                u"SetTextStretch 100"_s,
-                                u"DrawLine 50 367 435 0 #030000"_s,
-                                u"SetTextPosition 22 355"_s,
-                                u"DrawText  1"_s,
-                                u"DrawLine 50 154 435 0 #030000"_s,
-                                u"SetTextPosition 22 142"_s,
-                                u"DrawText  2"_s,
-                                u"DrawLine 50 580 435 0 #030000"_s,
                             }));
     QCOMPARE(state.UnitHeight, 213.0);
 }
@@ -192,17 +255,17 @@ void HistogramDrawingTest::hintsExample() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    // 50 values: 34 grid lines 16 pixels apart.
+    // 50 values: 34 grid lines 16 pixels apart, the top one just below the
+    // title's box.
     QCOMPARE(state.UnitHeight, 16.0);
 
-    const auto boxes = surface.callsOf(Kind::FillBox);
-    QCOMPARE(boxes.size(), 11);
+    const auto bars = Bars(surface);
+    QCOMPARE(bars.size(), 11);
     for (int k = 0; k < 11; ++k) {
-        QCOMPARE(boxes[k].x, 83.0 + 33 * k);
-        QCOMPARE(boxes[k].y, 580.0);
-        QCOMPARE(boxes[k].dx, 33.0);
-        QCOMPARE(boxes[k].dy, -16.0 * counts[k]);
-        QCOMPARE(boxes[k].color, kOrange);
+        QCOMPARE(bars[k].x, 83.0 + 33 * k);
+        QCOMPARE(bars[k].y, 580.0);
+        QCOMPARE(bars[k].dx, 33.0);
+        QCOMPARE(bars[k].dy, -16.0 * counts[k]);
     }
 
     QList<double> gridXs;
@@ -216,10 +279,16 @@ void HistogramDrawingTest::hintsExample() {
     const auto valueLabels = ValueLabels(surface);
     QCOMPARE(valueLabels.size(), 13);
     for (int k = 0; k < 13; ++k) {
-        QCOMPARE(valueLabels[k].text, values[k]);
-        QCOMPARE(valueLabels[k].position.x(), 67.0 + 33 * k);
-        QCOMPARE(valueLabels[k].points, 16.0);
-        QCOMPARE(valueLabels[k].color, QColor(Qt::black));
+        const auto& label = valueLabels[k];
+        QCOMPARE(label.placed.text, values[k]);
+        QCOMPARE(label.line.x, 83.0 + 33 * k);
+        QCOMPARE(label.placed.points, 16.0);
+        // A digit's width apart, with a pixel to spare, only at 85 %.
+        QCOMPARE(label.placed.stretch, 85);
+        QCOMPARE(label.placed.color, QColor(Qt::black));
+        QVERIFY(OffCentre(surface, label) <= 0.5);
+        // Off the axis, whose lower row is 581.
+        QCOMPARE_GE(surface.inkBounds(label.placed).top(), 584.0);
     }
 
     QList<double> gridYs;
@@ -228,19 +297,29 @@ void HistogramDrawingTest::hintsExample() {
     QCOMPARE(HorizontalGridYs(surface), gridYs);
     QCOMPARE(gridYs.last(), 36.0);
 
+    // All 34 labels, smaller until they stand apart.
     const auto frequencyLabels = FrequencyLabels(surface);
     QCOMPARE(frequencyLabels.size(), 34);
     for (int j = 1; j <= 34; ++j) {
-        QCOMPARE(frequencyLabels[j - 1].text, QString::number(j).rightJustified(2));
-        QCOMPARE(frequencyLabels[j - 1].position.y(), 568.0 - 16 * j);
+        const auto& label = frequencyLabels[j - 1];
+        QCOMPARE(label.placed.text, QString::number(j).rightJustified(2));
+        QCOMPARE(label.line.y, 580.0 - 16 * j);
+        QCOMPARE(label.placed.points, 13.0);
+        QVERIFY(OffCentre(surface, label) <= 0.5);
+        if (j > 1)
+            QCOMPARE_GE(surface.inkBounds(frequencyLabels[j - 2].placed).top() -
+                            surface.inkBounds(label.placed).bottom(),
+                        kInkGap);
     }
 
-    const QList<RecordingSurface::PlacedText> titles = surface.texts.mid(0, 3);
-    QCOMPARE(titles, (QList<RecordingSurface::PlacedText>{
-                         {{180, 10}, 18, kOrange, u"1901年～1950年"_s},
-                         {{450, 605}, 12, Qt::black, u"(℃)"_s},
-                         {{0, 0}, 12, Qt::black, u"(回)"_s},
-                     }));
+    // The units inside the edges, the title unchanged; 「(℃)」 made smaller to
+    // stay clear of 「7.5」 and above the bottom edge.
+    QCOMPARE(surface.texts.mid(0, 2), (QList<RecordingSurface::PlacedText>{
+                                          {{450, 604}, 9, Qt::black, u"(℃)"_s},
+                                          {{2, 3}, 12, Qt::black, u"(回)"_s},
+                                      }));
+    QCOMPARE(surface.texts.last(),
+             (RecordingSurface::PlacedText{{180, 10}, 18, kOrange, u"1901年～1950年"_s}));
 }
 
 void HistogramDrawingTest::hintsExampleDrawsEveryCallInOrder() {
@@ -250,7 +329,6 @@ void HistogramDrawingTest::hintsExampleDrawsEveryCallInOrder() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    // Nothing collides: no text is condensed, no call added or moved.
     QStringList expected = {
         u"Clear"_s,
         u"DrawLine 50 580 435 0 #030000"_s,
@@ -262,21 +340,27 @@ void HistogramDrawingTest::hintsExampleDrawsEveryCallInOrder() {
     const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
     for (int i = 1; i <= 11; ++i)
         expected << u"FillBox %1 580 33 %2 #FF8000"_s.arg(50 + 33 * i).arg(-16 * counts[i - 1]);
-    expected << u"SetFontSize 18"_s << u"SetTextPosition 180 10"_s << u"DrawText 1901年～1950年"_s
-             << u"SetForeColor #000000"_s << u"SetFontSize 12"_s << u"SetTextPosition 450 605"_s
-             << u"DrawText (℃)"_s << u"SetTextPosition 0 0"_s << u"DrawText (回)"_s
-             << u"SetFontSize 16"_s;
+    expected << u"SetForeColor #000000"_s << u"SetFontSize 9"_s << u"SetTextPosition 450 604"_s
+             << u"DrawText (℃)"_s << u"SetFontSize 12"_s << u"SetTextPosition 2 3"_s
+             << u"DrawText (回)"_s << u"SetFontSize 16"_s << u"SetTextStretch 85"_s;
     const QStringList values = {u"  2"_s, u"2.5"_s, u"  3"_s, u"3.5"_s, u"  4"_s,
                                 u"4.5"_s, u"  5"_s, u"5.5"_s, u"  6"_s, u"6.5"_s,
                                 u"  7"_s, u"7.5"_s, u"  8"_s};
+    // Each centred by its ink: a label of one digit stands further right.
+    const int valueXs[] = {68, 103, 135, 169, 200, 235, 266, 301, 332, 367, 398, 433, 464};
     for (int i = 1; i <= 13; ++i)
         expected << u"DrawLine %1 580 0 -570 #030000"_s.arg(50 + 33 * i)
-                 << u"SetTextPosition %1 580"_s.arg(34 + 33 * i) << u"DrawText "_s + values[i - 1];
+                 << u"SetTextPosition %1 582"_s.arg(valueXs[i - 1])
+                 << u"DrawText "_s + values[i - 1];
+    expected << u"SetTextStretch 100"_s << u"SetFontSize 13"_s;
     for (int j = 1; j <= 34; ++j)
         expected << u"DrawLine 50 %1 435 0 #030000"_s.arg(580 - 16 * j)
-                 << u"SetTextPosition 22 %1"_s.arg(568 - 16 * j)
+                 << u"SetTextPosition 22 %1"_s.arg(572 - 16 * j)
                  << u"DrawText "_s + QString::number(j).rightJustified(2);
-    expected << u"DrawLine 50 580 435 0 #030000"_s;
+    expected << u"DrawLine 50 580 435 0 #030000"_s << u"SetForeColor #FFFF80"_s
+             << u"FillBox 179 8 194 27 #FFFF80"_s << u"SetForeColor #FF8000"_s
+             << u"SetFontSize 18"_s << u"SetTextPosition 180 10"_s << u"DrawText 1901年～1950年"_s
+             << u"SetForeColor #000000"_s << u"SetFontSize 16"_s;
     QCOMPARE(surface.log(), expected);
 }
 
@@ -289,8 +373,8 @@ void HistogramDrawingTest::valueLabelsAreTheCountedBounds() {
     DrawHistogram(state, surface);
 
     QStringList labels;
-    for (const auto& placed : ValueLabels(surface))
-        labels.append(placed.text);
+    for (const auto& label : ValueLabels(surface))
+        labels.append(label.placed.text);
     QCOMPARE(labels, (QStringList{u"-0.3"_s, u"-0.2"_s, u"-0.1"_s, u"  0"_s, u"0.1"_s, u"0.2"_s,
                                   u"0.3"_s}));
 }
@@ -322,37 +406,46 @@ void HistogramDrawingTest::valueLabelSpacing() {
     for (int i = 1; i <= classCount + 2; ++i)
         gridXs.append(50 + i * barWidth);
     QCOMPARE(VerticalGridXs(surface), gridXs);
-    QCOMPARE(PositionsWhere(surface, [](double, double y) { return y == 580; }), classCount + 2);
+    QCOMPARE(LabelsOf(surface, true).positions, classCount + 2);
 
     QList<QPair<double, QString>> expected;
     for (int i = 1; i <= classCount + 2; i += labelEvery)
-        expected.append({34 + i * barWidth, QString::number(i - 1).rightJustified(3)});
+        expected.append({50 + i * barWidth, QString::number(i - 1).rightJustified(3)});
     QList<QPair<double, QString>> drawn;
-    for (const auto& placed : ValueLabels(surface))
-        drawn.append({placed.position.x(), placed.text});
+    for (const auto& label : ValueLabels(surface)) {
+        drawn.append({label.line.x, label.placed.text});
+        QVERIFY(OffCentre(surface, label) <= 0.5);
+    }
     QCOMPARE(drawn, expected);
 }
 
 void HistogramDrawingTest::frequencyLabelSpacing_data() {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<double>("unitHeight");
+    QTest::addColumn<int>("lineEvery");
     QTest::addColumn<int>("gridLines");
     QTest::addColumn<int>("labelEvery");
 
-    QTest::newRow("53 lines: height 16, every line labelled") << 53 << 16.0 << 35 << 1;
-    QTest::newRow("54 lines: height 15, even lines") << 54 << 15.0 << 36 << 2;
-    QTest::newRow("57 lines: height exactly 15, even lines") << 57 << 15.0 << 38 << 2;
-    QTest::newRow("77 lines: height 11, even lines") << 77 << 11.0 << 51 << 2;
-    QTest::newRow("78 lines: height 10, multiples of 5") << 78 << 10.0 << 52 << 5;
-    QTest::newRow("100 lines: height 8, 5 to 65") << 100 << 8.0 << 66 << 5;
-    QTest::newRow("200 lines: height 4") << 200 << 4.0 << 133 << 5;
-    QTest::newRow("header only: height 855, no grid") << 1 << 855.0 << 0 << 1;
-    QTest::newRow("no line stored: height 0, no grid") << 0 << 0.0 << 0 << 1;
+    // The title's box ends at row 35: no grid line above 36.
+    QTest::newRow("53 lines: 35 lines of 16 would reach the title, so 15, even lines")
+        << 53 << 15.0 << 1 << 35 << 2;
+    QTest::newRow("54 lines: height 15, even lines") << 54 << 15.0 << 1 << 36 << 2;
+    QTest::newRow("57 lines: 38 lines of 15 would reach the title, so 14")
+        << 57 << 14.0 << 1 << 38 << 2;
+    QTest::newRow("77 lines: 51 lines of 11 would reach the title, so 10, multiples of 5")
+        << 77 << 10.0 << 1 << 51 << 5;
+    QTest::newRow("78 lines: height 10, multiples of 5") << 78 << 10.0 << 1 << 52 << 5;
+    QTest::newRow("100 lines: height 8, 5 to 65") << 100 << 8.0 << 1 << 66 << 5;
+    QTest::newRow("200 lines: height 4, a line every 2, a label every 10")
+        << 200 << 4.0 << 2 << 132 << 10;
+    QTest::newRow("header only: height 855, no grid") << 1 << 855.0 << 1 << 0 << 1;
+    QTest::newRow("no line stored: height 0, no grid") << 0 << 0.0 << 1 << 0 << 1;
 }
 
 void HistogramDrawingTest::frequencyLabelSpacing() {
     QFETCH(int, lineCount);
     QFETCH(double, unitHeight);
+    QFETCH(int, lineEvery);
     QFETCH(int, gridLines);
     QFETCH(int, labelEvery);
 
@@ -362,23 +455,27 @@ void HistogramDrawingTest::frequencyLabelSpacing() {
     DrawHistogram(state, surface);
 
     QCOMPARE(state.UnitHeight, unitHeight);
-    const auto boxes = surface.callsOf(Kind::FillBox);
-    QCOMPARE(boxes.size(), 5);
-    for (const auto& box : boxes)
-        QCOMPARE(box.dy, 0.0);
+    const auto bars = Bars(surface);
+    QCOMPARE(bars.size(), 5);
+    for (const auto& bar : bars)
+        QCOMPARE(bar.dy, 0.0);
 
     QList<double> gridYs;
-    for (int j = 1; j <= gridLines; ++j)
+    for (int j = lineEvery; j <= gridLines; j += lineEvery)
         gridYs.append(580 - j * unitHeight);
     QCOMPARE(HorizontalGridYs(surface), gridYs);
-    QCOMPARE(PositionsWhere(surface, [](double x, double) { return x == 22; }), gridLines);
+    QCOMPARE(LabelsOf(surface, false).positions, int(gridYs.size()));
+    for (qsizetype k = 1; k < gridYs.size(); ++k)
+        QCOMPARE_GE(gridYs[k - 1] - gridYs[k], 8.0);
 
     QList<QPair<double, QString>> expected;
     for (int j = labelEvery; j <= gridLines; j += labelEvery)
-        expected.append({568 - j * unitHeight, QString::number(j).rightJustified(2)});
+        expected.append({580 - j * unitHeight, QString::number(j).rightJustified(2)});
     QList<QPair<double, QString>> drawn;
-    for (const auto& placed : FrequencyLabels(surface))
-        drawn.append({placed.position.y(), placed.text});
+    for (const auto& label : FrequencyLabels(surface)) {
+        drawn.append({label.line.y, label.placed.text});
+        QVERIFY(OffCentre(surface, label) <= 0.5);
+    }
     QCOMPARE(drawn, expected);
     QVERIFY(AllNumbersFinite(surface));
 }
@@ -387,32 +484,34 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis_data() {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<double>("unitHeight");
-    QTest::addColumn<int>("gridLines");
     QTest::addColumn<int>("lineEvery");
+    QTest::addColumn<int>("gridLines");
     QTest::addColumn<int>("labelEvery");
 
-    QTest::newRow("8 of 10 values in one class: scaled to 8")
-        << 11 << QList<int>{1, 8, 1} << 71.0 << 8 << 1 << 1;
-    QTest::newRow("every value in one class: the bar reaches y 10")
-        << 11 << QList<int>{10} << 57.0 << 10 << 1 << 1;
-    QTest::newRow("142 in one class: height 4, labels at multiples of 5")
-        << 200 << QList<int>{142, 57} << 4.0 << 142 << 1 << 5;
-    QTest::newRow("143 in one class: height 3, a line every 2, a label every 10")
-        << 200 << QList<int>{143, 56} << 3.0 << 143 << 2 << 10;
-    QTest::newRow("150 of 199 in one class: a line every 2, a label every 10")
-        << 200 << QList<int>{20, 150, 29} << 3.0 << 150 << 2 << 10;
-    QTest::newRow("199 values in one class: a line every 2, a label every 20")
-        << 200 << QList<int>{0, 199, 0} << 2.0 << 199 << 2 << 20;
+    QTest::newRow("8 of 10 values in one class: scaled to 8, below the title")
+        << 11 << QList<int>{1, 8, 1} << 68.0 << 1 << 8 << 1;
+    QTest::newRow("every value in one class: the bar ends below the title")
+        << 11 << QList<int>{10} << 54.0 << 1 << 10 << 1;
+    QTest::newRow("two values in one class: not 285 but below the title")
+        << 3 << QList<int>{2} << 272.0 << 1 << 2 << 1;
+    QTest::newRow("142 in one class: height 3, a line every 5, a label every 10")
+        << 200 << QList<int>{142, 57} << 3.0 << 5 << 145 << 10;
+    QTest::newRow("143 in one class: the grid reaches 145, over the bar")
+        << 200 << QList<int>{143, 56} << 3.0 << 5 << 145 << 10;
+    QTest::newRow("150 of 199 in one class: a line every 5, a label every 10")
+        << 200 << QList<int>{20, 150, 29} << 3.0 << 5 << 150 << 10;
+    QTest::newRow("199 values in one class: height 2, the grid reaches 200")
+        << 200 << QList<int>{0, 199, 0} << 2.0 << 5 << 200 << 10;
     QTest::newRow("tallest bar on the top grid line: scale as usual")
-        << 51 << QList<int>{34, 16} << 16.0 << 34 << 1 << 1;
+        << 51 << QList<int>{34, 16} << 16.0 << 1 << 34 << 1;
 }
 
 void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis() {
     QFETCH(int, lineCount);
     QFETCH(QList<int>, counts);
     QFETCH(double, unitHeight);
-    QFETCH(int, gridLines);
     QFETCH(int, lineEvery);
+    QFETCH(int, gridLines);
     QFETCH(int, labelEvery);
 
     const int classCount = int(counts.size());
@@ -422,25 +521,31 @@ void HistogramDrawingTest::tallBarRescalesTheFrequencyAxis() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    // The bars keep the exact scale.
+    // The bars keep the exact scale, below the title's box.
     QCOMPARE(state.UnitHeight, unitHeight);
-    const auto boxes = surface.callsOf(Kind::FillBox);
-    QCOMPARE(boxes.size(), classCount);
+    const auto bars = Bars(surface);
+    const auto titleBox = surface.callsOf(Kind::FillBox).last();
+    QCOMPARE(titleBox.color, kBackground);
+    QCOMPARE(bars.size(), classCount);
     for (int k = 0; k < classCount; ++k) {
-        QCOMPARE(boxes[k].dy, -unitHeight * counts[k]);
-        QVERIFY2(boxes[k].y + boxes[k].dy >= 10, "the bar runs above the plot");
+        QCOMPARE(bars[k].dy, -unitHeight * counts[k]);
+        QVERIFY2(bars[k].y + bars[k].dy > titleBox.y + titleBox.dy, "the bar reaches the title");
     }
 
     QList<double> gridYs;
     for (int j = lineEvery; j <= gridLines; j += lineEvery)
         gridYs.append(580 - j * unitHeight);
     QCOMPARE(HorizontalGridYs(surface), gridYs);
+    // The grid covers the tallest bar, below the title.
+    const int tallest = *std::max_element(counts.begin(), counts.end());
+    QCOMPARE_LE(gridYs.last(), 580 - tallest * unitHeight);
+    QCOMPARE_GT(gridYs.last(), titleBox.y + titleBox.dy);
     QList<QPair<double, QString>> expected;
     for (int j = labelEvery; j <= gridLines; j += labelEvery)
-        expected.append({568 - j * unitHeight, QString::number(j).rightJustified(2)});
+        expected.append({580 - j * unitHeight, QString::number(j).rightJustified(2)});
     QList<QPair<double, QString>> drawn;
-    for (const auto& placed : FrequencyLabels(surface))
-        drawn.append({placed.position.y(), placed.text});
+    for (const auto& label : FrequencyLabels(surface))
+        drawn.append({label.line.y, label.placed.text});
     QCOMPARE(drawn, expected);
 }
 
@@ -474,26 +579,22 @@ void HistogramDrawingTest::unusableClassCount() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    QVERIFY(surface.callsOf(Kind::FillBox).isEmpty());
+    QVERIFY(Bars(surface).isEmpty());
     QCOMPARE(VerticalGridXs(surface), gridXs);
     QStringList drawn;
-    QList<double> drawnXs;
-    for (const auto& placed : ValueLabels(surface)) {
-        drawn.append(placed.text);
-        drawnXs.append(placed.position.x());
+    for (const auto& label : ValueLabels(surface)) {
+        drawn.append(label.placed.text);
+        QVERIFY(OffCentre(surface, label) <= 0.5);
     }
     QCOMPARE(drawn, valueLabels);
-    if (!gridXs.isEmpty())
-        QCOMPARE(drawnXs, QList<double>{469});
 
-    QCOMPARE(surface.textStrings().mid(0, 3),
-             (QStringList{u"1901年～1950年"_s, u"(℃)"_s, u"(回)"_s}));
+    QCOMPARE(surface.textStrings().mid(0, 2), (QStringList{u"(℃)"_s, u"(回)"_s}));
+    QCOMPARE(Title(surface).text, u"1901年～1950年"_s);
     // floor(570 / (11 / 1.5)): seven grid lines, each labelled.
     QCOMPARE(state.UnitHeight, 77.0);
     QCOMPARE(HorizontalGridYs(surface).size(), 7);
     QCOMPARE(FrequencyLabels(surface).size(), 7);
     QVERIFY(AllNumbersFinite(surface));
-    QCOMPARE(surface.log().last(), u"DrawLine 50 580 435 0 #030000"_s);
 }
 
 void HistogramDrawingTest::crowdedValueLabelsYield_data() {
@@ -504,14 +605,16 @@ void HistogramDrawingTest::crowdedValueLabelsYield_data() {
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("stretch");
 
-    QTest::newRow("-3.5 / 1 temperatures: every label, all at 60 %")
-        << -3.5 << 1.0 << 12 << 1 << 14 << 60;
-    QTest::newRow("140 / 5 heights: a number's gap between 140 and 145 at 90 %")
-        << 140.0 << 5.0 << 9 << 1 << 11 << 90;
-    QTest::newRow("0 / 10 scores: 100 and 110 apart at 70 %") << 0.0 << 10.0 << 11 << 1 << 13 << 70;
-    QTest::newRow("6.5 / 0.5 times: 10.5 and 11 apart at 80 %") << 6.5 << 0.5 << 9 << 1 << 11 << 80;
-    QTest::newRow("seven characters under 40 bars: every eighth at 70 %")
-        << -1234.5 << 0.5 << 40 << 8 << 41 << 70;
+    QTest::newRow("-3.5 / 1 temperatures: odd labels at full width")
+        << -3.5 << 1.0 << 12 << 2 << 13 << 100;
+    QTest::newRow("140 / 5 heights: a digit's width between 140 and 145 at 65 %")
+        << 140.0 << 5.0 << 9 << 1 << 11 << 65;
+    QTest::newRow("0 / 10 scores: odd labels at 95 %") << 0.0 << 10.0 << 11 << 2 << 13 << 95;
+    QTest::newRow("6.5 / 0.5 times: 10.5 and 11 apart at 75 %") << 6.5 << 0.5 << 9 << 1 << 11 << 75;
+    QTest::newRow("seven characters under 40 bars: every eighth at 80 %")
+        << -1234.5 << 0.5 << 40 << 8 << 41 << 80;
+    QTest::newRow("populations in the millions: every second at 65 %")
+        << 0.0 << 100000.0 << 10 << 2 << 11 << 65;
     QTest::newRow("seven characters under one bar: the last label left out")
         << -1234.5 << 1.0 << 1 << 1 << 2 << 100;
 }
@@ -535,29 +638,37 @@ void HistogramDrawingTest::crowdedValueLabelsYield() {
     QCOMPARE(VerticalGridXs(surface).size(), classCount + 2);
     QList<double> expectedXs;
     for (int i = 1; i <= last; i += every)
-        expectedXs.append(34 + i * barWidth);
+        expectedXs.append(50 + i * barWidth);
     const auto labels = ValueLabels(surface);
     QList<double> drawnXs;
-    for (const auto& placed : labels) {
-        drawnXs.append(placed.position.x());
-        QCOMPARE(placed.stretch, stretch);
+    for (const auto& label : labels) {
+        drawnXs.append(label.line.x);
+        QCOMPARE(label.placed.stretch, stretch);
+        QVERIFY(OffCentre(surface, label) <= 0.5);
     }
     QCOMPARE(drawnXs, expectedXs);
 
-    // The row is condensed no more than needed: 5 % wider, two labels would
-    // stand closer than a number's gap or the last would leave the surface.
+    // Neighbours keep a digit's width apart; the row is condensed no more
+    // than needed: 5 % wider, centred again, two would come closer than that
+    // with a pixel to spare, or one would come within 3 px of the edge.
+    TextInkQuery query;
+    const double digit = query.ink(u"0"_s, 16).width();
+    const auto inkAt = [&](const GridLabel& label, int percent) {
+        const QRectF ink = query.ink(label.placed.text, 16, percent);
+        const double x = std::round(label.line.x + 0.5 - ink.center().x());
+        return ink.translated(x, label.placed.position.y());
+    };
+    for (qsizetype k = 0; k + 1 < labels.size(); ++k)
+        QCOMPARE_GE(inkAt(labels[k + 1], stretch).left() - inkAt(labels[k], stretch).right(),
+                    digit);
     if (stretch < 100) {
         bool crowded = false;
         for (qsizetype k = 0; k < labels.size(); ++k) {
-            auto wider = labels[k];
-            wider.stretch = stretch + 5;
-            const QRectF ink = surface.inkBounds(wider);
-            crowded = crowded || ink.right() > 501;
-            if (k + 1 < labels.size()) {
-                auto next = labels[k + 1];
-                next.stretch = stretch + 5;
-                crowded = crowded || surface.inkBounds(next).left() - ink.right() < kNumberGap;
-            }
+            const QRectF ink = inkAt(labels[k], stretch + 5);
+            crowded = crowded || ink.right() > 501 - 3;
+            if (k + 1 < labels.size())
+                crowded = crowded || inkAt(labels[k + 1], stretch + 5).left() - ink.right() <
+                                         digit + kReplayMargin;
         }
         QVERIFY(crowded);
     }
@@ -565,8 +676,8 @@ void HistogramDrawingTest::crowdedValueLabelsYield() {
     const auto stretches = surface.callsOf(Kind::SetTextStretch);
     if (stretch < 100)
         QCOMPARE(stretches.last().x, 100.0);
-    for (const auto& placed : FrequencyLabels(surface))
-        QCOMPARE(placed.stretch, 100);
+    for (const auto& label : FrequencyLabels(surface))
+        QCOMPARE(label.placed.stretch, 100);
 }
 
 void HistogramDrawingTest::titlesEndAtTheEdge_data() {
@@ -574,20 +685,24 @@ void HistogramDrawingTest::titlesEndAtTheEdge_data() {
     QTest::addColumn<QString>("variableUnit");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("titleStretch");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<int>("unitStretch");
+    QTest::addColumn<double>("titlePoints");
 
     QTest::newRow("the hints example: nothing to do")
-        << u"1901年～1950年"_s << u"(℃)"_s << u"1901年～1950年"_s << 100 << u"(℃)"_s << 100;
+        << u"1901年～1950年"_s << u"(℃)"_s << u"1901年～1950年"_s << 100 << 18.0;
     QTest::newRow("15 characters: the title condensed to 95 %")
         << u"年ごとの１２月の気温年ごと平均"_s << u"(cm)"_s << u"年ごとの１２月の気温年ごと平均"_s
-        << 95 << u"(cm)"_s << 100;
-    QTest::newRow("20 characters and a six-character unit: both condensed")
+        << 95 << 18.0;
+    QTest::newRow("20 characters and a six-character unit: the title condensed to 75 %")
         << u"年ごとの１２月の気温年ごとの１２月の気温"_s << u"（ｍ／ｓ）"_s
-        << u"年ごとの１２月の気温年ごとの１２月の気温"_s << 75 << u"（ｍ／ｓ）"_s << 95;
-    QTest::newRow("30 characters: the title cut short at 60 %")
+        << u"年ごとの１２月の気温年ごとの１２月の気温"_s << 75 << 18.0;
+    QTest::newRow("30 characters: smaller at 60 %, down to 15 points")
         << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの１２月の気温"_s << u"(km/h)"_s
-        << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの…"_s << 60 << u"(km/h)"_s << 100;
+        << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの１２月の気温"_s << 60 << 15.0;
+    // An empty title: cut short, as long as fits.
+    QTest::newRow("60 characters: cut short at 9 points and 60 %")
+        << u"年ごとの１２月の気温年ごとの１２月の気温年ごとの１２月の気温"
+           u"年ごとの１２月の気温年ごとの１２月の気温年ごとの１２月の気温"_s
+        << u"(km/h)"_s << QString() << 60 << 9.0;
 }
 
 void HistogramDrawingTest::titlesEndAtTheEdge() {
@@ -595,8 +710,7 @@ void HistogramDrawingTest::titlesEndAtTheEdge() {
     QFETCH(QString, variableUnit);
     QFETCH(QString, title);
     QFETCH(int, titleStretch);
-    QFETCH(QString, unit);
-    QFETCH(int, unitStretch);
+    QFETCH(double, titlePoints);
 
     AnalysisState state = HistogramState(11, 33, 51, {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1});
     state.FrequencyLabel = frequencyLabel;
@@ -604,46 +718,60 @@ void HistogramDrawingTest::titlesEndAtTheEdge() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    auto drawnTitle = surface.texts[0];
-    auto drawnUnit = surface.texts[1];
+    auto drawnTitle = Title(surface);
+    auto drawnUnit = surface.texts[0];
     QCOMPARE(drawnTitle.position, QPointF(180, 10));
-    QCOMPARE(drawnTitle.text, title);
+    if (title.isEmpty()) {
+        QVERIFY(drawnTitle.text.endsWith(u'…'));
+        const QString kept = drawnTitle.text.chopped(1);
+        QVERIFY(frequencyLabel.startsWith(kept));
+        // One character more would come too near the edge.
+        auto longer = drawnTitle;
+        longer.text = frequencyLabel.first(kept.size() + 1) + u'…';
+        QVERIFY(surface.inkBounds(longer).right() > 501 - kLayoutGap);
+    } else {
+        QCOMPARE(drawnTitle.text, title);
+    }
     QCOMPARE(drawnTitle.stretch, titleStretch);
-    QCOMPARE(drawnUnit.position, QPointF(450, 605));
-    QCOMPARE(drawnUnit.text, unit);
-    QCOMPARE(drawnUnit.stretch, unitStretch);
+    QCOMPARE(drawnTitle.points, titlePoints);
+    QCOMPARE(drawnUnit.position.x(), 450.0);
+    QCOMPARE_LE(drawnUnit.position.y(), 605.0);
+    QCOMPARE(drawnUnit.text, variableUnit);
     for (auto* drawn : {&drawnTitle, &drawnUnit}) {
-        QVERIFY(surface.inkBounds(*drawn).right() <= 501);
-        // 5 % wider, it would run off the surface.
-        if (drawn->stretch < 100) {
-            drawn->stretch += 5;
-            QVERIFY(surface.inkBounds(*drawn).right() > 501);
-        }
+        QCOMPARE_LE(surface.inkBounds(*drawn).right(), 501 - kLayoutGap);
+        QCOMPARE_LE(surface.inkBounds(*drawn).bottom(), 621 - kLayoutGap);
+    }
+    // 5 % wider, the title would come too near the edge.
+    if (drawnTitle.stretch < 100) {
+        drawnTitle.stretch += 5;
+        QVERIFY(surface.inkBounds(drawnTitle).right() > 501 - kLayoutGap);
     }
 }
 
-void HistogramDrawingTest::frequencyUnitYieldsToTheTopLabel() {
-    // Two values in one class: the top grid line at y 10, its label in the corner.
+void HistogramDrawingTest::topLabelYieldsToTheCornerUnit() {
+    // Two values in one class and no title: the top grid line at y 10, its
+    // label in the corner unit's rows.
     AnalysisState state = HistogramState(1, 145, 3, {2});
+    state.FrequencyLabel.clear();
     state.FrequencyUnit = u"(人数)"_s;
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    const auto unit = surface.texts[2];
-    QCOMPARE(unit.position, QPointF(0, 0));
+    QCOMPARE(state.UnitHeight, 285.0);
+    // The unit keeps its place, 2 px inside the corner, and its size; it is
+    // condensed to end clear of the axis.
+    const auto unit = surface.texts[1];
     QCOMPARE(unit.text, u"(人数)"_s);
-    QCOMPARE(unit.stretch, 60);
+    QCOMPARE(unit.points, 12.0);
+    const QRectF unitInk = surface.inkBounds(unit);
+    QCOMPARE_GE(unitInk.left(), kInkGap);
+    QCOMPARE_GE(unitInk.top(), kInkGap);
+    QCOMPARE_LE(unitInk.right(), 49 - kInkGap);
+    // The label of the line at y 10 is left out, its position still set.
     const auto labels = FrequencyLabels(surface);
-    QCOMPARE(labels.last().text, u" 2"_s);
-    QCOMPARE(labels.last().position.y(), -2.0);
-    QCOMPARE(labels.last().stretch, 100);
-    QVERIFY(surface.inkBounds(labels.last()).left() - surface.inkBounds(unit).right() >= 2);
-    // Measuring the label at its own size sets nothing on the surface.
-    const QStringList log = surface.log();
-    const qsizetype unitText = log.indexOf(u"DrawText (人数)"_s);
-    QCOMPARE(log.mid(unitText - 3, 5),
-             (QStringList{u"DrawText (℃)"_s, u"SetTextPosition 0 0"_s, u"SetTextStretch 60"_s,
-                          u"DrawText (人数)"_s, u"SetTextStretch 100"_s}));
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().placed.text, u" 1"_s);
+    QCOMPARE(LabelsOf(surface, false).positions, 2);
 }
 
 void HistogramDrawingTest::drawingCarriesOutItsLayout_data() {
@@ -660,8 +788,9 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout_data() {
     QTest::newRow("condensed value labels and titles") << crowded;
     QTest::newRow("a tall bar's thinned grid") << HistogramState(3, 87, 200, {20, 150, 29});
     AnalysisState corner = HistogramState(1, 145, 3, {2});
+    corner.FrequencyLabel.clear();
     corner.FrequencyUnit = u"(人数)"_s;
-    QTest::newRow("the unit yielding to the top label") << corner;
+    QTest::newRow("the top label yielding to the unit, no title") << corner;
     QTest::newRow("empty axes") << HistogramState(0, 33, 51);
 }
 
@@ -678,7 +807,7 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     QList<ChartBox> boxes;
     if (layout.plotted) {
         QCOMPARE(state.UnitHeight, layout.unitHeight);
-        texts = {layout.title, layout.variableUnit, layout.frequencyUnit};
+        texts = {layout.variableUnit, layout.frequencyUnit};
         boxes = layout.bars;
         for (const auto* grid : {&layout.verticalGrid, &layout.horizontalGrid}) {
             for (const GridLineLayout& mark : *grid) {
@@ -688,15 +817,24 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
             }
         }
         lines.append(layout.closingLine);
+        if (layout.titleBoxed)
+            boxes.append(layout.titleBox);
+        texts.append(layout.title);
     }
-    QCOMPARE(surface.texts.size(), texts.size());
-    for (qsizetype k = 0; k < texts.size(); ++k) {
-        const auto& drawn = surface.texts[k];
+    texts.removeIf([](const ChartText& text) { return text.text.isEmpty(); });
+    QStringList drawnTexts = surface.textStrings();
+    drawnTexts.removeAll(QString());
+    QCOMPARE(drawnTexts.size(), texts.size());
+    qsizetype k = 0;
+    for (const auto& drawn : surface.texts) {
+        if (drawn.text.isEmpty())
+            continue;
         QCOMPARE(drawn.text, texts[k].text);
         QCOMPARE(drawn.position, texts[k].position);
         QCOMPARE(drawn.points, texts[k].points);
         QCOMPARE(drawn.stretch, texts[k].stretch);
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
+        ++k;
     }
     QList<ChartLine> drawnLines;
     for (const auto& line : surface.callsOf(Kind::DrawLine)) {
@@ -739,10 +877,10 @@ void HistogramDrawingTest::valueLabelsKeepTheFirstValuesDecimals() {
 
     const auto drawn = ValueLabels(surface);
     QCOMPARE_GE(drawn.size(), 2);
-    for (const auto& placed : drawn) {
-        const int i = int((placed.position.x() - 34) / state.BarWidth);
-        QCOMPARE(placed.position.x(), 34 + i * state.BarWidth);
-        QCOMPARE(placed.text, labels.value(i - 1));
+    for (const auto& label : drawn) {
+        const int i = int((label.line.x - 50) / state.BarWidth);
+        QCOMPARE(label.placed.text, labels.value(i - 1));
+        QVERIFY(OffCentre(surface, label) <= 0.5);
     }
 }
 

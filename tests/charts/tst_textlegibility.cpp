@@ -2,10 +2,18 @@
 #include "classcounting.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
+#include "imageresolution.h"
+#include "japanesefont.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
+#include "surfacelook.h"
+#include "textink.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -17,6 +25,7 @@ namespace {
 
 constexpr double kTableWidth = 325;
 constexpr double kHistogramWidth = 501;
+constexpr double kHeight = 621;
 
 // Characters of names and labels: kanji, kana, full-width and ASCII letters
 // and digits, with descenders and marks that reach far up or down.
@@ -46,28 +55,29 @@ QString RandomUnit(QRandomGenerator& random) {
 }
 
 // Every bound of the table and every value label of the histogram has at
-// most seven characters.
+// most eight characters, such as 「-1234.56」 or 「1000000」.
 bool BoundsShort(double firstValue, double classWidth, int classCount) {
     for (int k = 0; k <= classCount + 1; ++k) {
         const double bound = ClassLowerBound(firstValue, classWidth, k);
         for (const NumberPattern pattern :
              {NumberPattern::TwoDecimals, NumberPattern::OneDecimal, NumberPattern::Width3})
-            if (FormatNumber(bound, pattern).size() > 7)
+            if (FormatNumber(bound, pattern).size() > 8)
                 return false;
     }
     return true;
 }
 
 Generated GenerateState(QRandomGenerator& random) {
-    static const double kWidths[] = {0.05, 0.1, 0.125, 0.2, 0.25, 0.5, 1,  1.5,
-                                     2,    2.5, 5,     10,  20,   25,  50, 100};
+    static const double kWidths[] = {0.05, 0.1, 0.125, 0.2, 0.25, 0.5, 1,    1.5,   2,     2.5,
+                                     5,    10,  20,    25,  50,   100, 1000, 10000, 100000};
     AnalysisState state;
     const int classCount = 1 + random.bounded(40);
     double firstValue = 0;
     double classWidth = 1;
     do {
         classWidth = kWidths[random.bounded(static_cast<int>(std::size(kWidths)))];
-        const double magnitude = std::pow(10.0, random.bounded(5));
+        // Up to populations in the millions.
+        const double magnitude = std::pow(10.0, random.bounded(8));
         firstValue =
             std::round((random.generateDouble() * 2 - 1) * magnitude / classWidth) * classWidth;
         if (random.bounded(4) == 0)
@@ -105,72 +115,275 @@ Generated GenerateState(QRandomGenerator& random) {
     return {state, description};
 }
 
-struct Ink {
-    RecordingSurface::PlacedText placed;
-    QRectF rect;
+// Where a drawn text's ink lands when it is drawn again at a pixel ratio:
+// measured at that many times 96 dpi, in logical pixels. Hinting at the
+// larger size moves it by fractions of a pixel.
+class ScaledInk {
+public:
+    explicit ScaledInk(int ratio)
+        : ratio_(ratio)
+        , device_(1, 1, QImage::Format_RGB32) {
+        SetDotsPerInch(device_, 96 * ratio);
+    }
+
+    QRectF of(const RecordingSurface::PlacedText& placed) {
+        const auto key = std::pair{placed.points, placed.stretch};
+        auto kept = metrics_.find(key);
+        if (kept == metrics_.end()) {
+            QFont font = JapaneseGothicFont(placed.points);
+            font.setPointSizeF(placed.points);
+            SetJapaneseGothicStretch(font, placed.stretch);
+            kept = metrics_.insert(key, QFontMetricsF(font, &device_));
+        }
+        const QRectF ink = TextInkRect(*kept, placed.text);
+        if (ink.isEmpty())
+            return {};
+        return QRectF(ink.x() / ratio_, ink.y() / ratio_, ink.width() / ratio_,
+                      ink.height() / ratio_)
+            .translated(placed.position);
+    }
+
+private:
+    int ratio_;
+    QImage device_;
+    QMap<std::pair<double, int>, QFontMetricsF> metrics_;
 };
 
-QString Describe(const Ink& ink) {
-    return u"「%1」 at (%2, %3) %4 pt %5 %, ink x %6 to %7, y %8 to %9"_s.arg(ink.placed.text)
-        .arg(ink.placed.position.x())
-        .arg(ink.placed.position.y())
-        .arg(ink.placed.points)
-        .arg(ink.placed.stretch)
-        .arg(ink.rect.left())
-        .arg(ink.rect.right())
-        .arg(ink.rect.top())
-        .arg(ink.rect.bottom());
+// One thing a drawing drew, in the order it drew them.
+struct Drawn {
+    enum class Kind { Text, Line, Box, Eraser } kind = Kind::Text;
+    QRectF ink;
+    int order = 0;
+    RecordingSurface::PlacedText placed;
+    // For a text: the grid line drawn just before it, whose label it is.
+    std::optional<RecordingSurface::Call> line;
+    QString what;
+};
+
+QString Describe(const Drawn& drawn) {
+    const QString where = u"x %1 to %2, y %3 to %4"_s.arg(drawn.ink.left())
+                              .arg(drawn.ink.right())
+                              .arg(drawn.ink.top())
+                              .arg(drawn.ink.bottom());
+    if (drawn.kind != Drawn::Kind::Text)
+        return drawn.what + u", "_s + where;
+    return u"「%1」 at (%2, %3) %4 pt %5 %, ink "_s.arg(drawn.placed.text)
+               .arg(drawn.placed.position.x())
+               .arg(drawn.placed.position.y())
+               .arg(drawn.placed.points)
+               .arg(drawn.placed.stretch) +
+           where;
 }
 
-// Two inks with less than two pixels of background between them, both across
-// and down.
-bool Touch(const QRectF& a, const QRectF& b) {
-    return a.left() - b.right() < 2 && b.left() - a.right() < 2 && a.top() - b.bottom() < 2 &&
-           b.top() - a.bottom() < 2;
+// The pixels a line or a box covers, both ends included.
+QRectF Pixels(const RecordingSurface::Call& call) {
+    const double left = std::floor(std::min(call.x, call.x + call.dx));
+    const double top = std::floor(std::min(call.y, call.y + call.dy));
+    const double right = std::floor(std::max(call.x, call.x + call.dx)) + 1;
+    const double bottom = std::floor(std::max(call.y, call.y + call.dy)) + 1;
+    return QRectF(left, top, right - left, bottom - top);
 }
 
-// What is wrong with the texts of one drawing, or nothing. The frequency
-// labels of the usual vertical scale stand 16 pixels apart in 16-point
-// text, touching but never overlapping one another.
-QString Collisions(RecordingSurface& surface, double width, bool usualFrequencyScale) {
-    QList<Ink> inks;
-    for (const auto& placed : surface.texts) {
-        const QRectF rect = surface.inkBounds(placed);
-        if (!rect.isEmpty())
-            inks.append({placed, rect});
-    }
-    for (const Ink& ink : inks) {
-        if (ink.rect.left() < 0 || ink.rect.right() > width)
-            return u"off the surface: "_s + Describe(ink);
-        if (ink.placed.stretch < 60 || ink.placed.stretch > 100 || ink.placed.stretch % 5 != 0)
-            return u"stretch out of its steps: "_s + Describe(ink);
-    }
-    for (qsizetype a = 0; a < inks.size(); ++a) {
-        for (qsizetype b = a + 1; b < inks.size(); ++b) {
-            const bool frequencyLabels = usualFrequencyScale && inks[a].placed.position.x() == 22 &&
-                                         inks[b].placed.position.x() == 22;
-            const bool clash = frequencyLabels ? inks[a].rect.intersects(inks[b].rect)
-                                               : Touch(inks[a].rect, inks[b].rect);
-            if (clash)
-                return u"texts touch: "_s + Describe(inks[a]) + u" and "_s + Describe(inks[b]);
-            // The histogram's value labels stand at y 580; neighbours there keep
-            // more than the 2 px between a number's own digits, or 「140」「145」
-            // read as 「140145」.
-            const bool valueLabels = width == kHistogramWidth &&
-                                     inks[a].placed.position.y() == 580 &&
-                                     inks[b].placed.position.y() == 580;
-            const double across = std::max(inks[b].rect.left() - inks[a].rect.right(),
-                                           inks[a].rect.left() - inks[b].rect.right());
-            if (valueLabels && across < 6)
-                return u"numbers run together: "_s + Describe(inks[a]) + u" and "_s +
-                       Describe(inks[b]);
+// Everything the surface drew since its last Clear, texts with their ink at
+// this ratio (0: as the layout's own query measures it).
+QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
+    ScaledInk scaled(std::max(ratio, 1));
+    QList<Drawn> drawn;
+    qsizetype text = 0;
+    std::optional<RecordingSurface::Call> lastLine;
+    for (const RecordingSurface::Call& call : surface.calls) {
+        const int order = static_cast<int>(drawn.size());
+        switch (call.kind) {
+        case RecordingSurface::Kind::Clear:
+            drawn.clear();
+            lastLine.reset();
+            break;
+        case RecordingSurface::Kind::DrawLine:
+            drawn.append(
+                {Drawn::Kind::Line, Pixels(call), order, {}, {}, RecordingSurface::describe(call)});
+            lastLine = call;
+            break;
+        case RecordingSurface::Kind::FillBox:
+            drawn.append({call.color == kSurfaceBackground ? Drawn::Kind::Eraser : Drawn::Kind::Box,
+                          Pixels(call),
+                          order,
+                          {},
+                          {},
+                          RecordingSurface::describe(call)});
+            lastLine.reset();
+            break;
+        case RecordingSurface::Kind::DrawText: {
+            const RecordingSurface::PlacedText& placed = surface.texts[text++];
+            const QRectF ink = ratio == 0 ? surface.inkBounds(placed) : scaled.of(placed);
+            if (!ink.isEmpty())
+                drawn.append({Drawn::Kind::Text, ink, order, placed, lastLine, {}});
+            lastLine.reset();
+            break;
         }
+        default:
+            break;
+        }
+    }
+    return drawn;
+}
+
+// The background between two inks: the larger of the gaps across and down,
+// negative where they overlap both ways.
+double Gap(const QRectF& a, const QRectF& b) {
+    return std::max(
+        {a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
+}
+
+bool ShareRows(const QRectF& a, const QRectF& b) {
+    return a.top() < b.bottom() + 2 && b.top() < a.bottom() + 2;
+}
+
+// The width of a digit 0's ink at points, at full width.
+double ZeroWidth(double points) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    SetDotsPerInch(device, 96);
+    QFont font = JapaneseGothicFont(points);
+    font.setPointSizeF(points);
+    return QFontMetricsF(font, &device).tightBoundingRect(u"0"_s).width();
+}
+
+// Whether the part of other that comes near ink is hidden by a box of the
+// background drawn after it.
+bool HiddenNear(const Drawn& other, const QRectF& ink, const QList<Drawn>& drawn) {
+    const QRectF near = other.ink.intersected(ink.adjusted(-2, -2, 2, 2));
+    for (const Drawn& eraser : drawn)
+        if (eraser.kind == Drawn::Kind::Eraser && eraser.order > other.order &&
+            eraser.ink.contains(near))
+            return true;
+    return false;
+}
+
+// A grid line of the histogram other than its axes.
+bool VerticalGridLine(const RecordingSurface::Call& line) {
+    return line.dx == 0 && line.x != 49 && line.x != 50;
+}
+bool HorizontalGridLine(const RecordingSurface::Call& line) {
+    return line.dy == 0 && line.y != 580 && line.y != 581;
+}
+
+// What breaks the rule on one drawing at one ratio, or nothing.
+QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio) {
+    const QList<Drawn> drawn = WhatWasDrawn(surface, ratio);
+    QList<const Drawn*> texts;
+    for (const Drawn& d : drawn)
+        if (d.kind == Drawn::Kind::Text)
+            texts.append(&d);
+
+    for (const Drawn* text : texts) {
+        const QRectF& ink = text->ink;
+        const int stretch = text->placed.stretch;
+        if (stretch < 60 || stretch > 100 || stretch % 5 != 0)
+            return u"stretch out of its steps: "_s + Describe(*text);
+        // 2 px from the edge, so no ink touches a saved picture's last
+        // row or column.
+        if (ink.left() < 2 || ink.top() < 2 || ink.right() > area.width() - 2 ||
+            ink.bottom() > area.height() - 2)
+            return u"too near the edge: "_s + Describe(*text);
+        // 2 px from every other ink.
+        for (const Drawn& other : drawn) {
+            if (&other == text || other.kind == Drawn::Kind::Eraser)
+                continue;
+            if (Gap(ink, other.ink) < 2 && !HiddenNear(other, ink, drawn))
+                return u"a text touches other ink: "_s + Describe(*text) + u" and "_s +
+                       Describe(other);
+        }
+    }
+    if (!histogram)
+        return {};
+
+    QList<const Drawn*> valueLabels;
+    for (const Drawn* text : texts) {
+        if (!text->line)
+            continue;
+        const RecordingSurface::Call& line = *text->line;
+        // A label centred on its own line by its ink.
+        if (VerticalGridLine(line)) {
+            valueLabels.append(text);
+            if (std::abs(text->ink.center().x() - (line.x + 0.5)) > 2)
+                return u"a value label off its line at x %1: "_s.arg(line.x) + Describe(*text);
+        } else if (HorizontalGridLine(line)) {
+            if (std::abs(text->ink.center().y() - (line.y + 0.5)) > 2)
+                return u"a frequency label off its line at y %1: "_s.arg(line.y) + Describe(*text);
+            if (49 - text->ink.right() < 3)
+                return u"a frequency label less than 3 px left of the axis: "_s + Describe(*text);
+            // The corner unit a digit's width from a frequency label beside it.
+            for (const Drawn* unit : texts)
+                if (!unit->line && unit->placed.position.x() < 10 &&
+                    unit->placed.position.y() < 10 && ShareRows(unit->ink, text->ink) &&
+                    Gap(unit->ink, text->ink) <
+                        ZeroWidth(std::max(unit->placed.points, text->placed.points)))
+                    return u"the corner unit runs into a frequency label: "_s + Describe(*unit) +
+                           u" and "_s + Describe(*text);
+        }
+    }
+    // Neighbouring value labels a digit's width apart.
+    std::sort(valueLabels.begin(), valueLabels.end(),
+              [](const Drawn* a, const Drawn* b) { return a->ink.left() < b->ink.left(); });
+    for (qsizetype k = 0; k + 1 < valueLabels.size(); ++k) {
+        const Drawn& a = *valueLabels[k];
+        const Drawn& b = *valueLabels[k + 1];
+        if (ShareRows(a.ink, b.ink) &&
+            b.ink.left() - a.ink.right() < ZeroWidth(std::max(a.placed.points, b.placed.points)))
+            return u"numbers run together: "_s + Describe(a) + u" and "_s + Describe(b);
     }
     // Every drawing leaves the surface at full width for the next one.
     const auto stretches = surface.callsOf(RecordingSurface::Kind::SetTextStretch);
     if (!stretches.isEmpty() && stretches.last().x != 100)
         return u"the drawing ends condensed"_s;
     return {};
+}
+
+// The rule on both drawings of a state, as drawn and replayed at 3 ×: the
+// first fault of each drawing, or nothing.
+QString Faults(AnalysisState state) {
+    RecordingSurface table;
+    RecordingSurface histogram;
+    DrawFrequencyTable(state, table);
+    DrawHistogram(state, histogram);
+    QStringList faults;
+    for (const bool isTable : {true, false}) {
+        for (const int ratio : {0, 3}) {
+            const QString fault =
+                isTable ? Faults(table, QSizeF(kTableWidth, kHeight), false, ratio)
+                        : Faults(histogram, QSizeF(kHistogramWidth, kHeight), true, ratio);
+            if (!fault.isEmpty()) {
+                faults.append((isTable ? u"table"_s : u"histogram"_s) +
+                              (ratio == 0 ? u" at 1 ×: "_s : u" at 3 ×: "_s) + fault);
+                break;
+            }
+        }
+    }
+    return faults.join(u"; "_s);
+}
+
+// A class's data file read as loading reads it, counted as the histogram
+// action counts it.
+AnalysisState StateFromFile(const QString& name, const QString& firstValue,
+                            const QString& classWidth) {
+    AnalysisState state;
+    QFile file(QStringLiteral(DOSUBUNPU_LEGIBILITY_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return state;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    state.DataLoaded = 1;
+    state.LineCount = static_cast<int>(std::min<qsizetype>(lines.size(), 200));
+    for (int k = 0; k < state.LineCount; ++k) {
+        state.DataLines[k] = lines[k].trimmed();
+        if (k > 0)
+            state.MaxValue = k == 1 ? TextToNumber(state.DataLines[k])
+                                    : std::max(state.MaxValue, TextToNumber(state.DataLines[k]));
+    }
+    state.FirstValue = TextToNumber(firstValue);
+    state.ClassWidth = TextToNumber(classWidth);
+    state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
+    state.BarWidth = std::floor(435.0 / (state.ClassCount + 2));
+    CountValuesIntoClasses(state);
+    return state;
 }
 
 // A state as counting leaves it: these counts in classes from firstValue on.
@@ -197,12 +410,14 @@ class TextLegibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void noTextTouchesAnotherOrLeavesTheSurface_data();
-    void noTextTouchesAnotherOrLeavesTheSurface();
+    void nothingCanBeMisread_data();
+    void nothingCanBeMisread();
+    void classesDataNothingCanBeMisread_data();
+    void classesDataNothingCanBeMisread();
     void generatedStates();
 };
 
-void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface_data() {
+void TextLegibilityTest::nothingCanBeMisread_data() {
     QTest::addColumn<AnalysisState>("state");
 
     const QString header = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
@@ -225,8 +440,22 @@ void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface_data() {
         << CountedState(0, 1, {10, 9, 150, 12, 18}, u"読書時間(時間) 人数(人)"_s);
     QTest::newRow("two values in one class: the top label in the unit's corner")
         << CountedState(0, 1, {2}, u"x(y) 度数(人数)"_s);
+    QTest::newRow("few values: 「(人)」 beside the top label")
+        << CountedState(0, 1, {1, 3, 2}, u"x(y) 度数(人)"_s);
     QTest::newRow("seven-character bounds, 40 classes")
         << CountedState(-1234.5, 0.5, forty, u"x(y) 度数(人)"_s);
+    QTest::newRow("eight-character bounds, 40 classes")
+        << CountedState(-1234.56, 0.01, forty, u"x(y) 度数(人)"_s);
+    QTest::newRow("populations in the millions, 1000000 / 1000000")
+        << CountedState(1000000, 1000000, {3, 5, 9, 4, 2}, u"人口(人) 市の数(市)"_s);
+    QTest::newRow("three-digit frequency labels: 150 of 199 in one of 40 classes") << CountedState(
+        0, 1,
+        [] {
+            QList<int> counts(40, 1);
+            counts[20] = 160;
+            return counts;
+        }(),
+        u"通学時間(分) 人数(人)"_s);
     // U+FFFD, an undecodable byte, rises above its line into the heading's.
     QTest::newRow("a replacement character in the unit under a descending name")
         << CountedState(10, 5, {1, 2, 3}, u"ハンドボールの記録gj)(\uFFFD19) 人数(人)"_s);
@@ -236,36 +465,56 @@ void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface_data() {
                         u"１２月の気温年ごとの１２月の気温年ご（ｍ／ｓ）"_s);
 }
 
-void TextLegibilityTest::noTextTouchesAnotherOrLeavesTheSurface() {
+void TextLegibilityTest::nothingCanBeMisread() {
     QFETCH(AnalysisState, state);
+    const QString fault = Faults(state);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
 
-    RecordingSurface table;
-    RecordingSurface histogram;
-    DrawFrequencyTable(state, table);
-    DrawHistogram(state, histogram);
-    const QString tableFault = Collisions(table, kTableWidth, true);
-    QVERIFY2(tableFault.isEmpty(), qPrintable(u"table: "_s + tableFault));
-    const QString histogramFault = Collisions(histogram, kHistogramWidth, state.UnitHeight >= 4);
-    QVERIFY2(histogramFault.isEmpty(), qPrintable(u"histogram: "_s + histogramFault));
+void TextLegibilityTest::classesDataNothingCanBeMisread_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("199 scores, 0 / 2.5: 40 classes")
+        << StateFromFile(u"scores199.txt"_s, u"0"_s, u"2.5"_s);
+    QTest::newRow("199 scores, 0 / 4: 25 classes")
+        << StateFromFile(u"scores199.txt"_s, u"0"_s, u"4"_s);
+    QTest::newRow("199 scores, 0 / 3.5: 29 classes")
+        << StateFromFile(u"scores199.txt"_s, u"0"_s, u"3.5"_s);
+    QTest::newRow("199 scores, 0 / 3: 34 classes")
+        << StateFromFile(u"scores199.txt"_s, u"0"_s, u"3"_s);
+    QTest::newRow("city populations, 0 / 100000")
+        << StateFromFile(u"populations.txt"_s, u"0"_s, u"100000"_s);
+    QTest::newRow("40 heights, 135 / 5") << StateFromFile(u"heights40.txt"_s, u"135"_s, u"5"_s);
+    QTest::newRow("the program's own example, 2 / 0.5")
+        << StateFromFile(u"example.txt"_s, u"2"_s, u"0.5"_s);
+    QTest::newRow("a bar taller than the usual scale, 0 / 5")
+        << StateFromFile(u"tallbar.txt"_s, u"0"_s, u"5"_s);
+    QTest::newRow("the handball header, 10 / 2")
+        << StateFromFile(u"handball.txt"_s, u"10"_s, u"2"_s);
+    QTest::newRow("temperatures below zero, -10 / 1")
+        << StateFromFile(u"temps.txt"_s, u"-10"_s, u"1"_s);
+}
+
+void TextLegibilityTest::classesDataNothingCanBeMisread() {
+    QFETCH(AnalysisState, state);
+    QVERIFY2(state.TotalCount > 0, "the data file is read and counted");
+    const QString fault = Faults(state);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TextLegibilityTest::generatedStates() {
     // A fixed seed: a failure names its state and happens again.
     QRandomGenerator random(20261222);
-    for (int n = 0; n < 400; ++n) {
-        Generated generated = GenerateState(random);
-        RecordingSurface table;
-        RecordingSurface histogram;
-        DrawFrequencyTable(generated.state, table);
-        DrawHistogram(generated.state, histogram);
-        const QString tableFault = Collisions(table, kTableWidth, true);
-        QVERIFY2(tableFault.isEmpty(), qPrintable(u"state %1 (%2), table: %3"_s.arg(n).arg(
-                                           generated.description, tableFault)));
-        const QString histogramFault =
-            Collisions(histogram, kHistogramWidth, generated.state.UnitHeight >= 4);
-        QVERIFY2(histogramFault.isEmpty(), qPrintable(u"state %1 (%2), histogram: %3"_s.arg(n).arg(
-                                               generated.description, histogramFault)));
+    constexpr int kStates = 400;
+    QStringList failed;
+    for (int n = 0; n < kStates; ++n) {
+        const Generated generated = GenerateState(random);
+        const QString fault = Faults(generated.state);
+        if (!fault.isEmpty())
+            failed.append(u"state %1 (%2), %3"_s.arg(n).arg(generated.description, fault));
     }
+    QVERIFY2(failed.isEmpty(), qPrintable(u"%1 of %2 states: "_s.arg(failed.size()).arg(kStates) +
+                                          failed.mid(0, 3).join(u"\n"_s)));
 }
 
 QTEST_MAIN(TextLegibilityTest)

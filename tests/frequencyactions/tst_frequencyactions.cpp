@@ -593,7 +593,8 @@ void FrequencyActionsTest::followingTheSuggestionCountsEveryValue() {
 void FrequencyActionsTest::histogramWithoutClassesDropsTheEarlierBars() {
     LoadValues(state_, {u"2"_s, u"7.4"_s});
     MakeHistogram(state_, u"2"_s, u"0.5"_s, platform_->services, *table_, *histogram_);
-    QCOMPARE(CallsSinceClear(*histogram_, RecordingSurface::Kind::FillBox), 11);
+    // Eleven bars and the title's box.
+    QCOMPARE(CallsSinceClear(*histogram_, RecordingSurface::Kind::FillBox), 12);
 
     bool checkedWhileOpen = false;
     platform_->messageBox.whileOpen = [&] {

@@ -159,12 +159,22 @@ void CheckRefusal(const Input& input, const Run& run, const RecordingSurface& ta
             "a refused run leaves the empty histogram axes", detail);
 }
 
+// The bars: the boxes filled in their colour. The title's box is filled in
+// the background.
+QList<RecordingSurface::Call> Bars(const RecordingSurface& histogram) {
+    QList<RecordingSurface::Call> bars;
+    for (const RecordingSurface::Call& box : histogram.callsOf(RecordingSurface::Kind::FillBox))
+        if (box.color == kBarColor)
+            bars.append(box);
+    return bars;
+}
+
 void CheckBars(const Input& input, const AnalysisState& state, const RecordingSurface& histogram,
                const QImage& image) {
     const auto detail = [&] {
         return Describe(input, state);
     };
-    for (const RecordingSurface::Call& bar : histogram.callsOf(RecordingSurface::Kind::FillBox)) {
+    for (const RecordingSurface::Call& bar : Bars(histogram)) {
         Require(bar.y == kAxisBottom && bar.dy <= 0 && bar.y + bar.dy >= kAxisTop,
                 "no bar runs above the axis or below it", [&] {
                     return detail() +

@@ -30,6 +30,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(AnalysisState)
+
 namespace {
 
 const QColor kYellow = kSurfaceBackground;
@@ -40,6 +42,42 @@ const QPoint kTablePlace(146, 66);
 const QPoint kHistogramPlace(482, 66);
 
 enum class Picture { Table, Histogram, Both };
+
+// A histogram's state as counting leaves it: these counts in classes of
+// width from first on, under the header.
+AnalysisState HistogramOf(double first, double width, const QList<int>& counts,
+                          const QString& header) {
+    AnalysisState state;
+    state.DataLines[0] = header;
+    state.DataLoaded = 1;
+    state.FirstValue = first;
+    state.ClassWidth = width;
+    state.ClassCount = counts.size();
+    state.BarWidth = std::floor(435.0 / (counts.size() + 2));
+    for (qsizetype k = 0; k < counts.size(); ++k) {
+        state.Frequencies[k] = counts[k];
+        state.TotalCount += counts[k];
+    }
+    state.LineCount = state.TotalCount + 1;
+    return state;
+}
+
+// The first non-background pixel's distance from each edge: left, top,
+// right and bottom, in the image's own pixels; -1 each for no ink at all.
+QList<int> InkMargins(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != kSurfaceBackground) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {-1, -1, -1, -1};
+    return {left, top, image.width() - 1 - right, image.height() - 1 - bottom};
+}
 
 bool Near(QColor a, QColor b, int tolerance = 8) {
     return std::abs(a.red() - b.red()) <= tolerance &&
@@ -144,6 +182,8 @@ private slots:
     void copyPutsTheScreensImageOnTheClipboard();
     void savedPictureIsThreeTimesAt288Dpi_data();
     void savedPictureIsThreeTimesAt288Dpi();
+    void histogramInkKeepsInsideThePicture_data();
+    void histogramInkKeepsInsideThePicture();
     void saveProposesTheDataFolder_data();
     void saveProposesTheDataFolder();
     void cancelledSaveWritesNothing();
@@ -308,6 +348,51 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
                                                          : SavedBothPictures(pictures());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), drawn);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{u"chosen.png"_s});
+}
+
+void PictureExportTest::histogramInkKeepsInsideThePicture_data() {
+    QTest::addColumn<AnalysisState>("state");
+    QTest::addColumn<double>("ratio");
+
+    const QList<std::pair<const char*, AnalysisState>> states = {
+        {"the hints example", HintsExampleState()},
+        {"few values: 「(人)」 in the corner",
+         HistogramOf(0, 1, {1, 3, 2}, u"身長(cm) 人数(人)"_s)},
+        {"a tall bar", HistogramOf(0, 5, {8, 4, 160, 9, 3, 6, 8, 1}, u"通学時間(分) 人数(人)"_s)},
+        {"populations in the millions",
+         HistogramOf(0, 100000, {12, 20, 9, 6, 4, 3, 2, 2, 1, 1}, u"市の人口(人) 市の数(市)"_s)},
+    };
+    for (const auto& [name, state] : states)
+        for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::addRow("%s at %g", name, ratio) << state << ratio;
+}
+
+// Drawn at any pixel ratio, as a window on that screen draws it and as the
+// saved picture is, no ink lies within 2 px of the picture's edge: 「(人)」
+// starts inside the corner and nothing touches the last row or column.
+void PictureExportTest::histogramInkKeepsInsideThePicture() {
+    QFETCH(AnalysisState, state);
+    QFETCH(double, ratio);
+
+    SurfaceImage table = BlankSurfaceImage(kTable);
+    SurfaceImage onScreen = BlankSurfaceImage(kHistogram, ratio);
+    SurfaceImage atOne = BlankSurfaceImage(kHistogram);
+    DrawFrequencyTable(state, table);
+    AnalysisState drawn = state;
+    DrawHistogram(drawn, onScreen);
+    drawn = state;
+    DrawHistogram(drawn, atOne);
+
+    const QImage replayed = atOne.rendered(ratio);
+    for (const QImage* image : {&onScreen.image(), &replayed}) {
+        const QList<int> margins = InkMargins(*image);
+        for (const int margin : margins)
+            QVERIFY2(
+                margin >= qCeil(2 * ratio),
+                qPrintable(u"ink %1 device pixels from an edge (left, top, right, bottom)"_s.arg(
+                    QString::number(margins[0]) + u", "_s + QString::number(margins[1]) + u", "_s +
+                    QString::number(margins[2]) + u", "_s + QString::number(margins[3]))));
+    }
 }
 
 void PictureExportTest::saveProposesTheDataFolder_data() {
