@@ -26,4 +26,12 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDOSUBUNPU_SANITIZE=ON \
       -DDOSUBUNPU_BUILD_BENCHMARKS=OFF -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
 cmake --build build-sanitize --parallel "$jobs"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+# LeakSanitizer's own stop-the-world tracer now and then crashes at exit, after
+# a test has passed (https://github.com/google/sanitizers/issues/1353). Only
+# then are the failed tests run once more; any other failure stands.
+log=build-sanitize/ctest-output.txt
+if ! ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" 2>&1 | tee "$log"; then
+    grep -q "Tracer caught signal" "$log" || exit 1
+    echo "LeakSanitizer's tracer crashed; running the failed tests once more."
+    ctest --test-dir build-sanitize --output-on-failure --rerun-failed
+fi
