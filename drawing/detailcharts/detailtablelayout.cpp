@@ -450,15 +450,13 @@ void TrySizes(const DetailTableContent& content, TextMeasure& measure, Accept ac
     for (double points = kDetailTablePoints; points >= kDetailSmallestPoints; points -= kSizeStep) {
         const double smallestValues = std::max(kDetailSmallestPoints, points - kValuesSmaller);
         for (double values = points; values >= smallestValues; values -= kSizeStep)
-            if (fitsAt(points, values,
-                       points <= kDetailSmallestPoints && values <= smallestValues))
+            if (fitsAt(points, values, points <= kDetailSmallestPoints && values <= smallestValues))
                 return;
     }
     // Smaller than is meant for reading rather than a table without some of
     // its classes: the same steps on down, the values still at most 2 points
     // smaller than the table.
-    for (double points = kDetailSmallestPoints; points >= kDetailLeastPoints;
-         points -= kSizeStep) {
+    for (double points = kDetailSmallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
         const double smallestValues = std::max(kDetailLeastPoints, points - kValuesSmaller);
         for (double values = std::min(points, kDetailSmallestPoints - kSizeStep);
              values >= smallestValues; values -= kSizeStep)
@@ -507,8 +505,8 @@ public:
         }
         if (x1 > right_ || y1 > bottom_)
             leftOut_ = true;
-        picture_.shapes.push_back(PictureLine{
-            {x0, y0}, {std::min(x1, right_), std::min(y1, bottom_)}, kRuleColor});
+        picture_.shapes.push_back(
+            PictureLine{{x0, y0}, {std::min(x1, right_), std::min(y1, bottom_)}, kRuleColor});
     }
     // Whether a text or a rule did not fit.
     bool leftOut() const { return leftOut_; }
@@ -664,9 +662,8 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         const double columnRight = std::min(right, x + entryWidth);
         valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
         if (!Stacked(plan, values.form, i)) {
-            valueCut |= !valuesOut.leftWithin(content.values[i].second,
-                                              x + plan.nameWidth + plan.valueIndent, y,
-                                              columnRight);
+            valueCut |= !valuesOut.leftWithin(
+                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
             continue;
         }
@@ -705,13 +702,15 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
         return fits.has_value();
     });
     // Nothing fits at the least size: the values beside the table when they
-    // fit there across, under it otherwise.
+    // fit there across, under it otherwise, each group's in its column.
     const Plan plan = chosenPlan ? *chosenPlan : smallest;
+    const int columns = plan.valueColumns;
     const ValuesPlacement values =
-        placement ? *placement
-                  : ValuesPlacement{PictureSize(plan, {true, ValueForm::Stacked, 1}).width() <=
-                                        area.width(),
-                                    ValueForm::Stacked, 1};
+        placement
+            ? *placement
+            : ValuesPlacement{PictureSize(plan, {true, ValueForm::Stacked, columns}).width() <=
+                                  area.width(),
+                              ValueForm::Stacked, columns};
     auto [picture, leftOut] =
         WritePicture(content, plan, values, size, size.height() - kLeastEdge, measure);
     if (!leftOut)

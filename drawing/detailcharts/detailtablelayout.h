@@ -4,8 +4,8 @@
 
 #include <QSizeF>
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 #include <utility>
 #include <vector>
 

@@ -235,8 +235,8 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
             return std::all_of(bounds.begin(), bounds.end(),
                                [&](const QString& bound) { return texts.contains(bound); });
         };
-        const bool whole = texts.contains(u"合計"_s) && shownAll(shown.lowerBounds) &&
-                           shownAll(shown.upperBounds);
+        const bool whole =
+            texts.contains(u"合計"_s) && shownAll(shown.lowerBounds) && shownAll(shown.upperBounds);
         for (const PictureText& text : table->layout().texts) {
             const bool inTheTable = text.text == u"合計"_s || text.text == u"階級値"_s;
             const double least = size == DetailWindow::kDefaultSize ? (inTheTable ? smallest : 9)
@@ -308,6 +308,16 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         // Both named in the legend and beside their box plots.
         const QStringList texts = DetailFixture::texts(graph->layout());
         QVERIFY2(texts.count(u"2組のきろく"_s) == 2, qPrintable(where + texts.join(u' ')));
+        // Never a table short of some classes or a group's 合計 without a word.
+        const QStringList tableTexts = DetailFixture::texts(table->layout());
+        bool whole = tableTexts.contains(u"合計"_s);
+        for (const QStringList& bounds : {shown.lowerBounds, shown.upperBounds})
+            for (const QString& bound : bounds)
+                whole = whole && tableTexts.contains(bound);
+        for (const GroupColumns& group : shown.groups)
+            whole = whole && tableTexts.contains(QString::number(group.total));
+        QVERIFY2(whole || tableTexts.contains(kDetailTableCut),
+                 qPrintable(where + u"the table lost rows silently"_s));
     }
 }
 
