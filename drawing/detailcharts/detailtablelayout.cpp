@@ -438,25 +438,42 @@ void TrySizes(const DetailTableContent& content, TextMeasure& measure, Accept ac
     };
     const Measured& largest = at(kDetailTablePoints);
     const Plan judgedFrom = PlanAt(largest, largest, content, true);
+    // The last size of each run is measured even when judged too large.
+    const auto fitsAt = [&](double points, double values, bool last) {
+        if (!accept(Scaled(judgedFrom, points, values), true) && !last)
+            return false;
+        for (const bool tight : {false, true})
+            if (accept(PlanAt(at(points), at(values), content, tight), false))
+                return true;
+        return false;
+    };
     for (double points = kDetailTablePoints; points >= kDetailSmallestPoints; points -= kSizeStep) {
         const double smallestValues = std::max(kDetailSmallestPoints, points - kValuesSmaller);
-        for (double values = points; values >= smallestValues; values -= kSizeStep) {
-            const bool last = points <= kDetailSmallestPoints && values <= smallestValues;
-            if (!accept(Scaled(judgedFrom, points, values), true) && !last)
-                continue;
-            for (const bool tight : {false, true})
-                if (accept(PlanAt(at(points), at(values), content, tight), false))
-                    return;
-        }
+        for (double values = points; values >= smallestValues; values -= kSizeStep)
+            if (fitsAt(points, values, points <= kDetailSmallestPoints && values <= smallestValues))
+                return;
+    }
+    // Smaller than is meant for reading rather than a table without some of
+    // its classes: the same steps on down, the values still at most 2 points
+    // smaller than the table.
+    for (double points = kDetailSmallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
+        const double smallestValues = std::max(kDetailLeastPoints, points - kValuesSmaller);
+        for (double values = std::min(points, kDetailSmallestPoints - kSizeStep);
+             values >= smallestValues; values -= kSizeStep)
+            if (fitsAt(points, values, points <= kDetailLeastPoints && values <= smallestValues))
+                return;
     }
 }
 
 class TableWriter {
 public:
-    TableWriter(DetailPicture& picture, TextMeasure& measure, double points)
+    // Everything it writes ends at bottom at the lowest.
+    TableWriter(DetailPicture& picture, TextMeasure& measure, double points, double bottom)
         : picture_(picture)
         , measure_(measure)
-        , points_(points) {}
+        , points_(points)
+        , right_(picture.size.width() - kLeastEdge)
+        , bottom_(bottom) {}
 
     // The text with its ink's left edge at x, its line box top at y.
     void left(const QString& text, const QRectF& ink, double x, double y) {
@@ -468,19 +485,31 @@ public:
     void centred(const QString& text, const QRectF& ink, double x, double y) {
         place(text, ink, x - (ink.isEmpty() ? 0 : ink.center().x()), y);
     }
-    // Condensed or cut to end within right.
-    void leftWithin(const QString& text, double x, double y, double right) {
+    // Condensed or cut to end within right; false when cut.
+    bool leftWithin(const QString& text, double x, double y, double right) {
         const FittedWidth fitted = FitToWidth(measure_, text, points_, right - x);
         if (fitted.text.isEmpty())
-            return;
+            return text.isEmpty();
         const QPointF position(x - std::min(0.0, fitted.ink.left()), y);
         add({fitted.text, position, points_, fitted.stretch, kTextColor,
              fitted.ink.translated(position)});
+        return fitted.text == text;
     }
     void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
+    // A rule across or down, from its top or left end: one reaching past the
+    // edges stops there.
     void line(double x0, double y0, double x1, double y1) {
-        picture_.shapes.push_back(PictureLine{{x0, y0}, {x1, y1}, kRuleColor});
+        if (x0 > right_ || y0 > bottom_) {
+            leftOut_ = true;
+            return;
+        }
+        if (x1 > right_ || y1 > bottom_)
+            leftOut_ = true;
+        picture_.shapes.push_back(
+            PictureLine{{x0, y0}, {std::min(x1, right_), std::min(y1, bottom_)}, kRuleColor});
     }
+    // Whether a text or a rule did not fit.
+    bool leftOut() const { return leftOut_; }
 
 private:
     void place(const QString& text, const QRectF& ink, double x, double y) {
@@ -490,19 +519,22 @@ private:
         add({text, position, points_, 100, kTextColor,
              ink.isEmpty() ? ink : ink.translated(position)});
     }
-    // A line that would reach past the bottom edge is left out whole rather
-    // than cut through: a window too low for every class shows the first.
-    // So is a cell past the right edge, when two groups' columns do not fit.
+    // A line that would reach past the bottom is left out whole rather than
+    // cut through, and so is a cell past the right edge.
     void add(const PictureText& text) {
-        if (!text.ink.isEmpty() && (text.ink.bottom() > picture_.size.height() - kLeastEdge ||
-                                    text.ink.right() > picture_.size.width() - kLeastEdge))
+        if (!text.ink.isEmpty() && (text.ink.bottom() > bottom_ || text.ink.right() > right_)) {
+            leftOut_ = true;
             return;
+        }
         picture_.texts.push_back(text);
     }
 
     DetailPicture& picture_;
     TextMeasure& measure_;
     double points_;
+    double right_;
+    double bottom_;
+    bool leftOut_ = false;
 };
 
 void WriteTable(const DetailTableContent& content, const Measured& m, const Plan& plan,
@@ -584,9 +616,69 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
 
 DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
-    TableWriter out(picture, measure, kMessagePoints);
+    TableWriter out(picture, measure, kMessagePoints, size.height() - kLeastEdge);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
     return picture;
+}
+
+// The table, its notes and the values at the plan's sizes, each text and
+// rule ending at bottom at the lowest; whether one did not fit.
+std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, const Plan& plan,
+                                            const ValuesPlacement& values, QSizeF size,
+                                            double bottom, TextMeasure& measure) {
+    const Measured chosen = Measure(content, plan.points, measure);
+    const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
+
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
+    TableWriter out(picture, measure, plan.points, bottom);
+    const QPointF origin(kEdge, kEdge);
+    WriteTable(content, chosen, plan, origin, out);
+
+    const double right = size.width() - kEdge;
+    const double tableBottom = kEdge + plan.tableHeight;
+    double valuesLeft = kEdge;
+    double valuesTop = 0;
+    double notesTop = tableBottom + kBlockGap / 2;
+    if (values.beside) {
+        valuesLeft = kEdge + plan.tableWidth + kBlockGap;
+        valuesTop = kEdge;
+        notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
+    }
+    TableWriter valuesOut(picture, measure, plan.valuesPoints, bottom);
+    const double lineInk = chosenValues.lineInkBottom - chosenValues.lineInkTop;
+    const double lead = (plan.linePitch - lineInk) / 2 - chosenValues.lineInkTop;
+    for (std::size_t i = 0; i < chosenValues.notes.size(); ++i)
+        valuesOut.leftWithin(content.notes[i], kEdge, notesTop + lead + i * plan.linePitch, right);
+    if (!values.beside)
+        valuesTop = notesTop + plan.notesHeight + kBlockGap / 2;
+    const std::size_t perColumn = PerColumn(plan, values);
+    const double entryWidth = EntryWidth(plan, values.form);
+    bool valueCut = false;
+    double y = valuesTop + lead;
+    for (std::size_t i = 0; i < content.values.size(); ++i) {
+        if (i % perColumn == 0)
+            y = valuesTop + lead;
+        const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
+        const double columnRight = std::min(right, x + entryWidth);
+        valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        if (!Stacked(plan, values.form, i)) {
+            valueCut |= !valuesOut.leftWithin(
+                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+            y += plan.linePitch;
+            continue;
+        }
+        const QStringList pieces = ValuePieces(content.values[i].second);
+        qsizetype next = 0;
+        for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
+            y += plan.linePitch;
+            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                              x + plan.valueIndent, y, columnRight);
+            next += count;
+        }
+        y += plan.linePitch;
+    }
+    const bool leftOut = out.leftOut() || valuesOut.leftOut() || valueCut;
+    return {std::move(picture), leftOut};
 }
 
 } // namespace
@@ -609,64 +701,28 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
         }
         return fits.has_value();
     });
-    // Nothing fits at the smallest size: the values beside the table when
-    // they fit there across, and the rest cut at the edge.
+    // Nothing fits at the least size: the values beside the table when they
+    // fit there across, under it otherwise, each group's in its column.
     const Plan plan = chosenPlan ? *chosenPlan : smallest;
+    const int columns = plan.valueColumns;
     const ValuesPlacement values =
-        placement ? *placement
-                  : ValuesPlacement{PictureSize(plan, {true, ValueForm::Stacked, 1}).width() <=
-                                        area.width(),
-                                    ValueForm::Stacked, 1};
-    const Measured chosen = Measure(content, plan.points, measure);
-    const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
-
-    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
-    TableWriter out(picture, measure, plan.points);
-    const QPointF origin(kEdge, kEdge);
-    WriteTable(content, chosen, plan, origin, out);
-
-    const double right = size.width() - kEdge;
-    const double tableBottom = kEdge + plan.tableHeight;
-    double valuesLeft = kEdge;
-    double valuesTop = 0;
-    double notesTop = tableBottom + kBlockGap / 2;
-    if (values.beside) {
-        valuesLeft = kEdge + plan.tableWidth + kBlockGap;
-        valuesTop = kEdge;
-        notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
-    }
-    TableWriter valuesOut(picture, measure, plan.valuesPoints);
-    const double lineInk = chosenValues.lineInkBottom - chosenValues.lineInkTop;
-    const double lead = (plan.linePitch - lineInk) / 2 - chosenValues.lineInkTop;
-    for (std::size_t i = 0; i < chosenValues.notes.size(); ++i)
-        valuesOut.leftWithin(content.notes[i], kEdge, notesTop + lead + i * plan.linePitch, right);
-    if (!values.beside)
-        valuesTop = notesTop + plan.notesHeight + kBlockGap / 2;
-    const std::size_t perColumn = PerColumn(plan, values);
-    const double entryWidth = EntryWidth(plan, values.form);
-    double y = valuesTop + lead;
-    for (std::size_t i = 0; i < content.values.size(); ++i) {
-        if (i % perColumn == 0)
-            y = valuesTop + lead;
-        const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
-        const double columnRight = std::min(right, x + entryWidth);
-        valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
-        if (!Stacked(plan, values.form, i)) {
-            valuesOut.leftWithin(content.values[i].second, x + plan.nameWidth + plan.valueIndent, y,
-                                 columnRight);
-            y += plan.linePitch;
-            continue;
-        }
-        const QStringList pieces = ValuePieces(content.values[i].second);
-        qsizetype next = 0;
-        for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
-            y += plan.linePitch;
-            valuesOut.leftWithin(pieces.mid(next, count).join(QString()), x + plan.valueIndent, y,
-                                 columnRight);
-            next += count;
-        }
-        y += plan.linePitch;
-    }
+        placement
+            ? *placement
+            : ValuesPlacement{PictureSize(plan, {true, ValueForm::Stacked, columns}).width() <=
+                                  area.width(),
+                              ValueForm::Stacked, columns};
+    auto [picture, leftOut] =
+        WritePicture(content, plan, values, size, size.height() - kLeastEdge, measure);
+    if (!leftOut)
+        return picture;
+    // Never a table short of some classes without a word: what fits whole
+    // above a line at the foot that says there is more.
+    const QRectF cutInk = measure.ink(kDetailTableCut.toString(), kDetailSmallestPoints);
+    const double cutInkTop = size.height() - kEdge - cutInk.height();
+    picture = WritePicture(content, plan, values, size, cutInkTop - kBlockGap / 2, measure).first;
+    TableWriter cutOut(picture, measure, kDetailSmallestPoints, size.height() - kLeastEdge);
+    cutOut.leftWithin(kDetailTableCut.toString(), kEdge, cutInkTop - cutInk.top(),
+                      size.width() - kEdge);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <utility>
 #include <vector>
 
@@ -50,10 +51,18 @@ struct DetailTableContent {
 
 inline constexpr double kDetailTablePoints = 12;
 inline constexpr double kDetailSmallestPoints = 9;
+// Where nothing fits at 9 points, the table goes on shrinking rather than
+// lose classes, down to this: its digits still read at 96 dpi.
+inline constexpr double kDetailLeastPoints = 7;
+
+// Said at the foot of a picture too small for the table even at the least
+// size, which then shows only what fits whole.
+inline constexpr QStringView kDetailTableCut = u"ウィンドウを大きくすると、表のすべてが見えます。";
 
 // Lays the table out in a picture of the given size: the largest size from
 // 12 points down to 9 at which the table, its notes and the values fit, the
-// values beside the table while they fit there, under it otherwise.
+// values beside the table while they fit there, under it otherwise; below
+// 9 points only when nothing fits at 9.
 DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
                                 TextMeasure& measure);
 

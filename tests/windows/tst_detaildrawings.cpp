@@ -226,14 +226,27 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
 
         // At the default size the table's text, up to 20 classes, reads at
-        // 12 points at least; every text at 9 at least.
+        // 12 points at least; every text at 9 at least, unless the table
+        // needs less at the smallest size to show every class and its 合計.
         const double smallest =
             shown.classes.classCount <= 20 && size == DetailWindow::kDefaultSize ? 12 : 9;
+        const QStringList texts = DetailFixture::texts(table->layout());
+        const auto shownAll = [&](const QStringList& bounds) {
+            return std::all_of(bounds.begin(), bounds.end(),
+                               [&](const QString& bound) { return texts.contains(bound); });
+        };
+        const bool whole =
+            texts.contains(u"合計"_s) && shownAll(shown.lowerBounds) && shownAll(shown.upperBounds);
         for (const PictureText& text : table->layout().texts) {
             const bool inTheTable = text.text == u"合計"_s || text.text == u"階級値"_s;
-            QVERIFY2(text.points >= (inTheTable ? smallest : 9),
-                     qPrintable(where + u"too small: "_s + Describe(text)));
+            const double least = size == DetailWindow::kDefaultSize ? (inTheTable ? smallest : 9)
+                                 : whole                            ? kDetailLeastPoints
+                                                                    : 9;
+            QVERIFY2(text.points >= least, qPrintable(where + u"too small: "_s + Describe(text)));
         }
+        // Never a table short of some classes without a word.
+        QVERIFY2(whole || texts.contains(kDetailTableCut),
+                 qPrintable(where + u"the table lost rows silently"_s));
         if (size == DetailWindow::kDefaultSize)
             QVERIFY2(DetailFixture::texts(table->layout()).contains(u"合計"_s),
                      qPrintable(where + u"the table does not fit"_s));
@@ -295,6 +308,16 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         // Both named in the legend and beside their box plots.
         const QStringList texts = DetailFixture::texts(graph->layout());
         QVERIFY2(texts.count(u"2組のきろく"_s) == 2, qPrintable(where + texts.join(u' ')));
+        // Never a table short of some classes or a group's 合計 without a word.
+        const QStringList tableTexts = DetailFixture::texts(table->layout());
+        bool whole = tableTexts.contains(u"合計"_s);
+        for (const QStringList& bounds : {shown.lowerBounds, shown.upperBounds})
+            for (const QString& bound : bounds)
+                whole = whole && tableTexts.contains(bound);
+        for (const GroupColumns& group : shown.groups)
+            whole = whole && tableTexts.contains(QString::number(group.total));
+        QVERIFY2(whole || tableTexts.contains(kDetailTableCut),
+                 qPrintable(where + u"the table lost rows silently"_s));
     }
 }
 
