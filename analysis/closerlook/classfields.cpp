@@ -2,7 +2,6 @@
 #include "closerlook.h"
 #include "exactdecimal.h"
 #include "numberconversions.h"
-#include "numberfield.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,7 @@ FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthT
         return {};
 
     const double firstValue = TextToNumber(firstValueText);
-    if (!BeginsWithNumber(firstValueText) || !std::isfinite(firstValue))
+    if (!ReadsNumber(firstValueText) || !std::isfinite(firstValue))
         return Refused(ClassField::FirstValue, u"最初の値を数で書きましょう。"_s);
     const double shownFirst = RoundToShownPrecision(firstValue);
     if (shownFirst > largest) {

@@ -2,7 +2,6 @@
 #include "closerlook.h"
 #include "exactdecimal.h"
 #include "numberconversions.h"
-#include "numberfield.h"
 
 #include <array>
 #include <cmath>
@@ -127,7 +126,7 @@ std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView
                                          Step step) {
     const double width = TextToNumber(classWidthText);
     const double first = TextToNumber(firstValueText);
-    if (!BeginsWithNumber(firstValueText) || !std::isfinite(first) || !(width > 0) ||
+    if (!ReadsNumber(firstValueText) || !std::isfinite(first) || !(width > 0) ||
         !std::isfinite(width))
         return std::nullopt;
     return ShortestText(

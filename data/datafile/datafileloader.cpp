@@ -272,38 +272,6 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
     return largest;
 }
 
-// Whether the text begins, past the blanks the reading rule passes over, with
-// what TextToNumber takes for a number: a sign at most, then digits with one
-// full stop at most among them. Anything else reads as 0.
-bool StartsWithNumber(QStringView text) {
-    const auto folded = [](QChar c) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９')
-            return char16_t(u - u'０' + u'0');
-        if (u == u'．' || u == u'。')
-            return u'.';
-        if (u == u'＋' || u == u'－' || u == u'−' || u == u'ー')
-            return u'+';
-        return u == u'-' ? u'+' : u;
-    };
-    bool signSeen = false;
-    bool pointSeen = false;
-    for (const QChar c : text) {
-        const char16_t u = folded(c);
-        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\u3000')
-            continue;
-        if (u >= u'0' && u <= u'9')
-            return true;
-        if (u == u'+' && !signSeen && !pointSeen)
-            signSeen = true;
-        else if (u == u'.' && !pointSeen)
-            pointSeen = true;
-        else
-            return false;
-    }
-    return false;
-}
-
 // What the pupil should hear of the lines that will not count as written.
 QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
                    const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
@@ -320,7 +288,7 @@ QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore
     QList<DataFileMessages::FileLine> tooLarge;
     for (int i = 1; i < lineCount; ++i) {
         QList<DataFileMessages::FileLine>* list = nullptr;
-        if (!StartsWithNumber(lines[i]))
+        if (!ReadsNumber(lines[i]))
             list = &notNumbers;
         else if (!std::isfinite(TextToNumber(lines[i])))
             list = &tooLarge;

@@ -220,6 +220,12 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+// 「ー」 is what the minus key gives in kana mode; it is a minus only here, as
+// the number's own sign.
+bool IsSign(char16_t c) {
+    return c == u'+' || c == u'-' || c == u'ー';
+}
+
 // 767 significant digits always decide the nearest double; digits beyond the
 // kept ones only matter through whether any of them is non-zero.
 constexpr int kKeptDigits = 780;
@@ -235,10 +241,8 @@ constexpr std::int64_t kUnderflowExponent = -330;
 double TextToNumber(QStringView text) {
     BlankSkippingReader reader(text);
 
-    // The long-vowel mark 「ー」 is what the minus key gives in kana mode; it is a
-    // minus only here, as the number's own sign.
     bool negative = false;
-    if (const char16_t c = reader.peek(); c == u'+' || c == u'-' || c == u'ー') {
+    if (const char16_t c = reader.peek(); IsSign(c)) {
         negative = c != u'+';
         reader.advance();
     }
@@ -314,6 +318,15 @@ double TextToNumber(QStringView text) {
     if (parsed.ec == std::errc::result_out_of_range)
         return decimalExponent > 0 ? infinity : zero;
     return negative ? -magnitude : magnitude;
+}
+
+bool ReadsNumber(QStringView text) {
+    BlankSkippingReader reader(text);
+    if (IsSign(reader.peek()))
+        reader.advance();
+    if (reader.peek() == u'.')
+        reader.advance();
+    return IsDigit(reader.peek());
 }
 
 QString FormatNumber(double value, NumberPattern pattern) {

@@ -19,6 +19,10 @@ enum class NumberPattern {
 // of the locale.
 double TextToNumber(QStringView text);
 
+// Whether TextToNumber finds a digit in the text. An empty field, a lone 「-」
+// and 「abc」 all read as 0 like 「0」 does; this tells them apart.
+bool ReadsNumber(QStringView text);
+
 // Writes the value rounded to 15 significant digits in the given pattern.
 // Independent of the locale.
 QString FormatNumber(double value, NumberPattern pattern);

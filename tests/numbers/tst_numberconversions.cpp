@@ -109,6 +109,10 @@ private slots:
     void formatNumber();
     void textToNumber_data();
     void textToNumber();
+    void readsNumberWhereverTextToNumberReadsOne_data();
+    void readsNumberWhereverTextToNumberReadsOne();
+    void readsNumber_data();
+    void readsNumber();
     void halfWidthTextReadsByTheNumberGrammar();
     void fullWidthFormsReadAsTheirHalfWidthOnes();
 };
@@ -364,6 +368,53 @@ void NumberConversionsTest::textToNumber() {
     QFETCH(double, expected);
 
     QCOMPARE(Exactly(TextToNumber(text)), Exactly(expected));
+}
+
+void NumberConversionsTest::readsNumberWhereverTextToNumberReadsOne_data() {
+    textToNumber_data();
+}
+
+// A text with no number reads as 0 without a sign; every other value comes
+// from a number.
+void NumberConversionsTest::readsNumberWhereverTextToNumberReadsOne() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    if (Exactly(expected) != Exactly(0.0))
+        QVERIFY(ReadsNumber(text));
+    if (!ReadsNumber(text))
+        QCOMPARE(Exactly(TextToNumber(text)), Exactly(0.0));
+}
+
+// Texts that read as 0, with or without a number in them.
+void NumberConversionsTest::readsNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readsNumber");
+
+    QTest::newRow("0") << u"0"_s << true;
+    QTest::newRow("zero with decimals") << u"0.000"_s << true;
+    QTest::newRow("leading full stop then zero") << u".0"_s << true;
+    QTest::newRow("blanks around a signed zero") << u" \t- 0\n"_s << true;
+    QTest::newRow("zero then letters") << u"0x10"_s << true;
+    QTest::newRow("underflow") << u"1e-400"_s << true;
+    QTest::newRow("full-width zero after the long-vowel mark") << u"ー．０"_s << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks only") << u" \t\n　"_s << false;
+    QTest::newRow("sign alone") << u"-"_s << false;
+    QTest::newRow("sign and full stop") << u"-."_s << false;
+    QTest::newRow("full stop and sign") << u".-5"_s << false;
+    QTest::newRow("two full stops") << u"..5"_s << false;
+    QTest::newRow("two signs") << u"--5"_s << false;
+    QTest::newRow("exponent without mantissa") << u"e5"_s << false;
+    QTest::newRow("letters") << u"abc"_s << false;
+    QTest::newRow("Arabic-Indic digit") << u"٣"_s << false;
+}
+
+void NumberConversionsTest::readsNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, readsNumber);
+
+    QCOMPARE(ReadsNumber(text), readsNumber);
 }
 
 // Half-width text reads exactly as the number grammar and the nearest double
