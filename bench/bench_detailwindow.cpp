@@ -29,6 +29,13 @@ QByteArray FullestDataFile() {
     return bytes;
 }
 
+// Answers the dialog with the second group's file, as a teacher would.
+class SecondFileChooser final : public DataFileChooser {
+public:
+    QString chooseDataFile(const QString&) override { return path; }
+    QString path;
+};
+
 // A program folder with that 1.txt, the real file system and the main window,
 // loaded.
 class LoadedMainWindow {
@@ -46,6 +53,18 @@ public:
         ready = ready && window->state().LineCount == AnalysisState::kMaxStoredLines;
     }
 
+    // A second group of 199 values as well: its file beside 1.txt, chosen
+    // through the window's button.
+    bool compare() {
+        dataFileChooser.path = folder.filePath(u"2組.txt"_s);
+        QFile file(dataFileChooser.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FullestDataFile()) <= 0)
+            return false;
+        file.close();
+        detail()->findChild<QPushButton*>(u"CompareButton"_s)->click();
+        return messageBox.shown == 0 && detail()->windowTitle().contains(u"2組"_s);
+    }
+
     void openDetail() const {
         window->findChild<QMenu*>(u"Picture1Menu"_s)->actions().front()->trigger();
     }
@@ -57,18 +76,20 @@ public:
     XdgOpener opener;
     RefusingSavePathChooser savePathChooser;
     RefusingPrinterChooser printerChooser;
-    RefusingDataFileChooser dataFileChooser;
+    SecondFileChooser dataFileChooser;
     std::unique_ptr<MainWindow> window;
     bool ready = false;
 };
 
 // One change of the width field with 199 values in 40 classes: reading the
-// fields, the exact table, both layouts and both drawings.
+// fields, the exact table, both layouts and both drawings; with two groups,
+// both groups' numbers, the polygons, the legend and the box plots as well.
 void BM_RedrawAfterAChange(benchmark::State& state) {
     LoadedMainWindow loaded;
     loaded.openDetail();
     DetailWindow* detail = loaded.detail();
-    if (!loaded.ready || !detail) {
+    const bool twoGroups = state.range(0) == 2;
+    if (!loaded.ready || !detail || (twoGroups && !loaded.compare())) {
         state.SkipWithError("the window did not load");
         return;
     }
@@ -86,7 +107,7 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
     if (!detail->table() || detail->table()->classes.classCount != AnalysisState::kMaxClassCount)
         state.SkipWithError("not 40 classes");
 }
-BENCHMARK(BM_RedrawAfterAChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAfterAChange)->ArgName("groups")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From the menu entry to the window's first picture: the window made, laid
 // out and drawn, and its pixels rendered once as a screen would show them.
