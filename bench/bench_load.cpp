@@ -87,6 +87,24 @@ QByteArray MebibyteJapaneseLine() {
 }
 
 // The kilobytes of the largest resident set so far, and of the present one.
+// The real file system over a folder, with the dialogs refused and the
+// messages counted: what every load here is handed.
+struct LoadingServices {
+    explicit LoadingServices(const QString& folder)
+        : services{folder,          fileSystem,     messages,       opener,
+                   savePathChooser, printerChooser, dataFileChooser} {}
+    LoadingServices(const LoadingServices&) = delete;
+    LoadingServices& operator=(const LoadingServices&) = delete;
+
+    LocalFileSystem fileSystem;
+    CountingMessageBox messages;
+    XdgOpener opener;
+    RefusingSavePathChooser savePathChooser;
+    RefusingPrinterChooser printerChooser;
+    RefusingDataFileChooser dataFileChooser;
+    const PlatformServices services;
+};
+
 struct ResidentMemory {
     long peakKiB = -1;
     long currentKiB = -1;
@@ -114,19 +132,8 @@ ResidentMemory ReadResidentMemory() {
 // could reuse unseen. Writing 5 to clear_refs sets the peak to the present
 // resident set, so start-up's own peak does not hide the load's.
 int MeasurePeakMemoryOfLoad(const char* folderPath) {
-    LocalFileSystem fileSystem;
-    CountingMessageBox messages;
-    XdgOpener opener;
-    RefusingSavePathChooser savePathChooser;
-    RefusingPrinterChooser printerChooser;
-    RefusingDataFileChooser dataFileChooser;
-    const PlatformServices services{QString::fromLocal8Bit(folderPath),
-                                    fileSystem,
-                                    messages,
-                                    opener,
-                                    savePathChooser,
-                                    printerChooser,
-                                    dataFileChooser};
+    LoadingServices loading(QString::fromLocal8Bit(folderPath));
+    const PlatformServices& services = loading.services;
     auto state = std::make_unique<AnalysisState>();
 
     std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
@@ -192,14 +199,9 @@ void LoadFromTempFolder(benchmark::State& run, const FileWriter& write, bool mea
         run.counters["peak_MiB"] = double(kib) / 1024;
     }
 
-    LocalFileSystem fileSystem;
-    CountingMessageBox messages;
-    XdgOpener opener;
-    RefusingSavePathChooser savePathChooser;
-    RefusingPrinterChooser printerChooser;
-    RefusingDataFileChooser dataFileChooser;
-    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
-                                    savePathChooser, printerChooser, dataFileChooser};
+    LoadingServices loading(folder.path());
+    const PlatformServices& services = loading.services;
+    CountingMessageBox& messages = loading.messages;
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);
@@ -223,14 +225,9 @@ void LoadRefused(benchmark::State& run, const std::function<bool(const QByteArra
         run.SkipWithError("cannot make 1.txt");
         return;
     }
-    LocalFileSystem fileSystem;
-    CountingMessageBox messages;
-    XdgOpener opener;
-    RefusingSavePathChooser savePathChooser;
-    RefusingPrinterChooser printerChooser;
-    RefusingDataFileChooser dataFileChooser;
-    const PlatformServices services{folder.path(),   fileSystem,     messages,       opener,
-                                    savePathChooser, printerChooser, dataFileChooser};
+    LoadingServices loading(folder.path());
+    const PlatformServices& services = loading.services;
+    CountingMessageBox& messages = loading.messages;
     AnalysisState state;
     for (auto _ : run) {
         LoadDataFile(state, services);

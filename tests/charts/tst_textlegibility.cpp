@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "countingstate.h"
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
 #include "imageresolution.h"
@@ -383,24 +384,6 @@ AnalysisState StateFromFile(const QString& name, const QString& firstValue,
     state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
     state.BarWidth = std::floor(435.0 / (state.ClassCount + 2));
     CountValuesIntoClasses(state);
-    return state;
-}
-
-// A state as counting leaves it: these counts in classes from firstValue on.
-AnalysisState CountedState(double firstValue, double classWidth, QList<int> counts,
-                           const QString& header) {
-    AnalysisState state;
-    state.DataLines[0] = header;
-    state.DataLoaded = 1;
-    state.FirstValue = firstValue;
-    state.ClassWidth = classWidth;
-    state.ClassCount = counts.size();
-    state.BarWidth = std::floor(435.0 / (counts.size() + 2));
-    for (qsizetype k = 0; k < counts.size(); ++k) {
-        state.Frequencies[k] = counts[k];
-        state.TotalCount += counts[k];
-    }
-    state.LineCount = state.TotalCount + 1;
     return state;
 }
 

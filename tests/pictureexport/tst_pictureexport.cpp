@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "countingstate.h"
 #include "examplestates.h"
 #include "fakeplatform.h"
 #include "frequencytabledrawing.h"
@@ -42,25 +43,6 @@ const QPoint kTablePlace(146, 66);
 const QPoint kHistogramPlace(482, 66);
 
 enum class Picture { Table, Histogram, Both };
-
-// A histogram's state as counting leaves it: these counts in classes of
-// width from first on, under the header.
-AnalysisState HistogramOf(double first, double width, const QList<int>& counts,
-                          const QString& header) {
-    AnalysisState state;
-    state.DataLines[0] = header;
-    state.DataLoaded = 1;
-    state.FirstValue = first;
-    state.ClassWidth = width;
-    state.ClassCount = counts.size();
-    state.BarWidth = std::floor(435.0 / (counts.size() + 2));
-    for (qsizetype k = 0; k < counts.size(); ++k) {
-        state.Frequencies[k] = counts[k];
-        state.TotalCount += counts[k];
-    }
-    state.LineCount = state.TotalCount + 1;
-    return state;
-}
 
 // The first non-background pixel's distance from each edge: left, top,
 // right and bottom, in the image's own pixels; -1 each for no ink at all.
@@ -357,10 +339,10 @@ void PictureExportTest::histogramInkKeepsInsideThePicture_data() {
     const QList<std::pair<const char*, AnalysisState>> states = {
         {"the hints example", HintsExampleState()},
         {"few values: 「(人)」 in the corner",
-         HistogramOf(0, 1, {1, 3, 2}, u"身長(cm) 人数(人)"_s)},
-        {"a tall bar", HistogramOf(0, 5, {8, 4, 160, 9, 3, 6, 8, 1}, u"通学時間(分) 人数(人)"_s)},
+         CountedState(0, 1, {1, 3, 2}, u"身長(cm) 人数(人)"_s)},
+        {"a tall bar", CountedState(0, 5, {8, 4, 160, 9, 3, 6, 8, 1}, u"通学時間(分) 人数(人)"_s)},
         {"populations in the millions",
-         HistogramOf(0, 100000, {12, 20, 9, 6, 4, 3, 2, 2, 1, 1}, u"市の人口(人) 市の数(市)"_s)},
+         CountedState(0, 100000, {12, 20, 9, 6, 4, 3, 2, 2, 1, 1}, u"市の人口(人) 市の数(市)"_s)},
     };
     for (const auto& [name, state] : states)
         for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 // A state as loading leaves it after reading a header line and these value
@@ -28,4 +30,23 @@ inline void LoadValues(AnalysisState& state, const QStringList& valueLines) {
             anyFinite = true;
         }
     }
+}
+
+// A state as counting leaves it: these counts in classes of classWidth from
+// firstValue on, under the header, with the histogram's bar width.
+inline AnalysisState CountedState(double firstValue, double classWidth, const QList<int>& counts,
+                                  const QString& header) {
+    AnalysisState state;
+    state.DataLines[0] = header;
+    state.DataLoaded = 1;
+    state.FirstValue = firstValue;
+    state.ClassWidth = classWidth;
+    state.ClassCount = static_cast<double>(counts.size());
+    state.BarWidth = std::floor(435.0 / static_cast<double>(counts.size() + 2));
+    for (qsizetype k = 0; k < counts.size(); ++k) {
+        state.Frequencies[k] = counts[k];
+        state.TotalCount += counts[k];
+    }
+    state.LineCount = state.TotalCount + 1;
+    return state;
 }
