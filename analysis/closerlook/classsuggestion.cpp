@@ -3,6 +3,7 @@
 #include "exactdecimal.h"
 #include "numberconversions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAimedClassCount = 7;
 constexpr std::array<int, 3> kRoundMantissas{1, 2, 5};
 
 // The decimal exponent k with 10^k <= magnitude < 10^(k + 1).
@@ -33,6 +33,13 @@ struct ValueRange {
     double smallest = std::numeric_limits<double>::infinity();
     double largest = -std::numeric_limits<double>::infinity();
 };
+
+qsizetype LargestGroupCount(std::span<const ValueGroup> groups) {
+    qsizetype largest = 0;
+    for (const ValueGroup& group : groups)
+        largest = std::max(largest, group.sortedValues().size());
+    return largest;
+}
 
 ValueRange RangeOf(std::span<const ValueGroup> groups) {
     ValueRange range;
@@ -55,6 +62,11 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
     if (range.smallest == range.largest)
         return {ShortestText(smallestDecimal), RoundWidthText(1, -DecimalsOf(smallestDecimal))};
 
+    // Sturges' 1 + log2 n, n the largest group's count: few classes for a few
+    // values, slowly more for many; never more classes than values, or a
+    // pupil sees mostly empty classes and one value per 最頻値.
+    const qsizetype valueCount = LargestGroupCount(groups);
+    const double aimed = 1 + std::log2(static_cast<double>(valueCount));
     const Exact smallest = ToExact(smallestDecimal);
     const int rangeExponent = LeadingExponent(ExactShown(range.largest) - smallest);
     // Widths of 10^(k - 2) give at least 100 classes and 10^(k + 2) at most 2
@@ -72,10 +84,11 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
             // Counted as the main window counts, so the table shows this many.
             const double count = ClassCountFor(range.largest, firstValue, classWidth);
             if (!(count <= AnalysisState::kMaxClassCount) || UsableClassCount(count) == 0 ||
+                count > static_cast<double>(valueCount) ||
                 NeighbouringBoundsMeet(firstValue, classWidth, count))
                 continue;
-            const double distance = std::fabs(count - kAimedClassCount);
-            const double bestDistance = std::fabs(bestCount - kAimedClassCount);
+            const double distance = std::fabs(count - aimed);
+            const double bestDistance = std::fabs(bestCount - aimed);
             if (best.classWidth.isEmpty() || distance < bestDistance ||
                 (distance == bestDistance && count > bestCount)) {
                 best = texts;

@@ -98,9 +98,10 @@ struct FieldTexts {
     QString classWidth;
 };
 
-// Classes near 7 for the values of every group: the width from 1, 2 or 5 ×
-// 10^k whose class count, from the largest multiple of the width not above the
-// smallest value, is nearest 7, ties to more classes. When every value is
+// Classes for the values of every group: the width from 1, 2 or 5 × 10^k
+// whose class count, from the largest multiple of the width not above the
+// smallest value, is nearest 1 + log2 n (Sturges; n the largest group's
+// count), ties to more classes, and never above n. When every value is
 // equal, that value and 10^-d for its d decimals (1 for a whole number).
 // Empty texts when the groups hold no value.
 FieldTexts SuggestClasses(std::span<const ValueGroup> groups);

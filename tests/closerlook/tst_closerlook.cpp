@@ -504,35 +504,70 @@ void CloserLookTest::fieldReading() {
     QCOMPARE(reading.line, line);
 }
 
+namespace {
+
+// count values from one to the other, evenly apart, in a shuffled order.
+QStringList Spread(int count, double from, double to, int decimals) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QString::number(from + (to - from) * (i * 7 % count) / (count - 1), 'f',
+                                     decimals));
+    return lines;
+}
+
+} // namespace
+
 void CloserLookTest::suggestion_data() {
     QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("second"); // empty: one group
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("width");
-    QTest::newRow("heights: 5 classes of 5 beat 11 of 2")
-        << Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"}) << u"145"_s
-        << u"5"_s;
-    QTest::newRow("exactly 7") << Lines({"1", "2", "3", "4", "5", "6", "7"}) << u"1"_s << u"1"_s;
-    QTest::newRow("9 and 5 tie, more classes win") << Lines({"0", "8"}) << u"0"_s << u"1"_s;
+    QTest::addColumn<int>("classCount");
+    // 1 + log2 n: 3.32 for 5 values, 6.32 for 40, 8.64 for 199.
+    QTest::newRow("5 values: 3 classes, not 10")
+        << Lines({"12", "15", "19", "23", "31"}) << QStringList() << u"10"_s << u"10"_s << 3;
+    QTest::newRow("40 heights: 7 classes of 5")
+        << Spread(40, 138.4, 167.2, 1) << QStringList() << u"135"_s << u"5"_s << 7;
+    QTest::newRow("199 scores: 9 classes of 10")
+        << Spread(199, 1, 89, 0) << QStringList() << u"0"_s << u"10"_s << 9;
+    QTest::newRow("10 heights: 5 classes beat 3")
+        << Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "166"})
+        << QStringList() << u"145"_s << u"5"_s << 5;
+    QTest::newRow("1 to 7: 4 classes of 2")
+        << Lines({"1", "2", "3", "4", "5", "6", "7"}) << QStringList() << u"0"_s << u"2"_s << 4;
     QTest::newRow("negatives, first a multiple below")
-        << Lines({"-8.3", "0", "12.5"}) << u"-10"_s << u"5"_s;
-    QTest::newRow("hundredths") << Lines({"0.12", "0.15", "0.31"}) << u"0.1"_s << u"0.05"_s;
+        << Lines({"-8.3", "0", "12.5"}) << QStringList() << u"-10"_s << u"10"_s << 3;
+    QTest::newRow("hundredths") << Lines({"0.12", "0.15", "0.31"}) << QStringList() << u"0.1"_s
+                                << u"0.1"_s << 3;
+    // 1 and 3 classes lie equally near 2; 3 would be more than the values.
+    QTest::newRow("two values: never more classes than values")
+        << Lines({"0", "0.4"}) << QStringList() << u"0"_s << u"0.5"_s << 1;
+    // n is the larger group's 8 (aim 4), not both groups' 16 (aim 5).
+    QTest::newRow("two groups: the larger group's count")
+        << Spread(8, 0, 1, 2) << Spread(8, 0.1, 0.9, 2) << u"0"_s << u"0.5"_s << 3;
     QTest::newRow("equal values with a decimal")
-        << Lines({"2.50", "2.5", "2.5"}) << u"2.5"_s << u"0.1"_s;
-    QTest::newRow("equal whole values") << Lines({"7", "7"}) << u"7"_s << u"1"_s;
-    QTest::newRow("single negative hundredth") << Lines({"-0.03"}) << u"-0.03"_s << u"0.01"_s;
+        << Lines({"2.50", "2.5", "2.5"}) << QStringList() << u"2.5"_s << u"0.1"_s << 1;
+    QTest::newRow("equal whole values")
+        << Lines({"7", "7"}) << QStringList() << u"7"_s << u"1"_s << 1;
+    QTest::newRow("single negative hundredth")
+        << Lines({"-0.03"}) << QStringList() << u"-0.03"_s << u"0.01"_s << 1;
 }
 
 void CloserLookTest::suggestion() {
     QFETCH(QStringList, values);
+    QFETCH(QStringList, second);
     QFETCH(QString, first);
     QFETCH(QString, width);
-    const ValueGroup group = Group(values);
-    const FieldTexts suggested = SuggestClasses({&group, 1});
+    QFETCH(int, classCount);
+    std::vector<ValueGroup> groups{Group(values)};
+    if (!second.isEmpty())
+        groups.push_back(Group(second));
+    const FieldTexts suggested = SuggestClasses(groups);
     QCOMPARE(suggested.firstValue, first);
     QCOMPARE(suggested.classWidth, width);
-    const FieldReading reading =
-        ReadClassFields(suggested.firstValue, suggested.classWidth, {&group, 1});
+    const FieldReading reading = ReadClassFields(suggested.firstValue, suggested.classWidth, groups);
     QVERIFY(reading.classes);
+    QCOMPARE(reading.classes->classCount, classCount);
     QCOMPARE(reading.line, QString());
 }
 
