@@ -180,6 +180,8 @@ void DetailWindow::buildControls() {
     for (QCheckBox* box :
          {threeDecimals_, relativeAxis_, histogram_, polygon_, mean_, median_, mode_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    // The pupil's own choice of axis is kept when the comparison ends.
+    connect(relativeAxis_, &QCheckBox::toggled, this, [this] { axisBeforeSwitch_.reset(); });
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
 
@@ -237,6 +239,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
             secondLabels_ = SplitHeaderLine(second->DataLines[0]);
         } else {
             secondPath_.clear();
+            restoreAxis();
         }
     }
     nameGroups();
@@ -289,7 +292,7 @@ void DetailWindow::stopComparing() {
         return;
     groups_.erase(groups_.begin() + 1, groups_.end());
     secondPath_.clear();
-    totalsDiffered_ = false;
+    restoreAxis();
     nameGroups();
     updateCompareControls();
     fieldsChanged();
@@ -325,6 +328,15 @@ void DetailWindow::updateCompareControls() {
                            : QString());
     if (!comparing)
         relativeLine_->clear();
+}
+
+void DetailWindow::restoreAxis() {
+    totalsDiffered_ = false;
+    if (axisBeforeSwitch_) {
+        const QSignalBlocker quiet(relativeAxis_);
+        relativeAxis_->setChecked(*axisBeforeSwitch_);
+    }
+    axisBeforeSwitch_.reset();
 }
 
 void DetailWindow::setFields(const FieldTexts& texts) {
@@ -402,12 +414,18 @@ void DetailWindow::render() {
         const bool differ =
             table_->groups.size() > 1 && table_->groups[0].total != table_->groups[1].total;
         if (differ && !totalsDiffered_) {
+            axisBeforeSwitch_ = relativeAxis_->isChecked();
             const QSignalBlocker quiet(relativeAxis_);
             relativeAxis_->setChecked(true);
         }
         totalsDiffered_ = differ;
-        relativeLine_->setText(differ ? u"資料の個数がちがうので、相対度数で比べます。"_s
-                                      : QString());
+        // Says what the axis drawn now means for the comparison.
+        QString relativeLine;
+        if (differ)
+            relativeLine = relativeAxis_->isChecked()
+                               ? u"資料の個数がちがうので、相対度数で比べます。"_s
+                               : u"資料の個数がちがうので、度数のままでは比べにくいです。"_s;
+        relativeLine_->setText(relativeLine);
         tableContent_ = TableContent(*table_, labels_);
         graphContent_ = GraphContent(*table_, labels_, choices());
     }

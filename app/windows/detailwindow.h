@@ -82,6 +82,8 @@ private:
     // The groups' names, as the teacher typed them or their files give them.
     void nameGroups();
     void updateCompareControls();
+    // When the comparison ends.
+    void restoreAxis();
     // Over each group's columns in the table.
     void placeNameFields();
     QStringList groupNames() const;
@@ -101,6 +103,9 @@ private:
     // Whether the groups' 合計 differed at the last drawing: the vertical
     // axis switches to 相対度数 when they start to differ.
     bool totalsDiffered_ = false;
+    // The axis as it was before the comparison switched it, while the pupil
+    // has not changed it since; given back when the comparison ends.
+    std::optional<bool> axisBeforeSwitch_;
     HeaderLabels labels_;
     HeaderLabels secondLabels_;
     std::optional<Classes> classes_;

@@ -42,6 +42,10 @@ class DetailCompareTest : public QObject {
 private slots:
     void twoGroupsOfDifferentSizes();
     void equalSizesKeepThePupilsAxis();
+    void lineSaysWhatTheAxisMeans_data();
+    void lineSaysWhatTheAxisMeans();
+    void axisComesBackWhenTheComparisonEnds_data();
+    void axisComesBackWhenTheComparisonEnds();
     void saysWhenTheUnitsDiffer_data();
     void saysWhenTheUnitsDiffer();
     void keepsTheFieldsOnlyWhenTheyHoldBothGroups_data();
@@ -174,6 +178,61 @@ void DetailCompareTest::equalSizesKeepThePupilsAxis() {
     QVERIFY(label(f, u"RelativeLine"_s).isEmpty());
     choice(f, u"RelativeAxis"_s)->setChecked(true);
     QVERIFY(DetailFixture::texts(f.graphSurface()->layout()).contains(u"相対度数"_s));
+}
+
+void DetailCompareTest::lineSaysWhatTheAxisMeans_data() {
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("relativeAxis"); // as the pupil leaves it
+    QTest::addColumn<QString>("line");
+    QTest::newRow("different sizes on 相対度数")
+        << ThirtyFiveHeights() << true << u"資料の個数がちがうので、相対度数で比べます。"_s;
+    QTest::newRow("different sizes on 度数")
+        << ThirtyFiveHeights() << false
+        << u"資料の個数がちがうので、度数のままでは比べにくいです。"_s;
+    QTest::newRow("equal sizes on 度数") << Heights(40) << false << QString();
+    QTest::newRow("equal sizes on 相対度数") << Heights(40) << true << QString();
+}
+
+void DetailCompareTest::lineSaysWhatTheAxisMeans() {
+    QFETCH(QByteArray, second);
+    QFETCH(bool, relativeAxis);
+    QFETCH(QString, line);
+    DetailFixture f;
+    openWith(f, FortyHeights(), second);
+    compare(f);
+    choice(f, u"RelativeAxis"_s)->setChecked(relativeAxis);
+    QCOMPARE(label(f, u"RelativeLine"_s), line);
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    QVERIFY(graph.contains(relativeAxis ? u"相対度数"_s : u"度数(人)"_s));
+}
+
+void DetailCompareTest::axisComesBackWhenTheComparisonEnds_data() {
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("clicks"); // on 縦軸を相対度数に while comparing
+    QTest::addColumn<bool>("after");
+    QTest::newRow("度数, switched, given back") << false << 0 << false;
+    QTest::newRow("相対度数 all along") << true << 0 << true;
+    QTest::newRow("the pupil ticked it again: kept") << false << 2 << true;
+    QTest::newRow("the pupil unticked it: kept") << true << 1 << false;
+}
+
+void DetailCompareTest::axisComesBackWhenTheComparisonEnds() {
+    QFETCH(bool, before);
+    QFETCH(int, clicks);
+    QFETCH(bool, after);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    QCheckBox* axis = choice(f, u"RelativeAxis"_s);
+    axis->setChecked(before);
+    compare(f);
+    QVERIFY(axis->isChecked());
+    for (int i = 0; i < clicks; ++i)
+        axis->click();
+    button(f, u"StopComparingButton"_s)->click();
+    QCOMPARE(axis->isChecked(), after);
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    QVERIFY(graph.contains(after ? u"相対度数"_s : u"度数(人)"_s));
+    QVERIFY(label(f, u"RelativeLine"_s).isEmpty());
 }
 
 void DetailCompareTest::saysWhenTheUnitsDiffer_data() {
