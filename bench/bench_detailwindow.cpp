@@ -65,8 +65,10 @@ public:
         return messageBox.shown == 0 && detail()->windowTitle().contains(u"2組"_s);
     }
 
+    // At its full size, whatever the screen it opens on.
     void openDetail() const {
         window->findChild<QMenu*>(u"Picture1Menu"_s)->actions().front()->trigger();
+        detail()->resize(DetailWindow::kDefaultSize);
     }
     DetailWindow* detail() const { return window->findChild<DetailWindow*>(); }
 

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "datafile.h"
 #include "datafileloader.h"
+#include "detailplacement.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
@@ -21,7 +22,10 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -471,6 +475,43 @@ void DetailWindow::placeNameFields() {
         const int width = static_cast<int>(span.width());
         nameFields_[i]->setGeometry(x, 0, width, names_->height());
     }
+}
+
+void DetailWindow::showEvent(QShowEvent* event) {
+    // Qt makes a window with an owner its transient, which some platforms keep
+    // over the owner; a pupil going back and forth brings either to the front.
+    // It still closes with the main window, which closes it.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    // Before the window is mapped, so that it appears where it fits.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        placeBesideOwner();
+    }
+    QWidget::showEvent(event);
+}
+
+void DetailWindow::placeBesideOwner() {
+    const QWidget* owner = parentWidget();
+    if (!owner || !owner->screen())
+        return;
+    DetailPlacement placement;
+    placement.available = owner->screen()->availableGeometry();
+    placement.preferred = size();
+    placement.smallest = kSmallestSize;
+    if (owner->isVisible()) {
+        placement.mainFrame = owner->frameGeometry();
+        // This window has no frame before it is shown; the window manager
+        // gives it the one the main window has.
+        const QRect inside = owner->geometry();
+        placement.frame = {inside.left() - placement.mainFrame.left(),
+                           inside.top() - placement.mainFrame.top(),
+                           placement.mainFrame.right() - inside.right(),
+                           placement.mainFrame.bottom() - inside.bottom()};
+    } else {
+        placement.mainFrame = QRect(placement.available.topLeft(), QSize(0, 0));
+    }
+    setGeometry(PlaceDetailWindow(placement));
 }
 
 bool DetailWindow::eventFilter(QObject* watched, QEvent* event) {

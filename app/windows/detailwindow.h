@@ -65,9 +65,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
+    // Inside the owner's screen, beside the owner where there is room, shrunk
+    // from its size where the screen is smaller.
+    void placeBesideOwner();
     QMenu* addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
                           void (DetailWindow::*save)());
     void setFields(const FieldTexts& texts);
@@ -114,6 +118,8 @@ private:
     DetailGraphContent graphContent_;
     TextMeasure measure_;
     bool settingFields_ = false;
+    // Placed once, at the first show; after that where the pupil leaves it.
+    bool placed_ = false;
 
     StepField* firstValue_ = nullptr;
     StepField* classWidth_ = nullptr;

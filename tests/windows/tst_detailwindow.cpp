@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QSet>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,9 @@ void DetailWindowTest::opensFromBothMenus() {
     QVERIFY(detail->isWindow());
     QCOMPARE(detail->parentWidget(), f.window.get());
     QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長"_s);
-    QCOMPARE(detail->size(), QSize(1000, 700));
+    // 1000 × 700 shrunk to the screen (the offscreen one is 800 × 600).
+    const QRect available = detail->screen()->availableGeometry();
+    QCOMPARE(detail->size(), QSize(1000, 700).boundedTo(available.size()));
     QCOMPARE(detail->minimumSize(), QSize(800, 560));
     QVERIFY(!detail->isModal());
     // The main window stays usable: its buttons still run.
