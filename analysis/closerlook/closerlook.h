@@ -160,6 +160,9 @@ struct GroupColumns {
     // Whether the shown 相対度数 add up to totalRelativeFrequency; when not,
     // the window says "四捨五入しているため、相対度数の和が 1.00 にならないことがあります。".
     bool shownRelativeFrequenciesAddUp = true;
+    // Whether every shown 累積相対度数 is the sum of the shown 相対度数 down
+    // to its row (7 ÷ 31 shows 0.23 where the rounded ones add to 0.22).
+    bool shownCumulativeAreSums = true;
     int belowFirstValue = 0;
     // In the window's order, from "資料の個数" to "四分位範囲". The values 「資料から」
     // and the quartiles use every value of the group, also those below the

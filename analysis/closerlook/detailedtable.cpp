@@ -32,7 +32,8 @@ void CountGroup(const Classes& classes, const ValueGroup& group, GroupColumns& c
     columns.total = state->TotalCount;
 }
 
-// 度数 ÷ 合計 rounded half up, and whether the rounded ones still add up to 1.
+// 度数 ÷ 合計 rounded half up, and whether the rounded ones still add up to 1
+// and to each row's rounded 累積相対度数.
 void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
     columns.totalRelativeFrequency = FixedText(Exact(1), decimals);
     const int total = columns.total;
@@ -44,13 +45,20 @@ void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
     int scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
+    // In units of the last shown decimal, rounded as FixedText rounds.
+    const auto rounded = [&](int count) {
+        return (2 * count * scale + total) / (2 * total);
+    };
     int roundedSum = 0;
     for (qsizetype k = 0; k < columns.frequencies.size(); ++k) {
         const int frequency = columns.frequencies[k];
         columns.relativeFrequencies.append(FixedText(Fraction(frequency, total), decimals));
-        roundedSum += (2 * frequency * scale + total) / (2 * total);
+        roundedSum += rounded(frequency);
+        const int cumulative = columns.cumulativeFrequencies[k];
         columns.cumulativeRelativeFrequencies.append(
-            FixedText(Fraction(columns.cumulativeFrequencies[k], total), decimals));
+            FixedText(Fraction(cumulative, total), decimals));
+        if (rounded(cumulative) != roundedSum)
+            columns.shownCumulativeAreSums = false;
     }
     columns.shownRelativeFrequenciesAddUp = roundedSum == scale;
 }

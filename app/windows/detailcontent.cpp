@@ -53,9 +53,11 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     bool addUp = true;
     for (const GroupColumns& group : table.groups)
         addUp = addUp && group.shownRelativeFrequenciesAddUp;
+    // With the 合計's own decimals: 「1.000」 with three.
     if (!addUp)
         content.notes.append(
-            u"四捨五入しているため、相対度数の和が 1.00 にならないことがあります。"_s);
+            u"四捨五入しているため、相対度数の和が %1 にならないことがあります。"_s.arg(
+                table.groups.front().totalRelativeFrequency));
     for (const GroupColumns& group : table.groups)
         if (group.belowFirstValue > 0)
             content.notes.append(

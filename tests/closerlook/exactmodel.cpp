@@ -164,8 +164,10 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         const mpq_class r(t.frequencies[k], t.total);
         t.relative.push_back(Fixed(r, relativeDecimals));
         shownSum += FloorQ(r * scale + mpq_class(1, 2));
-        t.cumulativeRelative.push_back(
-            Fixed(mpq_class(t.cumulative[k], t.total), relativeDecimals));
+        const mpq_class c(t.cumulative[k], t.total);
+        t.cumulativeRelative.push_back(Fixed(c, relativeDecimals));
+        if (FloorQ(c * scale + mpq_class(1, 2)) != shownSum)
+            t.cumulativeAreSums = false;
     }
     t.relativeAddUp = shownSum == scale;
 

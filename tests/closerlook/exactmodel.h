@@ -28,6 +28,8 @@ struct Table {
     std::vector<std::string> relative, cumulativeRelative;
     int total = 0;
     bool relativeAddUp = true;
+    // Every row's shown 累積相対度数 the sum of the shown 相対度数 down to it.
+    bool cumulativeAreSums = true;
     int belowFirst = 0;
     // name, text, in the window's order.
     std::vector<std::pair<std::string, std::string>> values;

@@ -84,6 +84,8 @@ QString Difference(const DetailedTable& table, const model::Table& expected, int
         return u"total %1, model %2"_s.arg(group.total).arg(expected.total);
     if (group.shownRelativeFrequenciesAddUp != expected.relativeAddUp)
         return u"adding up differs"_s;
+    if (group.shownCumulativeAreSums != expected.cumulativeAreSums)
+        return u"cumulative sums differ"_s;
     if (group.belowFirstValue != expected.belowFirst)
         return u"below first value %1, model %2"_s.arg(group.belowFirstValue)
             .arg(expected.belowFirst);
@@ -396,26 +398,50 @@ void CloserLookTest::textbookCases() {
     QCOMPARE(shown, values14);
 }
 
+namespace {
+
+// Each value written as often as its count says, from 1 up.
+QStringList Repeated(std::initializer_list<int> counts) {
+    QStringList lines;
+    int value = 1;
+    for (const int count : counts) {
+        for (int i = 0; i < count; ++i)
+            lines.append(QString::number(value));
+        ++value;
+    }
+    return lines;
+}
+
+} // namespace
+
 void CloserLookTest::shownRelativeFrequenciesAddUp_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("first");
     QTest::addColumn<RelativeDecimals>("decimals");
     QTest::addColumn<QStringList>("relative");
     QTest::addColumn<bool>("addUp");
+    QTest::addColumn<bool>("cumulativeAreSums");
     QTest::newRow("thirds add to 0.99") << Lines({"1", "2", "3"}) << u"1"_s << RelativeDecimals::Two
-                                        << Lines({"0.33", "0.33", "0.33"}) << false;
+                                        << Lines({"0.33", "0.33", "0.33"}) << false << false;
     QTest::newRow("sixths add to 1.01")
         << Lines({"1", "2", "3", "3", "3", "3"}) << u"1"_s << RelativeDecimals::Two
-        << Lines({"0.17", "0.17", "0.67"}) << false;
+        << Lines({"0.17", "0.17", "0.67"}) << false << false;
     QTest::newRow("thirds add to 0.999 with three decimals")
         << Lines({"1", "2", "3"}) << u"1"_s << RelativeDecimals::Three
-        << Lines({"0.333", "0.333", "0.333"}) << false;
+        << Lines({"0.333", "0.333", "0.333"}) << false << false;
     QTest::newRow("quarters add up")
         << Lines({"1", "2", "2", "3"}) << u"1"_s << RelativeDecimals::Two
-        << Lines({"0.25", "0.50", "0.25"}) << true;
+        << Lines({"0.25", "0.50", "0.25"}) << true << true;
     QTest::newRow("half up at the third place")
         << Lines({"1", "2", "2", "2", "2", "2", "2", "2"}) << u"1"_s << RelativeDecimals::Two
-        << Lines({"0.13", "0.88"}) << false;
+        << Lines({"0.13", "0.88"}) << false << false;
+    // 0.03 + 0.06 = 0.09 where 3 ÷ 31 shows 0.10, though all four add to 1.00.
+    QTest::newRow("31 values: add up, but not to the second 累積相対度数")
+        << Repeated({1, 2, 3, 25}) << u"1"_s << RelativeDecimals::Two
+        << Lines({"0.03", "0.06", "0.10", "0.81"}) << true << false;
+    QTest::newRow("31 values with three decimals: every row a sum")
+        << Repeated({1, 2, 3, 25}) << u"1"_s << RelativeDecimals::Three
+        << Lines({"0.032", "0.065", "0.097", "0.806"}) << true << true;
 }
 
 void CloserLookTest::shownRelativeFrequenciesAddUp() {
@@ -424,6 +450,7 @@ void CloserLookTest::shownRelativeFrequenciesAddUp() {
     QFETCH(RelativeDecimals, decimals);
     QFETCH(QStringList, relative);
     QFETCH(bool, addUp);
+    QFETCH(bool, cumulativeAreSums);
     const ValueGroup group = Group(values);
     const FieldReading reading = ReadClassFields(first, u"1", {&group, 1});
     QVERIFY(reading.classes);
@@ -431,6 +458,7 @@ void CloserLookTest::shownRelativeFrequenciesAddUp() {
     const GroupColumns& columns = table.groups.front();
     QCOMPARE(columns.relativeFrequencies, relative);
     QCOMPARE(columns.shownRelativeFrequenciesAddUp, addUp);
+    QCOMPARE(columns.shownCumulativeAreSums, cumulativeAreSums);
     QCOMPARE(columns.cumulativeRelativeFrequencies.last(),
              decimals == RelativeDecimals::Two ? u"1.00"_s : u"1.000"_s);
     QCOMPARE(columns.totalRelativeFrequency, columns.cumulativeRelativeFrequencies.last());

@@ -58,6 +58,8 @@ private slots:
     void typingChangesOnlyTheWindow();
     void countsAreTheMainWindows();
     void tableShowsTheLibrarysNumbers();
+    void notesSayWhyTheShownNumbersDiffer_data();
+    void notesSayWhyTheShownNumbersDiffer();
     void graphDrawsBarsPolygonAndMarkers();
     void choicesRedraw();
     void copyIsTheLibrarysText();
@@ -403,6 +405,54 @@ void DetailWindowTest::tableShowsTheLibrarysNumbers() {
         QVERIFY2(name >= 0, qPrintable(value.name));
         QCOMPARE(texts.value(name + 1), value.text);
     }
+}
+
+namespace {
+
+// A file of whole values, each written as often as its count says, from 1 up.
+QByteArray RepeatedValues(std::initializer_list<int> counts) {
+    QByteArray file = "点数(点) 人数(人)\n";
+    int value = 1;
+    for (const int count : counts) {
+        for (int i = 0; i < count; ++i)
+            file += QByteArray::number(value) + '\n';
+        ++value;
+    }
+    return file;
+}
+
+const QString kNotOne = u"四捨五入しているため、相対度数の和が 1.00 にならないことがあります。"_s;
+const QString kNotOneOfThree =
+    u"四捨五入しているため、相対度数の和が 1.000 にならないことがあります。"_s;
+
+} // namespace
+
+void DetailWindowTest::notesSayWhyTheShownNumbersDiffer_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("threeDecimals");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("quarters: nothing to explain")
+        << RepeatedValues({1, 2, 1}) << false << QStringList();
+    QTest::newRow("thirds: the sum is not 1.00")
+        << RepeatedValues({1, 1, 1}) << false << QStringList{kNotOne};
+    QTest::newRow("thirds to three decimals: the note with the 合計's 1.000")
+        << RepeatedValues({1, 1, 1}) << true << QStringList{kNotOneOfThree};
+}
+
+void DetailWindowTest::notesSayWhyTheShownNumbersDiffer() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, threeDecimals);
+    QFETCH(QStringList, notes);
+    DetailFixture f;
+    openLoaded(f, file);
+    f.run(u"1"_s, u"1"_s);
+    f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->setChecked(threeDecimals);
+    QStringList shown;
+    for (const QString& text : f.tableTexts()) {
+        if (text.endsWith(u"ことがあります。"_s))
+            shown.append(text);
+    }
+    QCOMPARE(shown, notes);
 }
 
 void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
