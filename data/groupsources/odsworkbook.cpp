@@ -77,26 +77,54 @@ QString ReadCellText(QXmlStreamReader& xml) {
     return text;
 }
 
+// A cell's attributes, found in one pass by their local names: a sheet of a
+// million cells spends its time here.
+struct CellAttributes {
+    QStringView type;
+    QStringView value;
+    QStringView dateValue;
+    QStringView timeValue;
+    int repeats = 1;
+};
+
+CellAttributes ReadCellAttributes(const QXmlStreamAttributes& attributes) {
+    CellAttributes cell;
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QStringView name = attribute.name();
+        if (name == u"value-type") {
+            cell.type = attribute.value();
+        } else if (name == u"value") {
+            cell.value = attribute.value();
+        } else if (name == u"date-value") {
+            cell.dateValue = attribute.value();
+        } else if (name == u"time-value") {
+            cell.timeValue = attribute.value();
+        } else if (name == u"number-columns-repeated") {
+            bool ok = false;
+            const int count = attribute.value().toInt(&ok);
+            cell.repeats = ok && count > 0 ? count : 1;
+        }
+    }
+    return cell;
+}
+
 // One <table:table-cell> or <table:covered-table-cell> with what it holds.
-std::optional<HeldCell> ReadCell(QXmlStreamReader& xml) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QStringView type = attributes.value(kOfficeNamespace, "value-type"_L1);
+std::optional<HeldCell> ReadCell(QXmlStreamReader& xml, const CellAttributes& attributes) {
+    const QStringView type = attributes.type;
     HeldCell cell;
     if (type == u"float" || type == u"percentage" || type == u"currency") {
-        const QStringView stored = attributes.value(kOfficeNamespace, "value"_L1);
-        cell.text = stored.toString();
-        if (const std::optional<double> number = SheetNumber(stored)) {
+        if (const std::optional<double> number = SheetNumber(attributes.value)) {
             cell.kind = SheetCell::Kind::Number;
             cell.number = *number;
+        } else {
+            cell.text = attributes.value.toString();
         }
         xml.skipCurrentElement();
         return cell;
     }
     if (type == u"date" || type == u"time") {
         cell.kind = SheetCell::Kind::DateTime;
-        cell.text = attributes
-                        .value(kOfficeNamespace, type == u"date" ? "date-value"_L1 : "time-value"_L1)
-                        .toString();
+        cell.text = (type == u"date" ? attributes.dateValue : attributes.timeValue).toString();
         xml.skipCurrentElement();
         return cell;
     }
@@ -144,14 +172,16 @@ private:
         cells_.clear();
         int column = 0;
         while (xml_.readNextStartElement()) {
-            const bool isCell = xml_.namespaceUri() == kTableNamespace &&
-                                (xml_.name() == u"table-cell" || xml_.name() == u"covered-table-cell");
+            const bool isCell =
+                xml_.name() == u"table-cell" || xml_.name() == u"covered-table-cell";
             if (!isCell) {
                 xml_.skipCurrentElement();
                 continue;
             }
-            const int cellRepeats = Repeats(xml_.attributes(), "number-columns-repeated"_L1);
-            const std::optional<HeldCell> cell = ReadCell(xml_);
+            const QXmlStreamAttributes attributes = xml_.attributes();
+            const CellAttributes read = ReadCellAttributes(attributes);
+            const int cellRepeats = read.repeats;
+            const std::optional<HeldCell> cell = ReadCell(xml_, read);
             if (cell) {
                 const int last = std::min(column + cellRepeats, ColumnCollector::kMaxColumns);
                 for (int c = column; c < last; ++c) {
