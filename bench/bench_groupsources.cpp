@@ -44,8 +44,9 @@ QByteArray Csv() {
 }
 
 QByteArray XlsxSheet() {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
-                     "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     xml += "<row r=\"1\">";
     for (int c = 0; c < kColumns; ++c)
         xml += "<c r=\"" + QByteArray(1, char('A' + c)) + "1\" t=\"inlineStr\"><is><t>" +
@@ -63,12 +64,11 @@ QByteArray XlsxSheet() {
 }
 
 QByteArray OdsContent() {
-    QByteArray xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
-        "<office:spreadsheet><table:table table:name=\"記録\"><table:table-row>";
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                     "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                     "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                     "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                     "<office:spreadsheet><table:table table:name=\"記録\"><table:table-row>";
     for (int c = 0; c < kColumns; ++c)
         xml += "<table:table-cell office:value-type=\"string\"><text:p>" +
                QByteArray::number(c + 1) + "組</text:p></table:table-cell>";
@@ -92,7 +92,8 @@ bool WriteZip(const QString& path, const QList<std::pair<QString, QByteArray>>& 
         return false;
     for (const auto& [name, bytes] : entries) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) ||
+            file.write(bytes) != bytes.size())
             return false;
         file.close();
     }
@@ -193,7 +194,9 @@ long PeakOfReadingInChild(const QString& program, const QString& path) {
 void BM_PeakMemoryAboveDataFile(benchmark::State& state, const QString& which) {
     Sources& sources = TheSources();
     const QString program = QCoreApplication::applicationFilePath();
-    const QString path = which == u"csv" ? sources.csv : which == u"xlsx" ? sources.xlsx : sources.ods;
+    const QString path = which == u"csv"    ? sources.csv
+                         : which == u"xlsx" ? sources.xlsx
+                                            : sources.ods;
     long above = 0;
     for (auto _ : state) {
         const long txt = PeakOfReadingInChild(program, sources.txt);
@@ -206,9 +209,15 @@ void BM_PeakMemoryAboveDataFile(benchmark::State& state, const QString& which) {
     }
     state.counters["MiB_above_txt"] = double(above) / 1024;
 }
-BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, csv, u"csv"_s)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, xlsx, u"xlsx"_s)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, ods, u"ods"_s)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, csv, u"csv"_s)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, xlsx, u"xlsx"_s)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryAboveDataFile, ods, u"ods"_s)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,8 +15,9 @@ SheetChoiceDialog::SheetChoiceDialog(const QString& sourceName, const QStringLis
     setWindowTitle(kTitle);
     setObjectName(u"sheetChoiceDialog"_s);
 
-    auto* explanation = new QLabel(u"資料【 "_s + sourceName +
-                                   u" 】にはシートがいくつかあります。列を読むシートを選びましょう。"_s);
+    auto* explanation =
+        new QLabel(u"資料【 "_s + sourceName +
+                   u" 】にはシートがいくつかあります。列を読むシートを選びましょう。"_s);
     explanation->setWordWrap(true);
 
     list_ = new QListWidget;

@@ -47,8 +47,8 @@ FileBytes ReadFileBytes(const QString& path, const FileSystem& fileSystem) {
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     // One byte beyond the limit tells whether there is more.
     while (file.bytes.size() <= kMaxFileBytes) {
-        const qint64 got =
-            device->read(chunk.data(), std::min<qint64>(chunk.size(), kMaxFileBytes + 1 - file.bytes.size()));
+        const qint64 got = device->read(
+            chunk.data(), std::min<qint64>(chunk.size(), kMaxFileBytes + 1 - file.bytes.size()));
         if (got < 0)
             return {FileBytes::Outcome::Unreadable, {}, false};
         if (got == 0)

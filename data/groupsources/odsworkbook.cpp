@@ -16,7 +16,8 @@ namespace {
 using Outcome = WorkbookRead::Outcome;
 
 constexpr QLatin1StringView kTableNamespace = "urn:oasis:names:tc:opendocument:xmlns:table:1.0"_L1;
-constexpr QLatin1StringView kOfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0"_L1;
+constexpr QLatin1StringView kOfficeNamespace =
+    "urn:oasis:names:tc:opendocument:xmlns:office:1.0"_L1;
 constexpr QLatin1StringView kTextNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0"_L1;
 constexpr QStringView kSpreadsheetType = u"application/vnd.oasis.opendocument.spreadsheet";
 
@@ -55,9 +56,9 @@ QString ReadCellText(QXmlStreamReader& xml) {
             if (name == u"p" && paragraphs++ > 0)
                 text += u'\n';
             else if (name == u"s")
-                text += QString(std::clamp(xml.attributes().value(kTextNamespace, "c"_L1).toInt(), 1,
-                                           1000),
-                                u' ');
+                text += QString(
+                    std::clamp(xml.attributes().value(kTextNamespace, "c"_L1).toInt(), 1, 1000),
+                    u' ');
             else if (name == u"tab")
                 text += u'\t';
             else if (name == u"line-break")
@@ -190,7 +191,8 @@ private:
                     cells_.push_back(std::move(copy));
                 }
             }
-            column = int(std::min<qint64>(qint64(column) + cellRepeats, ColumnCollector::kMaxColumns));
+            column =
+                int(std::min<qint64>(qint64(column) + cellRepeats, ColumnCollector::kMaxColumns));
         }
         if (cells_.empty()) {
             row_ = int(std::min<qint64>(qint64(row_) + repeats, kRowLimit));

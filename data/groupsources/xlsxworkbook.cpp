@@ -263,8 +263,8 @@ void ReadCell(QXmlStreamReader& xml, const CellContext& context, int row, int& c
     } else if (type == u"d") {
         context.collector.add(row, column, {SheetCell::Kind::DateTime, value, 0});
     } else if (!value.isEmpty()) {
-        const bool isDate =
-            style >= 0 && std::size_t(style) < context.dateStyles.size() && context.dateStyles[style];
+        const bool isDate = style >= 0 && std::size_t(style) < context.dateStyles.size() &&
+                            context.dateStyles[style];
         if (const std::optional<double> number = SheetNumber(value))
             context.collector.add(
                 row, column,

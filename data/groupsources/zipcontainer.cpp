@@ -1,11 +1,10 @@
 #include "zipcontainer.h"
 
+#include <algorithm>
+#include <optional>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
-
-#include <algorithm>
-#include <optional>
 
 namespace {
 

@@ -26,13 +26,16 @@ void CheckRead(const GroupSourceRead& read, const QString& kind) {
             "the sheet read is one of the sheets");
     for (const CandidateGroup& group : read.groups) {
         Require(!group.name.isEmpty(), "every group has a name");
-        Require(!group.values.isEmpty(), "every group holds a value", [&] { return Visible(group.name); });
-        Require(group.values.size() <= ColumnCollector::kMaxValues, "a group takes at most 100000 values");
+        Require(!group.values.isEmpty(), "every group holds a value",
+                [&] { return Visible(group.name); });
+        Require(group.values.size() <= ColumnCollector::kMaxValues,
+                "a group takes at most 100000 values");
         Require(group.cut == false || group.values.size() == ColumnCollector::kMaxValues,
                 "a cut group is full");
         Require(group.leftOut.size() <= group.leftOutCount, "named cells are among those left out");
         for (const double value : group.values)
-            Require(std::isfinite(value), "every value can be counted", [&] { return Visible(group.name); });
+            Require(std::isfinite(value), "every value can be counted",
+                    [&] { return Visible(group.name); });
     }
 }
 

@@ -87,9 +87,8 @@ void GroupSourcesTest::workbookColumns_data() {
     // Shared strings name A; A5 holds 0.1 + 0.2 as Excel stores it, A6 a formula.
     QTest::newRow("xlsx shared heading, 15 digits, cached formula")
         << u"records.xlsx"_s << u"1組"_s << u"1組"_s << u"A"_s << QList<double>{12, 15, 0.3, 27};
-    QTest::newRow("xlsx heading with a unit")
-        << u"records.xlsx"_s << u"身長"_s << u"身長(cm)"_s << u"B"_s
-        << QList<double>{150.5, 148.25, 151, 152};
+    QTest::newRow("xlsx heading with a unit") << u"records.xlsx"_s << u"身長"_s << u"身長(cm)"_s
+                                              << u"B"_s << QList<double>{150.5, 148.25, 151, 152};
     QTest::newRow("xlsx numbers stored as text, full-width, blanks, inline string")
         << u"records.xlsx"_s << u"文字の数"_s << u"文字の数"_s << u"E"_s
         << QList<double>{12, 15, 9, 7};
@@ -134,12 +133,12 @@ void GroupSourcesTest::workbookSheets_data() {
 
     // Names and dates are no groups; a million empty rows at the end cost nothing.
     QTest::newRow("xlsx first sheet")
-        << u"records.xlsx"_s << 0 << QStringList{u"1組"_s, u"身長"_s, u"文字の数"_s, u"3組"_s,
-                                                  u"G列"_s, u"4組"_s};
+        << u"records.xlsx"_s << 0
+        << QStringList{u"1組"_s, u"身長"_s, u"文字の数"_s, u"3組"_s, u"G列"_s, u"4組"_s};
     QTest::newRow("xlsx second sheet") << u"records.xlsx"_s << 1 << QStringList{u"2組"_s};
     QTest::newRow("xlsx no such sheet reads the first")
-        << u"records.xlsx"_s << 7 << QStringList{u"1組"_s, u"身長"_s, u"文字の数"_s, u"3組"_s,
-                                                  u"G列"_s, u"4組"_s};
+        << u"records.xlsx"_s << 7
+        << QStringList{u"1組"_s, u"身長"_s, u"文字の数"_s, u"3組"_s, u"G列"_s, u"4組"_s};
     QTest::newRow("ods first sheet")
         << u"records.ods"_s << 0 << QStringList{u"1組"_s, u"気温"_s, u"C列"_s};
     QTest::newRow("ods second sheet") << u"records.ods"_s << 1 << QStringList{u"2組"_s};
@@ -181,18 +180,23 @@ void GroupSourcesTest::hostileContainers_data() {
     QTest::addColumn<QString>("message");
 
     QTest::newRow("zip bomb whose headers lie")
-        << u"bomb.xlsx"_s << u"資料【 bomb.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
+        << u"bomb.xlsx"_s
+        << u"資料【 bomb.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
     QTest::newRow("truncated zip")
-        << u"truncated.xlsx"_s << u"資料【 truncated.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
+        << u"truncated.xlsx"_s
+        << u"資料【 truncated.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
     QTest::newRow("too many entries")
         << u"many-entries.xlsx"_s
         << u"資料【 many-entries.xlsx 】は中身が大きすぎるので読めません。使う列だけを新しいファイルに写して、保存し直しましょう。"_s;
     QTest::newRow("encrypted workbook")
-        << u"password.xlsx"_s << u"資料【 password.xlsx 】はパスワードで守られているので読めません。"_s;
+        << u"password.xlsx"_s
+        << u"資料【 password.xlsx 】はパスワードで守られているので読めません。"_s;
     QTest::newRow("CSV named .xlsx")
-        << u"table-named.xlsx"_s << u"資料【 table-named.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
+        << u"table-named.xlsx"_s
+        << u"資料【 table-named.xlsx 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
     QTest::newRow("binary .xls")
-        << u"old.xls"_s << u"資料【 old.xls 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
+        << u"old.xls"_s
+        << u"資料【 old.xls 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
 }
 
 void GroupSourcesTest::hostileContainers() {
@@ -220,9 +224,9 @@ void GroupSourcesTest::csvCells_data() {
     QTest::newRow("quoted comma, doubled quote, line end in quotes")
         << QByteArray("\"1組, 朝\",\"2\"\"組\"\r\n1,\"2\"\r\n\"3\",\"4\r\n\"\r\n")
         << QStringList{u"1組, 朝"_s, u"2\"組"_s} << QList<double>{1, 3} << QString();
-    QTest::newRow("ragged rows")
-        << QByteArray("a,b,c\n1\n2,3\n4,5,6,7\n")
-        << QStringList{u"a"_s, u"b"_s, u"c"_s, u"D列"_s} << QList<double>{1, 2, 4} << QString();
+    QTest::newRow("ragged rows") << QByteArray("a,b,c\n1\n2,3\n4,5,6,7\n")
+                                 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"D列"_s}
+                                 << QList<double>{1, 2, 4} << QString();
     QTest::newRow("text-only column is no group")
         << QByteArray("名前,点\nあきら,3\nいつき,4\n") << QStringList{u"点"_s}
         << QList<double>{3, 4} << QString();
@@ -230,15 +234,13 @@ void GroupSourcesTest::csvCells_data() {
         << QByteArray("点\n1e400\n5\n") << QStringList{u"点"_s} << QList<double>{5}
         << u"資料【 記録.csv 】に、数として読めないセルが 1 個あります（A2「1e400」）。これらはふくめずに数えます。"_s;
     QTest::newRow("absent is not zero, named in column order")
-        << QByteArray("1組,2組\n12,-\n欠席,5\n,6\n7,abc\n8,9\n")
-        << QStringList{u"1組"_s, u"2組"_s} << QList<double>{12, 7, 8}
+        << QByteArray("1組,2組\n12,-\n欠席,5\n,6\n7,abc\n8,9\n") << QStringList{u"1組"_s, u"2組"_s}
+        << QList<double>{12, 7, 8}
         << u"資料【 記録.csv 】に、数として読めないセルが 3 個あります（A3「欠席」、B2「-」など）。これらはふくめずに数えます。"_s;
-    QTest::newRow("semicolons")
-        << QByteArray("x;y\n1;2\n3;4\n") << QStringList{u"x"_s, u"y"_s} << QList<double>{1, 3}
-        << QString();
+    QTest::newRow("semicolons") << QByteArray("x;y\n1;2\n3;4\n") << QStringList{u"x"_s, u"y"_s}
+                                << QList<double>{1, 3} << QString();
     QTest::newRow("tabs in a .csv")
-        << QByteArray("x\ty\n1,5\t2\n3\t4\n") << QStringList{u"x"_s, u"y"_s}
-        << QList<double>{3}
+        << QByteArray("x\ty\n1,5\t2\n3\t4\n") << QStringList{u"x"_s, u"y"_s} << QList<double>{3}
         << u"資料【 記録.csv 】に、数として読めないセルが 1 個あります（A2「1,5」）。これらはふくめずに数えます。"_s;
     QTest::newRow("no heading: column letters, first cell a value")
         << QByteArray("1,2\n3,4\n") << QStringList{u"A列"_s, u"B列"_s} << QList<double>{1, 3}
@@ -291,8 +293,12 @@ void GroupSourcesTest::csvRefusals_data() {
     QTest::newRow("a workbook named .csv")
         << u"記録.csv"_s << QByteArray("PK\x03\x04rest of a zip", 18)
         << u"資料【 記録.csv 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
-    QTest::newRow("UTF-16 text") << u"記録.tsv"_s << QByteArray("\xFF\xFE" "1\0\n\0", 6)
-                                 << u"資料【 記録.tsv 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
+    QTest::newRow("UTF-16 text")
+        << u"記録.tsv"_s
+        << QByteArray("\xFF\xFE"
+                      "1\0\n\0",
+                      6)
+        << u"資料【 記録.tsv 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
     QTest::newRow("unknown extension")
         << u"記録.xlsm"_s << QByteArray("1\n")
         << u"資料【 記録.xlsm 】は読めない形式です。Excel で「Excel ブック (*.xlsx)」か「CSV UTF-8」の形式で保存し直しましょう。"_s;
@@ -313,16 +319,15 @@ void GroupSourcesTest::pastedCells_data() {
     QTest::addColumn<QList<QList<double>>>("values");
 
     // Excel ends every row, the last too, with CR LF.
-    QTest::newRow("Excel") << u"1組\t2組\r\n12\t13\r\n14\t\r\n"_s
-                           << QStringList{u"1組"_s, u"2組"_s}
+    QTest::newRow("Excel") << u"1組\t2組\r\n12\t13\r\n14\t\r\n"_s << QStringList{u"1組"_s, u"2組"_s}
                            << QList<QList<double>>{{12, 14}, {13}};
     // LibreOffice Calc ends rows with LF.
-    QTest::newRow("LibreOffice Calc") << u"気温(℃)\n20.5\n21\n"_s << QStringList{u"気温"_s}
-                                      << QList<QList<double>>{{20.5, 21}};
+    QTest::newRow("LibreOffice Calc")
+        << u"気温(℃)\n20.5\n21\n"_s << QStringList{u"気温"_s} << QList<QList<double>>{{20.5, 21}};
     // Google Sheets quotes a cell with a line end and ends nothing after the last row.
-    QTest::newRow("Google Sheets") << u"\"1組\n男子\"\t2組\n1\t\"2\"\n3\t4"_s
-                                   << QStringList{u"1組\n男子"_s, u"2組"_s}
-                                   << QList<QList<double>>{{1, 3}, {2, 4}};
+    QTest::newRow("Google Sheets")
+        << u"\"1組\n男子\"\t2組\n1\t\"2\"\n3\t4"_s << QStringList{u"1組\n男子"_s, u"2組"_s}
+        << QList<QList<double>>{{1, 3}, {2, 4}};
 }
 
 void GroupSourcesTest::pastedCells() {
@@ -358,8 +363,9 @@ void GroupSourcesTest::valuesPerGroupCapped() {
     QVERIFY(read.groups[0].cut);
     QCOMPARE(read.groups[1].values.size(), 10);
     QVERIFY(!read.groups[1].cut);
-    QCOMPARE(read.message,
-             u"資料【 記録.csv 】の値が多すぎます。\r1つの列の最初の100000個の値だけを読み込みました。"_s);
+    QCOMPARE(
+        read.message,
+        u"資料【 記録.csv 】の値が多すぎます。\r1つの列の最初の100000個の値だけを読み込みました。"_s);
 }
 
 QTEST_GUILESS_MAIN(GroupSourcesTest)
