@@ -47,10 +47,13 @@ SamplingRunner::~SamplingRunner() {
 
 void SamplingRunner::start(SamplingPopulation population, std::vector<SampleRequest> requests) {
     cancel();
+    int inAll = 0;
+    for (const SampleRequest& request : requests)
+        inAll += std::max(0, request.repetitions);
     auto* watcher = new Watcher(this);
-    connect(watcher, &Watcher::progressValueChanged, this, [this, watcher](int value) {
+    connect(watcher, &Watcher::progressValueChanged, this, [this, watcher, inAll](int value) {
         if (watcher == watcher_)
-            emit progressed(value, watcher->progressMaximum());
+            emit progressed(value, inAll);
     });
     connect(watcher, &Watcher::finished, this, [this, watcher] {
         const bool current = watcher == watcher_;
