@@ -14,9 +14,9 @@ QString SampleCopyText(const SamplingPopulation& population, const SampleRun& ru
     QString text = u"母集団\t"_s + population.name() + u"\t資料の個数\t"_s +
                    QString::number(population.size());
     if (request.threshold) {
-        text += u"\t"_s + ShortestText(ToShownDecimal(*request.threshold)) + u" 以上の割合\t"_s +
-                CopiedText(PopulationProportion(population, *request.threshold),
-                           kProportionDecimals);
+        text +=
+            u"\t"_s + ShortestText(ToShownDecimal(*request.threshold)) + u" 以上の割合\t"_s +
+            CopiedText(PopulationProportion(population, *request.threshold), kProportionDecimals);
     } else {
         text += u"\t母集団の平均値\t"_s + CopiedText(population.mean(), meanDecimals);
     }

@@ -37,7 +37,9 @@ struct RunControl {
 };
 
 // Draws the request's samples on threadCount threads (at least one). The
-// samples and so the results are the same for any number of threads.
+// samples and so the results are the same for any number of threads. A size
+// outside 1 .. the population's size draws nothing and leaves the run
+// incomplete.
 SampleRun DrawSamples(const SamplingPopulation& population, const SampleRequest& request,
                       int threadCount, const RunControl& control = {});
 

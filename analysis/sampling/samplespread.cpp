@@ -44,8 +44,7 @@ Exact WidthNearest(double target) {
 } // namespace
 
 SampleFigures MeansOf(const SamplingPopulation& population, const SampleRun& run) {
-    return {run.scaledSums, population.scale() * run.request.sampleSize,
-            population.decimals() + 1};
+    return {run.scaledSums, population.scale() * run.request.sampleSize, population.decimals() + 1};
 }
 
 SampleFigures ProportionsOf(const SampleRun& run) {

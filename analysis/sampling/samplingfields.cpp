@@ -1,6 +1,7 @@
 #include "samplingfields.h"
 
 #include "numberconversions.h"
+#include "showndecimal.h"
 
 #include <cmath>
 
@@ -12,6 +13,13 @@ std::optional<int> ReadWholeNumber(QStringView text, int largest) {
         number != std::floor(number))
         return std::nullopt;
     return static_cast<int>(number);
+}
+
+std::optional<double> ReadThreshold(QStringView text) {
+    const double threshold = TextToNumber(text);
+    if (!ReadsNumber(text) || !std::isfinite(threshold))
+        return std::nullopt;
+    return RoundToShownPrecision(threshold);
 }
 
 QString SampleSizeRefusal(int populationSize) {

@@ -33,6 +33,10 @@ struct SamplingReading {
 SamplingReading ReadSamplingFields(QStringView sampleSizeText, QStringView repetitionsText,
                                    QStringView seedText, int populationSize);
 
+// The value of 「160 以上の割合」, at 15 digits: empty for a field that does not
+// begin with a finite number.
+std::optional<double> ReadThreshold(QStringView text);
+
 // The line for a size field that cannot be used, as for each of the four
 // sizes compared.
 QString SampleSizeRefusal(int populationSize);

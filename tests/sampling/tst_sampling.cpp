@@ -1,10 +1,10 @@
 #include "exactmodel.h"
+#include "numberconversions.h"
 #include "positiondrawing.h"
 #include "samplecopytext.h"
 #include "samplerun.h"
 #include "samplespread.h"
 #include "samplingfields.h"
-#include "numberconversions.h"
 #include "samplingpopulation.h"
 
 #include <algorithm>
@@ -95,6 +95,8 @@ private slots:
     void classesOfFigures();
     void fields_data();
     void fields();
+    void threshold_data();
+    void threshold();
     void freshSeedRejectsUnevenTop();
     void copyText_data();
     void copyText();
@@ -234,7 +236,8 @@ void TestSampling::threadCountChangesNothing() {
         const SampleRun shared = DrawSamples(population, request, threads);
         QVERIFY(shared.complete);
         QVERIFY2(shared.scaledSums == alone.scaledSums, QByteArray::number(threads).constData());
-        QVERIFY2(shared.countsAtOrAbove == alone.countsAtOrAbove, QByteArray::number(threads).constData());
+        QVERIFY2(shared.countsAtOrAbove == alone.countsAtOrAbove,
+                 QByteArray::number(threads).constData());
     }
 }
 
@@ -243,7 +246,9 @@ void TestSampling::stopBetweenSamples() {
     std::atomic<int> asked = 0;
     std::atomic<int> reported = 0;
     const RunControl control{[&] { return asked.fetch_add(1) >= 300; },
-                             [&](int more) { reported.fetch_add(more); }};
+                             [&](int more) {
+                                 reported.fetch_add(more);
+                             }};
     const SampleRun stopped = DrawSamples(population, {5, 10000, 3, std::nullopt}, 1, control);
     QVERIFY(!stopped.complete);
     // Asked before each sample: 300 drawn, then the 301st question stops it.
@@ -252,7 +257,10 @@ void TestSampling::stopBetweenSamples() {
     QVERIFY(reported.load() >= 200);
 
     reported = 0;
-    const RunControl counting{[] { return false; }, [&](int more) { reported.fetch_add(more); }};
+    const RunControl counting{[] { return false; },
+                              [&](int more) {
+                                  reported.fetch_add(more);
+                              }};
     QVERIFY(DrawSamples(population, {5, 1234, 3, std::nullopt}, 3, counting).complete);
     QCOMPARE(reported.load(), 1234);
 }
@@ -262,13 +270,11 @@ void TestSampling::meansAndProportionsAgainstModel_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<std::string>("threshold");
     QTest::newRow("heights, 7 at or above 150.5") << Heights() << 7 << std::string("150.5");
-    QTest::newRow("heights, all at or above 160.35")
-        << Heights() << 42 << std::string("160.35");
+    QTest::newRow("heights, all at or above 160.35") << Heights() << 42 << std::string("160.35");
     QTest::newRow("whole numbers, 3 at or above 5")
         << std::vector<std::string>{"3", "5", "5", "8", "1", "9", "4"} << 3 << std::string("5");
     QTest::newRow("negatives, 2 at or above -0.5")
-        << std::vector<std::string>{"-1.25", "-0.5", "0", "2.75", "-3"} << 2
-        << std::string("-0.5");
+        << std::vector<std::string>{"-1.25", "-0.5", "0", "2.75", "-3"} << 2 << std::string("-0.5");
 }
 
 void TestSampling::meansAndProportionsAgainstModel() {
@@ -286,8 +292,8 @@ void TestSampling::meansAndProportionsAgainstModel() {
     mpq_class total = std::accumulate(exact.begin(), exact.end(), mpq_class(0));
     QCOMPARE(Std(ApproximateText(population.mean(), population.decimals() + 1)),
              model::Shown(total / static_cast<long>(exact.size()), d));
-    const long above = std::count_if(exact.begin(), exact.end(),
-                                     [&](const mpq_class& v) { return v >= cut; });
+    const long above =
+        std::count_if(exact.begin(), exact.end(), [&](const mpq_class& v) { return v >= cut; });
     QCOMPARE(Std(ApproximateText(PopulationProportion(population, std::stod(threshold)), 2)),
              model::Shown(Ratio(above, static_cast<long>(exact.size())), 1));
 
@@ -298,8 +304,8 @@ void TestSampling::meansAndProportionsAgainstModel() {
     for (int i = 1; i <= request.repetitions; ++i) {
         mpq_class sum = 0;
         long count = 0;
-        for (const int position : SamplePositions(population.size(), size, 777,
-                                                  static_cast<std::uint32_t>(i))) {
+        for (const int position :
+             SamplePositions(population.size(), size, 777, static_cast<std::uint32_t>(i))) {
             sum += exact[static_cast<std::size_t>(position)];
             count += exact[static_cast<std::size_t>(position)] >= cut ? 1 : 0;
         }
@@ -362,9 +368,8 @@ void TestSampling::classesOfFigures_data() {
     QTest::addColumn<QString>("classWidth");
     QTest::addColumn<std::vector<int>>("frequencies");
     // 範囲 8.2 over 1 + log₂ 4 = 3 is 2.73: 2 is nearer than 5.
-    QTest::newRow("150.2 to 158.4, four")
-        << std::vector<int>{1502, 1517, 1550, 1584} << 10 << 2 << u"150"_s << u"2"_s
-        << std::vector<int>{2, 0, 1, 0, 1};
+    QTest::newRow("150.2 to 158.4, four") << std::vector<int>{1502, 1517, 1550, 1584} << 10 << 2
+                                          << u"150"_s << u"2"_s << std::vector<int>{2, 0, 1, 0, 1};
     // 7 ÷ 2 = 3.5 lies halfway between 2 and 5: the narrower.
     QTest::newRow("tie to the narrower")
         << std::vector<int>{0, 7} << 1 << 1 << u"0"_s << u"2"_s << std::vector<int>{1, 0, 0, 1};
@@ -379,9 +384,8 @@ void TestSampling::classesOfFigures_data() {
     QTest::newRow("one mean that never ends")
         << std::vector<int>{1} << 3 << 2 << u"0.33"_s << u"0.01"_s << std::vector<int>{1};
     // 範囲 1.5 over 1 + log₂ 9: 0.35 is nearer 0.5 than 0.2.
-    QTest::newRow("nine proportions")
-        << std::vector<int>{0, 1, 1, 2, 2, 2, 3, 3, 6} << 4 << 2 << u"0"_s << u"0.5"_s
-        << std::vector<int>{3, 5, 0, 1};
+    QTest::newRow("nine proportions") << std::vector<int>{0, 1, 1, 2, 2, 2, 3, 3, 6} << 4 << 2
+                                      << u"0"_s << u"0.5"_s << std::vector<int>{3, 5, 0, 1};
 }
 
 void TestSampling::classesOfFigures() {
@@ -424,8 +428,7 @@ void TestSampling::fields_data() {
     QTest::newRow("spaces around") << u" 7 "_s << u"1"_s << u" 1 "_s << none << QString() << 1;
     QTest::newRow("empty size") << u""_s << u"100"_s << u""_s << size << sizeLine << 0;
     QTest::newRow("size 0") << u"0"_s << u"100"_s << u""_s << size << sizeLine << 0;
-    QTest::newRow("size above the group") << u"200"_s << u"100"_s << u""_s << size << sizeLine
-                                          << 0;
+    QTest::newRow("size above the group") << u"200"_s << u"100"_s << u""_s << size << sizeLine << 0;
     QTest::newRow("size not whole") << u"2.5"_s << u"100"_s << u""_s << size << sizeLine << 0;
     QTest::newRow("size letters") << u"abc"_s << u"100"_s << u""_s << size << sizeLine << 0;
     QTest::newRow("size negative") << u"-5"_s << u"100"_s << u""_s << size << sizeLine << 0;
@@ -458,11 +461,31 @@ void TestSampling::fields() {
     }
 }
 
+void TestSampling::threshold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("expected");
+    QTest::newRow("whole") << u"160"_s << std::optional<double>(160);
+    QTest::newRow("full-width with a unit") << u"１５２．５cm"_s << std::optional<double>(152.5);
+    QTest::newRow("zero") << u"0"_s << std::optional<double>(0);
+    QTest::newRow("negative") << u"-0.5"_s << std::optional<double>(-0.5);
+    QTest::newRow("empty") << u""_s << std::optional<double>();
+    QTest::newRow("a lone sign") << u"-"_s << std::optional<double>();
+    QTest::newRow("infinite") << u"1e400"_s << std::optional<double>();
+}
+
+void TestSampling::threshold() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, expected);
+    QCOMPARE(ReadThreshold(text), expected);
+}
+
 void TestSampling::freshSeedRejectsUnevenTop() {
     // 4293995706 = 4294 × 999999 is where the uneven top of the 32-bit range starts.
     const std::vector<std::uint32_t> raw{0xFFFFFFFFu, 4293995706u, 4293995705u, 0u, 999999u};
     std::size_t next = 0;
-    const auto source = [&] { return raw[next++]; };
+    const auto source = [&] {
+        return raw[next++];
+    };
     QCOMPARE(FreshSeed(source), 999999);
     QCOMPARE(next, std::size_t{3});
     QCOMPARE(FreshSeed(source), 1);
