@@ -73,7 +73,7 @@ double ChiSquare(const std::vector<int>& counts) {
 
 } // namespace
 
-class TestSampling : public QObject {
+class SamplingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,7 +103,7 @@ private slots:
     void wideValuesStayExact();
 };
 
-void TestSampling::samplesHoldDistinctPositions_data() {
+void SamplingTest::samplesHoldDistinctPositions_data() {
     QTest::addColumn<int>("population");
     QTest::addColumn<int>("size");
     QTest::newRow("one of one") << 1 << 1;
@@ -113,7 +113,7 @@ void TestSampling::samplesHoldDistinctPositions_data() {
     QTest::newRow("50 of 100000") << 100000 << 50;
 }
 
-void TestSampling::samplesHoldDistinctPositions() {
+void SamplingTest::samplesHoldDistinctPositions() {
     QFETCH(int, population);
     QFETCH(int, size);
     PositionDrawer drawer(population);
@@ -136,7 +136,7 @@ void TestSampling::samplesHoldDistinctPositions() {
         QVERIFY(positions != first);
 }
 
-void TestSampling::everyPositionEquallyLikely_data() {
+void SamplingTest::everyPositionEquallyLikely_data() {
     QTest::addColumn<int>("population");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("place");
@@ -150,7 +150,7 @@ void TestSampling::everyPositionEquallyLikely_data() {
     QTest::newRow("second of 2 of 37, df 36") << 37 << 2 << 1 << 67.985;
 }
 
-void TestSampling::everyPositionEquallyLikely() {
+void SamplingTest::everyPositionEquallyLikely() {
     QFETCH(int, population);
     QFETCH(int, size);
     QFETCH(int, place);
@@ -168,7 +168,7 @@ void TestSampling::everyPositionEquallyLikely() {
     QVERIFY2(chiSquare < threshold, QByteArray::number(chiSquare).constData());
 }
 
-void TestSampling::boundedNumberRejectsTheUnevenRemainder() {
+void SamplingTest::boundedNumberRejectsTheUnevenRemainder() {
     // 3 × 2^30 leaves 2^30 raw outputs over: multiply-shift without rejection
     // gives the results divisible by 3 half of all draws, not a third.
     constexpr std::uint32_t kBound = 3u << 30;
@@ -184,7 +184,7 @@ void TestSampling::boundedNumberRejectsTheUnevenRemainder() {
     QVERIFY2(chiSquare < 13.816, QByteArray::number(chiSquare).constData());
 }
 
-void TestSampling::expectedSequence_data() {
+void SamplingTest::expectedSequence_data() {
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("population");
     QTest::addColumn<int>("size");
@@ -202,7 +202,7 @@ void TestSampling::expectedSequence_data() {
     QTest::newRow("7/199/5 #3") << 7 << 199 << 5 << 3 << std::vector<int>{16, 161, 51, 147, 192};
 }
 
-void TestSampling::expectedSequence() {
+void SamplingTest::expectedSequence() {
     QFETCH(int, seed);
     QFETCH(int, population);
     QFETCH(int, size);
@@ -213,7 +213,7 @@ void TestSampling::expectedSequence() {
              expected);
 }
 
-void TestSampling::sameSeedSameSamples() {
+void SamplingTest::sameSeedSameSamples() {
     const SamplingPopulation population = Population(Heights());
     const SampleRequest request{7, 200, 31337, std::nullopt};
     const SampleRun first = DrawSamples(population, request, 1);
@@ -228,7 +228,7 @@ void TestSampling::sameSeedSameSamples() {
     QVERIFY(distinctSums.size() > 100);
 }
 
-void TestSampling::threadCountChangesNothing() {
+void SamplingTest::threadCountChangesNothing() {
     const SamplingPopulation population = Population(Heights());
     const SampleRequest request{9, 1001, 424242, 150.5};
     const SampleRun alone = DrawSamples(population, request, 1);
@@ -241,7 +241,7 @@ void TestSampling::threadCountChangesNothing() {
     }
 }
 
-void TestSampling::stopBetweenSamples() {
+void SamplingTest::stopBetweenSamples() {
     const SamplingPopulation population = Population(Heights());
     std::atomic<int> asked = 0;
     std::atomic<int> reported = 0;
@@ -265,7 +265,7 @@ void TestSampling::stopBetweenSamples() {
     QCOMPARE(reported.load(), 1234);
 }
 
-void TestSampling::meansAndProportionsAgainstModel_data() {
+void SamplingTest::meansAndProportionsAgainstModel_data() {
     QTest::addColumn<std::vector<std::string>>("texts");
     QTest::addColumn<int>("size");
     QTest::addColumn<std::string>("threshold");
@@ -277,7 +277,7 @@ void TestSampling::meansAndProportionsAgainstModel_data() {
         << std::vector<std::string>{"-1.25", "-0.5", "0", "2.75", "-3"} << 2 << std::string("-0.5");
 }
 
-void TestSampling::meansAndProportionsAgainstModel() {
+void SamplingTest::meansAndProportionsAgainstModel() {
     QFETCH(std::vector<std::string>, texts);
     QFETCH(int, size);
     QFETCH(std::string, threshold);
@@ -317,7 +317,7 @@ void TestSampling::meansAndProportionsAgainstModel() {
     }
 }
 
-void TestSampling::spreadAgainstModel_data() {
+void SamplingTest::spreadAgainstModel_data() {
     QTest::addColumn<int>("repetitions");
     QTest::newRow("one sample") << 1;
     QTest::newRow("two") << 2;
@@ -327,7 +327,7 @@ void TestSampling::spreadAgainstModel_data() {
     QTest::newRow("two hundred and one") << 201;
 }
 
-void TestSampling::spreadAgainstModel() {
+void SamplingTest::spreadAgainstModel() {
     QFETCH(int, repetitions);
     const std::vector<std::string> texts = Heights();
     const SamplingPopulation population = Population(texts);
@@ -360,7 +360,7 @@ void TestSampling::spreadAgainstModel() {
              model::Shown(quartiles.q3 - quartiles.q1, d));
 }
 
-void TestSampling::classesOfFigures_data() {
+void SamplingTest::classesOfFigures_data() {
     QTest::addColumn<std::vector<int>>("numerators");
     QTest::addColumn<int>("denominator");
     QTest::addColumn<int>("shownDecimals");
@@ -388,7 +388,7 @@ void TestSampling::classesOfFigures_data() {
                                       << u"0"_s << u"0.5"_s << std::vector<int>{3, 5, 0, 1};
 }
 
-void TestSampling::classesOfFigures() {
+void SamplingTest::classesOfFigures() {
     QFETCH(std::vector<int>, numerators);
     QFETCH(int, denominator);
     QFETCH(int, shownDecimals);
@@ -408,7 +408,7 @@ void TestSampling::classesOfFigures() {
     QCOMPARE(classes.classes.classWidth, classWidth.toDouble());
 }
 
-void TestSampling::fields_data() {
+void SamplingTest::fields_data() {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("repetitions");
     QTest::addColumn<QString>("seed");
@@ -443,7 +443,7 @@ void TestSampling::fields_data() {
     QTest::newRow("seed 1e400") << u"5"_s << u"10"_s << u"1e400"_s << seed << seedLine << 0;
 }
 
-void TestSampling::fields() {
+void SamplingTest::fields() {
     QFETCH(QString, size);
     QFETCH(QString, repetitions);
     QFETCH(QString, seed);
@@ -461,7 +461,7 @@ void TestSampling::fields() {
     }
 }
 
-void TestSampling::threshold_data() {
+void SamplingTest::threshold_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<double>>("expected");
     QTest::newRow("whole") << u"160"_s << std::optional<double>(160);
@@ -473,13 +473,13 @@ void TestSampling::threshold_data() {
     QTest::newRow("infinite") << u"1e400"_s << std::optional<double>();
 }
 
-void TestSampling::threshold() {
+void SamplingTest::threshold() {
     QFETCH(QString, text);
     QFETCH(std::optional<double>, expected);
     QCOMPARE(ReadThreshold(text), expected);
 }
 
-void TestSampling::freshSeedRejectsUnevenTop() {
+void SamplingTest::freshSeedRejectsUnevenTop() {
     // 4293995706 = 4294 × 999999 is where the uneven top of the 32-bit range starts.
     const std::vector<std::uint32_t> raw{0xFFFFFFFFu, 4293995706u, 4293995705u, 0u, 999999u};
     std::size_t next = 0;
@@ -493,7 +493,7 @@ void TestSampling::freshSeedRejectsUnevenTop() {
     QCOMPARE(next, raw.size());
 }
 
-void TestSampling::copyText_data() {
+void SamplingTest::copyText_data() {
     QTest::addColumn<std::optional<double>>("threshold");
     QTest::addColumn<QString>("expected");
     // Positions from `python3 expected_positions.py 4 4 3 3`: {1, 2, 3},
@@ -517,7 +517,7 @@ void TestSampling::copyText_data() {
                                     "3\t0.67\t2 1.5 2\n"_s;
 }
 
-void TestSampling::copyText() {
+void SamplingTest::copyText() {
     QFETCH(std::optional<double>, threshold);
     QFETCH(QString, expected);
     const SamplingPopulation population = Population({"1.50", "2", "2", "4"}, u"1組"_s);
@@ -525,7 +525,7 @@ void TestSampling::copyText() {
     QCOMPARE(SampleCopyText(population, run), expected);
 }
 
-void TestSampling::wideValuesStayExact() {
+void SamplingTest::wideValuesStayExact() {
     // 1e17 × 10^3 does not fit 64 bits with the other values' decimals.
     const std::vector<std::string> texts{"100000000000000000", "0.001", "5", "7.25"};
     const SamplingPopulation population = Population(texts);
@@ -540,5 +540,5 @@ void TestSampling::wideValuesStayExact() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestSampling)
+QTEST_GUILESS_MAIN(SamplingTest)
 #include "tst_sampling.moc"

@@ -24,7 +24,7 @@ std::vector<SampleRequest> LongRun() {
 
 } // namespace
 
-class TestSamplingRunner : public QObject {
+class SamplingRunnerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,14 +36,14 @@ private slots:
     void newStartReplacesTheRunBefore();
 };
 
-void TestSamplingRunner::finishesWithTheSamplesOfOneThread_data() {
+void SamplingRunnerTest::finishesWithTheSamplesOfOneThread_data() {
     QTest::addColumn<int>("threads");
     QTest::newRow("one thread") << 1;
     QTest::newRow("four threads") << 4;
     QTest::newRow("seven threads") << 7;
 }
 
-void TestSamplingRunner::finishesWithTheSamplesOfOneThread() {
+void SamplingRunnerTest::finishesWithTheSamplesOfOneThread() {
     QFETCH(int, threads);
     const SamplingPopulation population = Population(1000);
     // The four sizes compared, with 割合 too.
@@ -68,7 +68,7 @@ void TestSamplingRunner::finishesWithTheSamplesOfOneThread() {
     }
 }
 
-void TestSamplingRunner::reportsProgressUpToTheEnd() {
+void SamplingRunnerTest::reportsProgressUpToTheEnd() {
     SamplingRunner runner(3);
     QSignalSpy progressed(&runner, &SamplingRunner::progressed);
     QSignalSpy finished(&runner, &SamplingRunner::finished);
@@ -85,7 +85,7 @@ void TestSamplingRunner::reportsProgressUpToTheEnd() {
     QCOMPARE(last, 5000);
 }
 
-void TestSamplingRunner::cancelStopsTheDrawing() {
+void SamplingRunnerTest::cancelStopsTheDrawing() {
     SamplingRunner runner(2);
     QSignalSpy progressed(&runner, &SamplingRunner::progressed);
     QSignalSpy finished(&runner, &SamplingRunner::finished);
@@ -103,7 +103,7 @@ void TestSamplingRunner::cancelStopsTheDrawing() {
     QVERIFY(progressed.constLast().at(0).toInt() < 10000);
 }
 
-void TestSamplingRunner::newStartReplacesTheRunBefore() {
+void SamplingRunnerTest::newStartReplacesTheRunBefore() {
     const SamplingPopulation population = Population(100000);
     SamplingRunner runner(2);
     QSignalSpy finished(&runner, &SamplingRunner::finished);
@@ -122,5 +122,5 @@ void TestSamplingRunner::newStartReplacesTheRunBefore() {
     QVERIFY(finished.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSamplingRunner)
+QTEST_GUILESS_MAIN(SamplingRunnerTest)
 #include "tst_samplingrunner.moc"
