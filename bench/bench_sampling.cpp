@@ -1,6 +1,7 @@
 #include "samplecopytext.h"
 #include "samplerun.h"
 #include "samplespread.h"
+#include "samplingfields.h"
 #include "samplingpopulation.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void BM_CompareSizes(benchmark::State& state) {
     const SamplingPopulation population = Heights();
     const auto threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        for (const int size : {5, 10, 20, 40}) {
+        for (const int size : kComparedSizes) {
             const SampleRun run =
                 DrawSamples(population, {size, 10000, 12345, std::nullopt}, threads);
             benchmark::DoNotOptimize(SpreadOf(MeansOf(population, run)).interquartileRange);

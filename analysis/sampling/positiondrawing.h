@@ -28,7 +28,7 @@ class PositionDrawer {
 public:
     explicit PositionDrawer(int populationSize);
 
-    // sampleSize distinct positions (1 .. populationSize), in the order drawn:
+    // sampleSize (1 .. populationSize) distinct positions, in the order drawn:
     // a partial Fisher–Yates shuffle, where draw j swaps place j with a place
     // j + BoundedNumber(populationSize - j) and takes what lands at j. The
     // swaps are undone afterwards, so every sample starts from 0, 1, 2, ....

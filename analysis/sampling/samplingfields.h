@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,8 @@
 
 inline constexpr int kMostRepetitions = 10000;
 inline constexpr int kLargestSeed = 999999;
+// The four fields of 「標本の大きさを変えて比べる」 at first.
+inline constexpr std::array<int, 4> kComparedSizes{5, 10, 20, 40};
 
 // A whole number from 1 to `largest` in the field, read as the window reads
 // its fields (TextToNumber, so full-width digits too); empty for anything

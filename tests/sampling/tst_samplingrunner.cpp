@@ -1,4 +1,5 @@
 #include "samplerun.h"
+#include "samplingfields.h"
 #include "samplingpopulation.h"
 #include "samplingrunner.h"
 
@@ -48,7 +49,7 @@ void SamplingRunnerTest::finishesWithTheSamplesOfOneThread() {
     const SamplingPopulation population = Population(1000);
     // The four sizes compared, with 割合 too.
     std::vector<SampleRequest> requests;
-    for (const int size : {5, 10, 20, 40})
+    for (const int size : kComparedSizes)
         requests.push_back({size, 997, 8080, 155.0});
 
     SamplingRunner runner(threads);
