@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <span>
 #include <utility>
+#include <vector>
 
 struct ValueSummary;
 
@@ -32,9 +33,8 @@ struct ValueSummary;
 // The values of one loaded file.
 class ValueGroup {
 public:
-    // Lines 1 .. LineCount - 1 of the state, read by TextToNumber as the main
-    // window reads them; values that are not finite are left out, as its
-    // counting leaves them out. The group keeps its own copy of the lines.
+    // The values of the loaded record, as loading read them; values that are
+    // not finite are left out of the sorted ones, as counting leaves them out.
     explicit ValueGroup(const AnalysisState& loaded, QString name = {});
 
     // The group's name in the table's heading and the copy (「1組」).
@@ -45,19 +45,15 @@ public:
     const QList<double>& sortedValues() const { return sortedValues_; }
     bool isEmpty() const { return sortedValues_.isEmpty(); }
 
-    // What MakeDetailedTable counts and reads; the window needs none of it.
-    const std::array<QString, AnalysisState::kDataLineSlots>& dataLines() const {
-        return dataLines_;
-    }
-    int lineCount() const { return lineCount_; }
+    // What MakeDetailedTable counts, in the file's order; the window needs none of it.
+    std::span<const double> loadedValues() const { return loadedValues_; }
     // What the values give whatever the classes, worked out once at the load
     // and shared by the group's copies.
     const ValueSummary& summary() const { return *summary_; }
 
 private:
     QString name_;
-    std::array<QString, AnalysisState::kDataLineSlots> dataLines_;
-    int lineCount_ = 0;
+    std::vector<double> loadedValues_;
     QList<double> sortedValues_;
     std::shared_ptr<const ValueSummary> summary_;
 };

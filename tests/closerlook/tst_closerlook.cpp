@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "countingstate.h"
 #include "exactmodel.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 
 #include <memory>
@@ -109,7 +110,7 @@ QList<int> MainWindowCounts(const QStringList& lines, const QString& firstText,
     state->FirstValue = TextToNumber(firstText);
     state->ClassWidth = TextToNumber(widthText);
     state->ClassCount = ClassCountFor(state->MaxValue, state->FirstValue, state->ClassWidth);
-    CountValuesIntoClasses(*state);
+    CountLoadedValues(*state);
     QList<int> counts;
     for (int k = 0; k < UsableClassCount(state->ClassCount); ++k)
         counts.append(state->Frequencies[k]);
@@ -767,7 +768,7 @@ void CloserLookTest::valuesThatAreNotFinite() {
     state->FirstValue = 0;
     state->ClassWidth = 1;
     state->ClassCount = 4;
-    CountValuesIntoClasses(*state);
+    CountLoadedValues(*state);
     QCOMPARE(table.groups.front().frequencies,
              (QList<int>{state->Frequencies.begin(), state->Frequencies.begin() + 4}));
     QCOMPARE(table.groups.front().total, 2);

@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "closerlook.h"
+#include "countingstate.h"
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
 #include "detailsurface.h"
@@ -56,6 +57,7 @@ Generated Generate(QRandomGenerator& random) {
     }
     g.state.LineCount = count + 1;
     g.state.DataLoaded = 1;
+    ReadValueLines(g.state);
     const std::vector<ValueGroup> groups{ValueGroup(g.state)};
 
     static const double kWidths[] = {0.001, 0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5, 1,   2,

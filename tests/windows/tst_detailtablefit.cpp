@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "closerlook.h"
+#include "countingstate.h"
 #include "detailpicturefaults.h"
 #include "detailsurface.h"
 #include "detailtablelayout.h"
@@ -114,6 +115,7 @@ void DetailTableFitTest::everyClassShownWhole() {
         state.DataLines[int(i)] = lines[i];
     state.LineCount = int(lines.size());
     state.DataLoaded = 1;
+    ReadValueLines(state);
     window.followLoad(state);
     window.findChild<StepField*>(u"FirstValueField"_s)->setText(u"0"_s);
     window.findChild<StepField*>(u"ClassWidthField"_s)->setText(u"2.5"_s);
