@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+struct GroupColumns;
 struct ValueSummary;
 
 // The numbers of the 「くわしく調べる」 window, without a widget.
@@ -128,17 +129,56 @@ struct RepresentativeValue {
     QString text;
 };
 
-// Numbers for drawing a group's markers and box plot, as doubles.
+// The representative values the graph can mark with a line, each with its
+// own look there and its own check box.
+enum class MarkedValue { Mean, Median, Mode };
+
+struct ValueMarkerChoice {
+    MarkedValue value = MarkedValue::Mean;
+    // The check box's caption and the marker's label (「平均値」).
+    QString label;
+    // The check box's object name.
+    QString objectName;
+};
+
+// In the order of their check boxes.
+QList<ValueMarkerChoice> ValueMarkerChoices();
+
+// Where a group's marker of one value stands: one place, or one per class
+// for 最頻値 (every class with the largest 度数); none when the value is empty.
+struct ValueMarker {
+    MarkedValue value = MarkedValue::Mean;
+    QString label;
+    QList<double> places;
+};
+
+// The five numbers of a group's box plot, as doubles.
 struct GroupNumbers {
     double minimum = 0;
     double firstQuartile = 0;
     double median = 0;
     double thirdQuartile = 0;
     double maximum = 0;
-    double mean = 0;
-    // The 階級値 of every class with the largest 度数.
-    QList<double> modeClassMarks;
 };
+
+// A column that every group has in the table, drawn and copied alike.
+struct CountColumn {
+    // Drawn over two lines, 「相対」 over 「度数」; copied as one, 「相対度数」.
+    // No second line: the drawn heading's second line is the frequency unit,
+    // which the copy leaves out.
+    QString top;
+    std::optional<QString> bottom;
+    QString (*cell)(const GroupColumns& group, int classIndex);
+    // In the 合計 row.
+    QString (*total)(const GroupColumns& group);
+};
+
+// 度数, 相対度数, 累積度数 and 累積相対度数 for one group; with compared groups
+// 累積度数 is left out to keep the table readable.
+QList<CountColumn> CountColumns(bool compared);
+
+// 「相対度数」: a column's heading as the copy writes it.
+QString CopiedHeading(const CountColumn& column);
 
 struct GroupColumns {
     QString name;
@@ -165,6 +205,8 @@ struct GroupColumns {
     // in the classes, written with the table's bounds (「150 ～ 155」). Without
     // values in the classes the three that read the table are empty.
     QList<RepresentativeValue> representativeValues;
+    // In the order of ValueMarkerChoices.
+    QList<ValueMarker> markers;
     GroupNumbers numbers;
 };
 

@@ -109,9 +109,9 @@ void DetailWindow::buildControls() {
     relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
     histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
     polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
-    mean_ = AddChoice(this, choices, u"MeanMarker"_s, u"平均値"_s, false);
-    median_ = AddChoice(this, choices, u"MedianMarker"_s, u"中央値"_s, false);
-    mode_ = AddChoice(this, choices, u"ModeMarker"_s, u"最頻値"_s, false);
+    for (const ValueMarkerChoice& marker : ValueMarkerChoices())
+        markerChoices_.push_back(
+            {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
 
@@ -177,17 +177,19 @@ void DetailWindow::buildControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box :
-         {threeDecimals_, relativeAxis_, histogram_, polygon_, mean_, median_, mode_})
+    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+        connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
 
-    QWidget* const order[] = {firstValue_,    classWidth_,   compare_,     stopComparing_,
-                              threeDecimals_, relativeAxis_, histogram_,   polygon_,
-                              mean_,          median_,       mode_,        nameFields_[0],
-                              nameFields_[1], tableSurface_, graphSurface_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
+                                threeDecimals_, relativeAxis_, histogram_, polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
 
@@ -374,13 +376,16 @@ void DetailWindow::choicesChanged() {
 }
 
 DetailChoices DetailWindow::choices() const {
-    return {threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
-            relativeAxis_->isChecked(),
-            polygon_->isChecked(),
-            histogram_->isChecked(),
-            mean_->isChecked(),
-            median_->isChecked(),
-            mode_->isChecked()};
+    DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
+                                                     : RelativeDecimals::Two,
+                         relativeAxis_->isChecked(),
+                         polygon_->isChecked(),
+                         histogram_->isChecked(),
+                         {}};
+    for (const auto& [value, box] : markerChoices_)
+        if (box->isChecked())
+            chosen.markers.append(value);
+    return chosen;
 }
 
 void DetailWindow::render() {

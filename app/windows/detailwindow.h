@@ -11,6 +11,7 @@
 #include <optional>
 #include <QDate>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 struct AnalysisState;
@@ -124,9 +125,8 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
-    QCheckBox* mean_ = nullptr;
-    QCheckBox* median_ = nullptr;
-    QCheckBox* mode_ = nullptr;
+    // One per value the graph can mark, in the order of ValueMarkerChoices.
+    std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
     QWidget* drawings_ = nullptr;
