@@ -10,6 +10,7 @@
 #include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
+#include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
 
@@ -18,7 +19,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -152,7 +152,7 @@ void DetailWindow::buildControls() {
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             typedNames_[i] = text;
             nameGroups();
-            render();
+            updateDrawings();
         });
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
@@ -198,21 +198,21 @@ void DetailWindow::buildControls() {
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
     updateCompareControls();
-    render();
+    updateDrawings();
 }
 
-QMenu* DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                    void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    menu->setFont(ProgramBaseFont());
-    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
-    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &DetailWindow::printPictures);
-    connect(surface, &DetailSurface::contextMenuRequested, menu,
-            [menu](const QPoint& place) { menu->popup(place); });
-    connect(surface, &DetailSurface::copyRequested, this, copy);
-    return menu;
+void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
+    const auto run = [this](void (DetailWindow::*action)()) {
+        return [this, action] {
+            (this->*action)();
+        };
+    };
+    AddPictureMenu(this, surface, name,
+                   {{u"図をコピー"_s, run(copy)},
+                    {u"図を保存…"_s, run(save)},
+                    {u"印刷…"_s, run(&DetailWindow::printPictures)}},
+                   run(copy));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -227,7 +227,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
         nameGroups();
         updateCompareControls();
         setFields({});
-        render();
+        updateDrawings();
         return;
     }
     // The compared file as it is now; one that can no longer be used is
@@ -294,8 +294,10 @@ void DetailWindow::stopComparing() {
     totalsDiffered_ = false;
     nameGroups();
     updateCompareControls();
-    fieldsChanged();
-    render();
+    // Drawn once: with the fields' classes, or the last good ones while the
+    // fields cannot be used, now without the second group.
+    readFields();
+    updateDrawings();
 }
 
 QStringList DetailWindow::groupNames() const {
@@ -351,12 +353,16 @@ void DetailWindow::stepFirstValue(Step step) {
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
+    if (readFields())
+        updateDrawings();
+}
+
+bool DetailWindow::readFields() {
     if (!loaded_ || groups_.empty() || groups_.front().isEmpty()) {
         firstValue_->setProblem({});
         classWidth_->setProblem({});
         line_->clear();
-        render();
-        return;
+        return true;
     }
     const FieldReading reading =
         ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
@@ -365,14 +371,13 @@ void DetailWindow::fieldsChanged() {
     firstValue_->setProblem(firstRefused ? reading.line : QString());
     classWidth_->setProblem(widthRefused ? reading.line : QString());
     line_->setText(reading.line);
-    if (reading.classes) {
+    if (reading.classes)
         classes_ = reading.classes;
-        render();
-    }
+    return reading.classes.has_value();
 }
 
 void DetailWindow::choicesChanged() {
-    render();
+    updateDrawings();
 }
 
 DetailChoices DetailWindow::choices() const {
@@ -388,7 +393,7 @@ DetailChoices DetailWindow::choices() const {
     return chosen;
 }
 
-void DetailWindow::render() {
+void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
     if (!loaded_) {
@@ -429,9 +434,9 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
-    tableSurface_->setLayout(
+    tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
-    graphSurface_->setLayout(
+    graphSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailGraph(graphContent_, size, measure_); });
     if (tableSurface_->width() != outer) {
         tableSurface_->setFixedWidth(outer);
@@ -445,7 +450,7 @@ void DetailWindow::layOutSurfaces() {
 }
 
 void DetailWindow::placeNameFields() {
-    const std::vector<QRectF>& columns = tableSurface_->layout().groupColumns;
+    const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         const bool shown = i < columns.size();
         nameFields_[i]->setVisible(shown);

@@ -19,7 +19,6 @@ class DetailSurface;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class StepField;
 
@@ -69,16 +68,20 @@ protected:
 
 private:
     void buildControls();
-    QMenu* addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                          void (DetailWindow::*save)());
+    void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
+                        void (DetailWindow::*save)());
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
     // Reads the fields and draws what they give; an unusable field keeps the
     // last good drawing and says why under the fields.
     void fieldsChanged();
+    // The fields' classes, kept while they can be used, and why not under the
+    // fields; whether there is anything new to draw.
+    bool readFields();
     void choicesChanged();
-    void render();
+    // The table, the representative values and the graph anew.
+    void updateDrawings();
     void layOutSurfaces();
     // The groups' names, as the teacher typed them or their files give them.
     void nameGroups();

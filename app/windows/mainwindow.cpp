@@ -11,6 +11,7 @@
 #include "hintswindow.h"
 #include "histogramdrawing.h"
 #include "pictureexport.h"
+#include "picturemenu.h"
 #include "programlook.h"
 #include "solidbuttonstyle.h"
 #include "surfacelook.h"
@@ -20,7 +21,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -95,10 +95,6 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // The two load and edit buttons share a caption; their labels tell them apart.
     button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
     button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
-    // Connected after the actions, so they run once each action has ended.
-    connect(button[u"Command1"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfLoad);
-    connect(button[u"Command4"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
-    connect(button[u"Command5"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
 
     text1_ = AddTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
     text2_ = AddTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
@@ -139,19 +135,18 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
 
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
                                 void (MainWindow::*copy)(), void (MainWindow::*save)()) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    menu->setFont(ProgramBaseFont());
-    connect(menu->addAction(u"くわしく調べる…"_s), &QAction::triggered, this,
-            &MainWindow::showDetail);
-    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
-    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
-    connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
-            &MainWindow::saveBothPictures);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::printBothPictures);
-    connect(surface, &DrawingSurface::contextMenuRequested, menu,
-            [menu](const QPoint& place) { menu->popup(place); });
-    connect(surface, &DrawingSurface::copyRequested, this, copy);
+    const auto run = [this](void (MainWindow::*action)()) {
+        return [this, action] {
+            (this->*action)();
+        };
+    };
+    AddPictureMenu(this, surface, name,
+                   {{u"くわしく調べる…"_s, run(&MainWindow::showDetail)},
+                    {u"図をコピー"_s, run(copy)},
+                    {u"図を保存…"_s, run(save)},
+                    {u"表とヒストグラムを保存…"_s, run(&MainWindow::saveBothPictures)},
+                    {u"印刷…"_s, run(&MainWindow::printBothPictures)}},
+                   run(copy));
 }
 
 WindowPictures MainWindow::pictures() const {
@@ -201,6 +196,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::LoadDataFile() {
     ::LoadDataFile(state_, services_);
+    tellDetailOfLoad();
 }
 
 void MainWindow::EditDataFile() {
@@ -213,11 +209,13 @@ void MainWindow::MakeFrequencyTable() {
     ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
     if (picture2_->image() != histogram)
         histogramChoice_.reset();
+    tellDetailOfRun();
 }
 
 void MainWindow::MakeHistogram() {
     ::MakeHistogram(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
     histogramChoice_ = ShownClassChoice(state_);
+    tellDetailOfRun();
 }
 
 void MainWindow::ShowHints() {

@@ -126,7 +126,7 @@ void DetailTableFitTest::everyClassShownWhole() {
     const DetailedTable& table = *window.table();
     QCOMPARE(table.classes.classCount, 40);
     QCOMPARE(table.groups.size(), compare ? 2 : 1);
-    const DetailPicture& picture = window.findChild<DetailSurface*>(u"DetailTable"_s)->layout();
+    const DetailPicture& picture = window.findChild<DetailSurface*>(u"DetailTable"_s)->laidOut();
 
     // Legible, every text inside the picture, none below the least size.
     const QString faults = PictureTextFaults(picture);
