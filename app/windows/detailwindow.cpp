@@ -74,6 +74,31 @@ void DetailWindow::buildControls() {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(6);
 
+    addFieldRow(column);
+    addChoiceRow(column);
+    addFieldLines(column);
+    addNameFields(column);
+    addDrawings(column);
+    connectControls();
+
+    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
+                                threeDecimals_, relativeAxis_, histogram_, polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    firstValue_->setFocus();
+
+    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+                   &DetailWindow::saveTablePicture);
+    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
+                   &DetailWindow::saveGraphPicture);
+    updateCompareControls();
+    updateDrawings();
+}
+
+void DetailWindow::addFieldRow(QBoxLayout* column) {
     auto* fields = new QHBoxLayout;
     const auto addField = [&](const QString& name, const QString& caption) {
         auto* label = new QLabel(caption, this);
@@ -103,7 +128,9 @@ void DetailWindow::buildControls() {
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
     column->addLayout(fields);
+}
 
+void DetailWindow::addChoiceRow(QBoxLayout* column) {
     auto* choices = new QHBoxLayout;
     threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
     relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
@@ -114,7 +141,9 @@ void DetailWindow::buildControls() {
             {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
+}
 
+void DetailWindow::addFieldLines(QBoxLayout* column) {
     line_ = new QLabel(this);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
@@ -138,7 +167,9 @@ void DetailWindow::buildControls() {
     }
     lines->addStretch(1);
     column->addWidget(compareLines_);
+}
 
+void DetailWindow::addNameFields(QBoxLayout* column) {
     names_ = new QWidget(this);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* field = new QLineEdit(names_);
@@ -157,7 +188,9 @@ void DetailWindow::buildControls() {
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
+}
 
+void DetailWindow::addDrawings(QBoxLayout* column) {
     drawings_ = new QWidget(this);
     auto* row = new QHBoxLayout(drawings_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -170,7 +203,9 @@ void DetailWindow::buildControls() {
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
+}
 
+void DetailWindow::connectControls() {
     connect(firstValue_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &StepField::stepUp, this, [this] { stepWidth(Step::Up); });
@@ -183,22 +218,6 @@ void DetailWindow::buildControls() {
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
-
-    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
-                                threeDecimals_, relativeAxis_, histogram_, polygon_};
-    for (const auto& [value, box] : markerChoices_)
-        order.push_back(box);
-    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    firstValue_->setFocus();
-
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
-    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
-                   &DetailWindow::saveGraphPicture);
-    updateCompareControls();
-    updateDrawings();
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,

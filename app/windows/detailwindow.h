@@ -16,6 +16,7 @@
 
 struct AnalysisState;
 class DetailSurface;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -68,6 +69,14 @@ protected:
 
 private:
     void buildControls();
+    // The rows of buildControls, top to bottom.
+    void addFieldRow(QBoxLayout* column);
+    void addChoiceRow(QBoxLayout* column);
+    // Under the fields: why they cannot be used, and while comparing what differs.
+    void addFieldLines(QBoxLayout* column);
+    void addNameFields(QBoxLayout* column);
+    void addDrawings(QBoxLayout* column);
+    void connectControls();
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
                         void (DetailWindow::*save)());
     void setFields(const FieldTexts& texts);

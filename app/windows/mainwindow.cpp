@@ -55,43 +55,8 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // The controls are placed by hand, so they keep their places on resizing.
     setGeometry(8, 30, 1000, 700);
 
-    // clang-format off
-    const LabelLook labels[] = {
-        {u"Label1"_s,    u"度数分布"_s,   {8, 8, 192, 48},   kBrightGreen, kTitleBlue,   36, false},
-        {u"Label2"_s,    u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label4"_s,    u"最初の値"_s,   {24, 280, 68, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label6"_s,    u"階級の幅"_s,   {24, 352, 68, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, kBrightGreen, 12, true},
-        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, kBrightGreen, 12, true},
-    };
-    const std::pair<ButtonLook, void (MainWindow::*)()> buttons[] = {
-        {{u"Command4"_s, u"【度数分布表】作成"_s,   {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12},
-         &MainWindow::MakeFrequencyTable},
-        {{u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41}, QColor(0x80, 0xFF, 0x80), 12},
-         &MainWindow::MakeHistogram},
-        {{u"Command2"_s, u"終了"_s,                 {896, 16, 89, 41},  QColor(0xC0, 0xC0, 0xFF), 14.25},
-         &MainWindow::QuitApplication},
-        {{u"Command1"_s, u"資料〔 1.txt 〕"_s,      {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12},
-         &MainWindow::LoadDataFile},
-        {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
-         &MainWindow::EditDataFile},
-        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceBackground,       9},
-         &MainWindow::ShowHints},
-    };
-    // clang-format on
-
-    for (const LabelLook& look : labels)
-        AddLabel(this, look);
-
-    // Owned by the window, which outlives its buttons' use of it.
-    auto* buttonStyle = new SolidButtonStyle;
-    buttonStyle->setParent(this);
-    QHash<QString, QPushButton*> button;
-    for (const auto& [look, action] : buttons) {
-        QPushButton* created = AddButton(this, buttonStyle, look);
-        connect(created, &QPushButton::clicked, this, action);
-        button.insert(look.name, created);
-    }
+    addLabels();
+    const QHash<QString, QPushButton*> button = addButtons();
     // The two load and edit buttons share a caption; their labels tell them apart.
     button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
     button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
@@ -131,6 +96,51 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                    &MainWindow::saveTablePicture);
     addPictureMenu(picture2_, u"Picture2Menu"_s, &MainWindow::copyHistogramPicture,
                    &MainWindow::saveHistogramPicture);
+}
+
+void MainWindow::addLabels() {
+    // clang-format off
+    const LabelLook labels[] = {
+        {u"Label1"_s,    u"度数分布"_s,   {8, 8, 192, 48},   kBrightGreen, kTitleBlue,   36, false},
+        {u"Label2"_s,    u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label4"_s,    u"最初の値"_s,   {24, 280, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label6"_s,    u"階級の幅"_s,   {24, 352, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, kBrightGreen, 12, true},
+        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, kBrightGreen, 12, true},
+    };
+    // clang-format on
+    for (const LabelLook& look : labels)
+        AddLabel(this, look);
+}
+
+QHash<QString, QPushButton*> MainWindow::addButtons() {
+    // clang-format off
+    const std::pair<ButtonLook, void (MainWindow::*)()> buttons[] = {
+        {{u"Command4"_s, u"【度数分布表】作成"_s,   {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12},
+         &MainWindow::MakeFrequencyTable},
+        {{u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41}, QColor(0x80, 0xFF, 0x80), 12},
+         &MainWindow::MakeHistogram},
+        {{u"Command2"_s, u"終了"_s,                 {896, 16, 89, 41},  QColor(0xC0, 0xC0, 0xFF), 14.25},
+         &MainWindow::QuitApplication},
+        {{u"Command1"_s, u"資料〔 1.txt 〕"_s,      {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12},
+         &MainWindow::LoadDataFile},
+        {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
+         &MainWindow::EditDataFile},
+        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceBackground,       9},
+         &MainWindow::ShowHints},
+    };
+    // clang-format on
+
+    // Owned by the window, which outlives its buttons' use of it.
+    auto* buttonStyle = new SolidButtonStyle;
+    buttonStyle->setParent(this);
+    QHash<QString, QPushButton*> button;
+    for (const auto& [look, action] : buttons) {
+        QPushButton* created = AddButton(this, buttonStyle, look);
+        connect(created, &QPushButton::clicked, this, action);
+        button.insert(look.name, created);
+    }
+    return button;
 }
 
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
