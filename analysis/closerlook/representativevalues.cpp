@@ -13,7 +13,7 @@ namespace {
 
 // Exactly when it terminates within one decimal more than the values have,
 // otherwise rounded to that many and marked as approximate.
-QString Shown(const Exact& value, int shownDecimals) {
+QString ShownText(const Exact& value, int shownDecimals) {
     const int decimals = shownDecimals + 1;
     if (TerminatesWithin(value, decimals))
         return ShortestText(value, decimals);
@@ -66,9 +66,7 @@ struct GroupReading {
     int shownDecimals = 0;
     std::optional<TableReading> table;
 
-    QString shown(const Exact& value) const { return Shown(value, shownDecimals); }
-    const Exact& minimum() const { return values.sorted.front(); }
-    const Exact& maximum() const { return values.sorted.back(); }
+    QString shown(const Exact& value) const { return ShownText(value, shownDecimals); }
 };
 
 // What a value needs to be worked out: without it, it is empty.
@@ -88,85 +86,100 @@ struct RepresentativeRow {
     std::optional<Marker> marker;
 };
 
-QString ModesOfValues(const GroupReading& group) {
-    if (group.values.modes.empty())
+// How the values are worked out.
+Exact Maximum(const GroupReading& g) {
+    return g.values.sorted.back();
+}
+Exact Minimum(const GroupReading& g) {
+    return g.values.sorted.front();
+}
+Exact Range(const GroupReading& g) {
+    return Maximum(g) - Minimum(g);
+}
+Exact Mean(const GroupReading& g) {
+    return g.values.mean;
+}
+Exact TableMean(const GroupReading& g) {
+    return g.table->mean;
+}
+Exact Median(const GroupReading& g) {
+    return g.values.median;
+}
+Exact FirstQuartile(const GroupReading& g) {
+    return g.values.firstQuartile;
+}
+Exact ThirdQuartile(const GroupReading& g) {
+    return g.values.thirdQuartile;
+}
+Exact InterquartileRange(const GroupReading& g) {
+    return ThirdQuartile(g) - FirstQuartile(g);
+}
+
+// How they are written: a number as the values are shown, or a text of its own.
+template <Exact (*value)(const GroupReading&)> QString Shown(const GroupReading& g) {
+    return g.shown(value(g));
+}
+
+QString Count(const GroupReading& g) {
+    return QString::number(g.values.sorted.size());
+}
+
+QString MedianClass(const GroupReading& g) {
+    const int k = g.table->medianClass;
+    return (*g.classes.lowerBoundTexts)[k] + u" ～ "_s + (*g.classes.upperBoundTexts)[k];
+}
+
+QString ModesOfTable(const GroupReading& g) {
+    QStringList modes;
+    for (const int k : g.table->modeClasses)
+        modes.append((*g.classes.classMarkTexts)[k]);
+    return modes.join(u"、"_s);
+}
+
+QString ModesOfValues(const GroupReading& g) {
+    if (g.values.modes.empty())
         return u"なし（どの値も1個ずつ）"_s;
     QStringList modes;
-    for (const Exact& mode : group.values.modes)
-        modes.append(group.shown(mode));
+    for (const Exact& mode : g.values.modes)
+        modes.append(g.shown(mode));
     return modes.join(u"、"_s);
 }
 
-QString ModesOfTable(const GroupReading& group) {
-    QStringList modes;
-    for (const int k : group.table->modeClasses)
-        modes.append((*group.classes.classMarkTexts)[k]);
-    return modes.join(u"、"_s);
+// Where a marker stands.
+template <Exact (*value)(const GroupReading&)> QList<double> PlaceOf(const GroupReading& g) {
+    return {ToDouble(value(g))};
 }
 
-QList<double> ModePlaces(const GroupReading& group) {
+QList<double> ModeClassMarks(const GroupReading& g) {
     QList<double> places;
-    for (const int k : group.table->modeClasses)
-        places.append(ToDouble(group.classes.classMarks[k]));
+    for (const int k : g.table->modeClasses)
+        places.append(ToDouble(g.classes.classMarks[k]));
     return places;
 }
 
 // In the window's order. The values 「資料から」 and the quartiles read every
 // value of the group, the others the table.
+// clang-format off
 const RepresentativeRow kRows[] = {
-    {u"資料の個数",
-     Needs::Nothing,
-     [](const GroupReading& g) { return QString::number(g.values.sorted.size()); },
-     {}},
-    {u"最大値", Needs::Values, [](const GroupReading& g) { return g.shown(g.maximum()); }, {}},
-    {u"最小値", Needs::Values, [](const GroupReading& g) { return g.shown(g.minimum()); }, {}},
-    {u"範囲",
-     Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.maximum() - g.minimum()); },
-     {}},
-    {u"平均値（資料から）", Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.mean); },
-     Marker{{MarkedValue::Mean, u"平均値"_s, u"MeanMarker"_s},
-            [](const GroupReading& g) {
-                return QList<double>{ToDouble(g.values.mean)};
-            }}},
-    {u"平均値（度数分布表から）",
-     Needs::Table,
-     [](const GroupReading& g) { return g.shown(g.table->mean); },
-     {}},
-    {u"中央値（資料から）", Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.median); },
-     Marker{{MarkedValue::Median, u"中央値"_s, u"MedianMarker"_s},
-            [](const GroupReading& g) {
-                return QList<double>{ToDouble(g.values.median)};
-            }}},
-    {u"中央値のある階級",
-     Needs::Table,
-     [](const GroupReading& g) {
-         const int k = g.table->medianClass;
-         return (*g.classes.lowerBoundTexts)[k] + u" ～ "_s + (*g.classes.upperBoundTexts)[k];
-     },
-     {}},
-    {u"最頻値（度数分布表から）", Needs::Table, ModesOfTable,
-     Marker{{MarkedValue::Mode, u"最頻値"_s, u"ModeMarker"_s}, ModePlaces}},
-    {u"最頻値（資料から）", Needs::Values, ModesOfValues, {}},
-    {u"第1四分位数",
-     Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.firstQuartile); },
-     {}},
-    {u"第2四分位数（中央値）",
-     Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.median); },
-     {}},
-    {u"第3四分位数",
-     Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.thirdQuartile); },
-     {}},
-    {u"四分位範囲",
-     Needs::Values,
-     [](const GroupReading& g) { return g.shown(g.values.thirdQuartile - g.values.firstQuartile); },
-     {}},
+    {u"資料の個数",               Needs::Nothing, Count,                       {}},
+    {u"最大値",                   Needs::Values,  Shown<Maximum>,              {}},
+    {u"最小値",                   Needs::Values,  Shown<Minimum>,              {}},
+    {u"範囲",                     Needs::Values,  Shown<Range>,                {}},
+    {u"平均値（資料から）",       Needs::Values,  Shown<Mean>,
+     Marker{{MarkedValue::Mean, u"平均値"_s, u"MeanMarker"_s}, PlaceOf<Mean>}},
+    {u"平均値（度数分布表から）", Needs::Table,   Shown<TableMean>,            {}},
+    {u"中央値（資料から）",       Needs::Values,  Shown<Median>,
+     Marker{{MarkedValue::Median, u"中央値"_s, u"MedianMarker"_s}, PlaceOf<Median>}},
+    {u"中央値のある階級",         Needs::Table,   MedianClass,                 {}},
+    {u"最頻値（度数分布表から）", Needs::Table,   ModesOfTable,
+     Marker{{MarkedValue::Mode, u"最頻値"_s, u"ModeMarker"_s}, ModeClassMarks}},
+    {u"最頻値（資料から）",       Needs::Values,  ModesOfValues,               {}},
+    {u"第1四分位数",              Needs::Values,  Shown<FirstQuartile>,        {}},
+    {u"第2四分位数（中央値）",    Needs::Values,  Shown<Median>,               {}},
+    {u"第3四分位数",              Needs::Values,  Shown<ThirdQuartile>,        {}},
+    {u"四分位範囲",               Needs::Values,  Shown<InterquartileRange>,   {}},
 };
+// clang-format on
 
 bool Available(Needs needs, const GroupReading& group) {
     switch (needs) {

@@ -14,6 +14,7 @@
 #include "programlook.h"
 #include "stepfield.h"
 
+#include <functional>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -222,16 +223,11 @@ void DetailWindow::connectControls() {
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
                                   void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    const auto run = [this](void (DetailWindow::*action)()) {
-        return [this, action] {
-            (this->*action)();
-        };
-    };
     AddPictureMenu(this, surface, name,
-                   {{u"図をコピー"_s, run(copy)},
-                    {u"図を保存…"_s, run(save)},
-                    {u"印刷…"_s, run(&DetailWindow::printPictures)}},
-                   run(copy));
+                   {{u"図をコピー"_s, std::bind_front(copy, this)},
+                    {u"図を保存…"_s, std::bind_front(save, this)},
+                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
+                   std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {

@@ -16,6 +16,7 @@
 #include "solidbuttonstyle.h"
 #include "surfacelook.h"
 
+#include <functional>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
@@ -145,18 +146,14 @@ QHash<QString, QPushButton*> MainWindow::addButtons() {
 
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
                                 void (MainWindow::*copy)(), void (MainWindow::*save)()) {
-    const auto run = [this](void (MainWindow::*action)()) {
-        return [this, action] {
-            (this->*action)();
-        };
-    };
-    AddPictureMenu(this, surface, name,
-                   {{u"くわしく調べる…"_s, run(&MainWindow::showDetail)},
-                    {u"図をコピー"_s, run(copy)},
-                    {u"図を保存…"_s, run(save)},
-                    {u"表とヒストグラムを保存…"_s, run(&MainWindow::saveBothPictures)},
-                    {u"印刷…"_s, run(&MainWindow::printBothPictures)}},
-                   run(copy));
+    AddPictureMenu(
+        this, surface, name,
+        {{u"くわしく調べる…"_s, std::bind_front(&MainWindow::showDetail, this)},
+         {u"図をコピー"_s, std::bind_front(copy, this)},
+         {u"図を保存…"_s, std::bind_front(save, this)},
+         {u"表とヒストグラムを保存…"_s, std::bind_front(&MainWindow::saveBothPictures, this)},
+         {u"印刷…"_s, std::bind_front(&MainWindow::printBothPictures, this)}},
+        std::bind_front(copy, this));
 }
 
 WindowPictures MainWindow::pictures() const {
