@@ -66,14 +66,13 @@ void BM_CountValues40Classes(benchmark::State& benchmarkState) {
     state.FirstValue = 0;
     state.ClassWidth = 1;
     state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
-    int total = 0;
+    ClassCounts counts;
     for (auto _ : benchmarkState) {
-        const ClassCounts counts = CountValuesIntoClasses(LoadedValues(state), state.FirstValue,
-                                                          state.ClassWidth, state.ClassCount);
-        total = counts.total;
-        benchmark::DoNotOptimize(total);
+        counts = CountValuesIntoClasses(LoadedValues(state), state.FirstValue, state.ClassWidth,
+                                        state.ClassCount);
+        benchmark::DoNotOptimize(counts);
     }
-    if (total != AnalysisState::kMaxStoredLines - 1)
+    if (counts.total != AnalysisState::kMaxStoredLines - 1)
         benchmarkState.SkipWithError("the run did not count 199 values");
 }
 BENCHMARK(BM_CountValues40Classes)->Unit(benchmark::kMicrosecond)->Repetitions(10);
