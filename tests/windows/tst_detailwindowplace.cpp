@@ -130,7 +130,7 @@ void DetailWindowPlaceTest::opensInsideTheAvailableArea() {
     QVERIFY(detail->height() < DetailWindow::kDefaultSize.height());
     QVERIFY(detail->height() >= DetailWindow::kSmallestSize.height());
     // Its drawings laid out for the size it has, not for 1000 × 700.
-    QTRY_COMPARE(f.graphSurface()->layout().size.height(), double(f.graphSurface()->height() -
+    QTRY_COMPARE(f.graphSurface()->laidOut().size.height(), double(f.graphSurface()->height() -
                                                                  2 * DetailSurface::kBorderWidth));
 }
 
