@@ -126,8 +126,13 @@ std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView
 enum class RelativeDecimals { Two, Three };
 
 struct RepresentativeValue {
+    // As the copy names the row, whatever the classes.
     QString name;
     QString text;
+    // As the window names it: when some of the group's values lie outside
+    // the classes, with how many values it uses (「中央値（資料の40個から）」,
+    // 「中央値のある階級（度数分布表の26個から）」), otherwise the name.
+    QString shownName;
 };
 
 // The representative values the graph can mark with a line, each with its
@@ -202,12 +207,15 @@ struct GroupColumns {
     int belowFirstValue = 0;
     // In the window's order, from "資料の個数" to "四分位範囲". The values 「資料から」
     // and the quartiles use every value of the group, also those below the
-    // first value; with d the most decimals among the values of every group,
-    // a value is shown exactly when d + 1 decimals hold it, otherwise as
-    // 「約 152.47」. "最頻値（度数分布表から）" writes the 階級値 as the table
-    // does; "中央値のある階級" is the class that holds the median of the values
-    // in the classes, written with the table's bounds (「150 ～ 155」). Without
-    // values in the classes the three that read the table are empty.
+    // first value; with d the most decimals among the group's own values, a
+    // value is shown exactly when d + 1 decimals hold it, with d decimals at
+    // least (「12.0」), otherwise as 「約 152.47」. "最頻値（度数分布表から）"
+    // writes the 階級値 as the table does; "中央値のある階級" is the class that
+    // holds the median of the values in the classes, written with the table's
+    // bounds (「150 ～ 155」). Without values in the classes the three that
+    // read the table are empty. "最頻値（資料から）" writes at most three values
+    // and how many there are (「152、155、160 など 8 個」), and
+    // 「なし（どの値も2個ずつ）」 when every value is seen equally often.
     QList<RepresentativeValue> representativeValues;
     // In the order of ValueMarkerChoices.
     QList<ValueMarker> markers;

@@ -56,15 +56,6 @@ void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
     columns.shownRelativeFrequenciesAddUp = roundedSum == scale;
 }
 
-// The most decimals among the values' 15-digit forms, over every group so
-// that the groups' values are shown alike.
-int ValueDecimals(std::span<const ValueGroup> groups) {
-    int decimals = 0;
-    for (const ValueGroup& group : groups)
-        decimals = std::max(decimals, group.summary().decimals);
-    return decimals;
-}
-
 } // namespace
 
 DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
@@ -100,7 +91,6 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
     counted.upperBoundTexts = &table.upperBounds;
     counted.classMarkTexts = &table.classMarks;
 
-    const int shownDecimals = ValueDecimals(groups);
     for (const ValueGroup& group : groups) {
         GroupColumns columns;
         columns.name = group.name();
@@ -113,7 +103,7 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
 
         counted.frequencies = columns.frequencies;
         counted.total = columns.total;
-        AddRepresentativeValues(group.summary(), shownDecimals, counted, columns);
+        AddRepresentativeValues(group.summary(), counted, columns);
         table.groups.append(std::move(columns));
     }
     return table;

@@ -12,10 +12,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Exactly when it terminates within one decimal more than the values have,
-// otherwise rounded to that many and marked as approximate.
+// otherwise rounded to that many and marked as approximate; never with fewer
+// decimals than the values, so that data written 12.0 keeps its 「.0」.
 QString ShownText(const Exact& value, int shownDecimals) {
-    return ApproximateText(value, shownDecimals + 1);
+    const int decimals = shownDecimals + 1;
+    if (!TerminatesWithin(value, decimals))
+        return ApproximateText(value, decimals);
+    return FixedText(value, std::max(shownDecimals, DecimalsNeeded(value, decimals)));
 }
+
+// At most this many of the most frequent values are written out.
+constexpr std::size_t kModesWritten = 3;
 
 // What the table the group was counted into gives; nothing when no value of
 // the group is in it.
@@ -78,6 +85,9 @@ struct Marker {
 // worked out and written, and, for a value the graph can mark, where.
 struct RepresentativeRow {
     QStringView name;
+    // With %1 the count of values it uses, for a group with values outside
+    // the classes.
+    QStringView countedName;
     Needs needs = Needs::Values;
     QString (*text)(const GroupReading& group);
     std::optional<Marker> marker;
@@ -133,13 +143,21 @@ QString ModesOfTable(const GroupReading& g) {
     return modes.join(u"、"_s);
 }
 
+// None when every value is seen equally often; otherwise the first few and
+// how many there are, as a list of twenty says nothing.
 QString ModesOfValues(const GroupReading& g) {
-    if (g.values.modes.empty())
+    const ValueSummary& values = g.values;
+    if (values.modes.empty())
         return u"なし（どの値も1個ずつ）"_s;
+    if (values.modes.size() == values.distinctCount && values.distinctCount > 1)
+        return u"なし（どの値も%1個ずつ）"_s.arg(values.modeRepeats);
     QStringList modes;
-    for (const Exact& mode : g.values.modes)
-        modes.append(g.shown(mode));
-    return modes.join(u"、"_s);
+    for (std::size_t i = 0; i < values.modes.size() && i < kModesWritten; ++i)
+        modes.append(g.shown(values.modes[i]));
+    QString text = modes.join(u"、"_s);
+    if (values.modes.size() > kModesWritten)
+        text += u" など %1 個"_s.arg(values.modes.size());
+    return text;
 }
 
 // Where a marker stands.
@@ -158,23 +176,37 @@ QList<double> ModeClassMarks(const GroupReading& g) {
 // value of the group, the others the table.
 // clang-format off
 const RepresentativeRow kRows[] = {
-    {u"資料の個数",               Needs::Nothing, Count,                       {}},
-    {u"最大値",                   Needs::Values,  Shown<Maximum>,              {}},
-    {u"最小値",                   Needs::Values,  Shown<Minimum>,              {}},
-    {u"範囲",                     Needs::Values,  Shown<Range>,                {}},
-    {u"平均値（資料から）",       Needs::Values,  Shown<Mean>,
+    {u"資料の個数",               u"資料の個数",
+     Needs::Nothing, Count,                       {}},
+    {u"最大値",                   u"最大値（資料の%1個から）",
+     Needs::Values,  Shown<Maximum>,              {}},
+    {u"最小値",                   u"最小値（資料の%1個から）",
+     Needs::Values,  Shown<Minimum>,              {}},
+    {u"範囲",                     u"範囲（資料の%1個から）",
+     Needs::Values,  Shown<Range>,                {}},
+    {u"平均値（資料から）",       u"平均値（資料の%1個から）",
+     Needs::Values,  Shown<Mean>,
      Marker{{MarkedValue::Mean, u"平均値"_s, u"MeanMarker"_s}, PlaceOf<Mean>}},
-    {u"平均値（度数分布表から）", Needs::Table,   Shown<TableMean>,            {}},
-    {u"中央値（資料から）",       Needs::Values,  Shown<Median>,
+    {u"平均値（度数分布表から）", u"平均値（度数分布表の%1個から）",
+     Needs::Table,   Shown<TableMean>,            {}},
+    {u"中央値（資料から）",       u"中央値（資料の%1個から）",
+     Needs::Values,  Shown<Median>,
      Marker{{MarkedValue::Median, u"中央値"_s, u"MedianMarker"_s}, PlaceOf<Median>}},
-    {u"中央値のある階級",         Needs::Table,   MedianClass,                 {}},
-    {u"最頻値（度数分布表から）", Needs::Table,   ModesOfTable,
+    {u"中央値のある階級",         u"中央値のある階級（度数分布表の%1個から）",
+     Needs::Table,   MedianClass,                 {}},
+    {u"最頻値（度数分布表から）", u"最頻値（度数分布表の%1個から）",
+     Needs::Table,   ModesOfTable,
      Marker{{MarkedValue::Mode, u"最頻値"_s, u"ModeMarker"_s}, ModeClassMarks}},
-    {u"最頻値（資料から）",       Needs::Values,  ModesOfValues,               {}},
-    {u"第1四分位数",              Needs::Values,  Shown<FirstQuartile>,        {}},
-    {u"第2四分位数（中央値）",    Needs::Values,  Shown<Median>,               {}},
-    {u"第3四分位数",              Needs::Values,  Shown<ThirdQuartile>,        {}},
-    {u"四分位範囲",               Needs::Values,  Shown<InterquartileRange>,   {}},
+    {u"最頻値（資料から）",       u"最頻値（資料の%1個から）",
+     Needs::Values,  ModesOfValues,               {}},
+    {u"第1四分位数",              u"第1四分位数（資料の%1個から）",
+     Needs::Values,  Shown<FirstQuartile>,        {}},
+    {u"第2四分位数（中央値）",    u"第2四分位数（中央値、資料の%1個から）",
+     Needs::Values,  Shown<Median>,               {}},
+    {u"第3四分位数",              u"第3四分位数（資料の%1個から）",
+     Needs::Values,  Shown<ThirdQuartile>,        {}},
+    {u"四分位範囲",               u"四分位範囲（資料の%1個から）",
+     Needs::Values,  Shown<InterquartileRange>,   {}},
 };
 // clang-format on
 
@@ -208,15 +240,28 @@ QList<ValueMarkerChoice> ValueMarkerChoices() {
     return choices;
 }
 
-void AddRepresentativeValues(const ValueSummary& values, int shownDecimals,
-                             const CountedClasses& classes, GroupColumns& columns) {
-    const GroupReading group{values, classes, shownDecimals, ReadTable(values.sorted, classes)};
+void AddRepresentativeValues(const ValueSummary& values, const CountedClasses& classes,
+                             GroupColumns& columns) {
+    // Each group with its own values' decimals, whatever it is compared with.
+    const GroupReading group{values, classes, values.decimals, ReadTable(values.sorted, classes)};
+    // Two answers to one question (a 中央値 in one class, 中央値のある階級 in
+    // another) need the reason beside them: how many values each one uses.
+    const int valueCount = static_cast<int>(values.sorted.size());
+    const bool someOutside = classes.total < valueCount;
+    const auto shownName = [&](const RepresentativeRow& row, const QString& name) {
+        if (!someOutside)
+            return name;
+        return row.countedName.toString().arg(row.needs == Needs::Table ? classes.total
+                                                                        : valueCount);
+    };
     for (const RepresentativeRow& row : kRows) {
         const bool available = Available(row.needs, group);
+        const QString name = row.name.toString();
         columns.representativeValues.append(
-            {row.name.toString(), available ? row.text(group) : QString()});
+            {name, available ? row.text(group) : QString(), shownName(row, name)});
         if (row.marker)
-            columns.markers.append({row.marker->choice.value, row.marker->choice.label,
+            columns.markers.append({row.marker->choice.value,
+                                    shownName(row, row.marker->choice.label),
                                     available ? row.marker->places(group) : QList<double>()});
     }
     columns.numbers = BoxPlotNumbers(values);

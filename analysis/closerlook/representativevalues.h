@@ -20,7 +20,8 @@ struct CountedClasses {
 };
 
 // Fills the group's representative values and the numbers its markers and
-// box plot are drawn at. Values that need more than shownDecimals + 1
-// decimals are rounded to that many and marked "約 ".
-void AddRepresentativeValues(const ValueSummary& values, int shownDecimals,
-                             const CountedClasses& classes, GroupColumns& columns);
+// box plot are drawn at, written with the decimals of the group's values d:
+// values that need more than d + 1 decimals are rounded to that many and
+// marked "約 ".
+void AddRepresentativeValues(const ValueSummary& values, const CountedClasses& classes,
+                             GroupColumns& columns);

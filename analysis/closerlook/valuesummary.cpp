@@ -5,22 +5,24 @@
 
 namespace {
 
-std::vector<Exact> ModesOf(std::span<const Exact> sorted) {
-    std::vector<Exact> modes;
+void AddModes(ValueSummary& summary) {
+    const std::span<const Exact> sorted(summary.sorted);
     std::size_t longest = 2;
     for (std::size_t i = 0; i < sorted.size();) {
         std::size_t j = i;
         while (j < sorted.size() && sorted[j] == sorted[i])
             ++j;
         if (j - i > longest)
-            modes.clear();
+            summary.modes.clear();
         if (j - i >= longest) {
             longest = j - i;
-            modes.push_back(sorted[i]);
+            summary.modes.push_back(sorted[i]);
         }
+        ++summary.distinctCount;
         i = j;
     }
-    return modes;
+    if (!summary.modes.empty())
+        summary.modeRepeats = longest;
 }
 
 } // namespace
@@ -50,6 +52,6 @@ ValueSummary SummaryOf(const QList<double>& sortedShownValues) {
     summary.median = MedianOf(sorted);
     summary.firstQuartile = half == 0 ? sorted[0] : MedianOf(sorted.first(half));
     summary.thirdQuartile = half == 0 ? sorted[0] : MedianOf(sorted.last(half));
-    summary.modes = ModesOf(sorted);
+    AddModes(summary);
     return summary;
 }

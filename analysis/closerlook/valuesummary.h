@@ -21,6 +21,9 @@ struct ValueSummary {
     Exact thirdQuartile;
     // The most frequent values, smallest first; empty when none repeats.
     std::vector<Exact> modes;
+    // How often each of them is seen, and how many different values there are.
+    std::size_t modeRepeats = 1;
+    std::size_t distinctCount = 0;
 };
 
 // The middle value, or the mean of the two middle ones, of sorted values.

@@ -1,5 +1,7 @@
 #include "detailcontent.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,18 +21,24 @@ DetailGraphContent::MarkerKind MarkerKind(MarkedValue value) {
 
 } // namespace
 
-DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& labels) {
+DetailTableContent TableContent(const DetailedTable& table,
+                                std::span<const HeaderLabels> groupLabels) {
     DetailTableContent content;
-    if (table.groups.isEmpty())
+    if (table.groups.isEmpty() || groupLabels.empty())
         return content;
     const bool compared = table.groups.size() > 1;
+    // The classes are the first group's; each group's counts carry its own unit.
+    const HeaderLabels& labels = groupLabels.front();
     content.headings = {{u"階級"_s + labels.VariableUnit, u"以上 ～ 未満"_s},
                         {u"階級値"_s, labels.VariableUnit}};
     const QList<CountColumn> columns = CountColumns(compared);
-    for (const GroupColumns& group : table.groups) {
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        const GroupColumns& group = table.groups[g];
+        const QString& unit =
+            groupLabels[std::min(std::size_t(g), groupLabels.size() - 1)].FrequencyUnit;
         const std::size_t first = content.headings.size();
         for (const CountColumn& column : columns)
-            content.headings.push_back({column.top, column.bottom.value_or(labels.FrequencyUnit)});
+            content.headings.push_back({column.top, column.bottom.value_or(unit)});
         if (compared)
             content.groupHeadings.push_back({group.name, first, content.headings.size() - first});
     }

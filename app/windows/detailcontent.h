@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 
 // What the detail window shows, from the closer look's numbers: the texts
@@ -27,7 +28,9 @@ struct DetailChoices {
 inline constexpr QStringView kNothingLoaded = u"資料を読み込みましょう。";
 inline constexpr QStringView kNoValues = u"資料に値がありません。";
 
-DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& labels);
+// groupLabels: each group's header labels, in the table's order.
+DetailTableContent TableContent(const DetailedTable& table,
+                                std::span<const HeaderLabels> groupLabels);
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
                                 const DetailChoices& choices);
 

@@ -26,8 +26,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QWindow>
 #include <QSignalBlocker>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -455,7 +455,9 @@ void DetailWindow::updateDrawings() {
                                ? u"資料の個数がちがうので、相対度数で比べます。"_s
                                : u"資料の個数がちがうので、度数のままでは比べにくいです。"_s;
         relativeLine_->setText(relativeLine);
-        tableContent_ = TableContent(*table_, labels_);
+        const HeaderLabels groupLabels[] = {labels_, secondLabels_};
+        tableContent_ = TableContent(
+            *table_, std::span(groupLabels, std::min(groups_.size(), std::size(groupLabels))));
         graphContent_ = GraphContent(*table_, labels_, choices());
     }
     layOutSurfaces();

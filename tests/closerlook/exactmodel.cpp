@@ -96,7 +96,7 @@ std::string Fixed(const mpq_class& value, int decimals) {
 
 std::string Shown(const mpq_class& value, int d) {
     if (IsWhole(mpq_class(value * TenTo(d + 1))))
-        return Fixed(value, DecimalsOf(value));
+        return Fixed(value, std::max(d, DecimalsOf(value)));
     return "約 " + Fixed(value, d + 1);
 }
 
@@ -110,15 +110,13 @@ Quartiles QuartilesOf(std::vector<mpq_class> s) {
 }
 
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals) {
+            const std::string& widthText, int relativeDecimals, int classCount) {
     std::vector<mpq_class> values;
     int d = 0;
     for (const std::string& t : valueTexts) {
         values.push_back(Parse(t));
         d = std::max(d, DecimalsOf(values.back()));
     }
-    if (shownDecimals >= 0)
-        d = shownDecimals;
     std::sort(values.begin(), values.end());
     const mpq_class first = Parse(firstText);
     const mpq_class width = Parse(widthText);
@@ -197,10 +195,16 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     for (const mpq_class& v : values)
         repeat = std::max(repeat, ++tally[v]);
     std::vector<std::string> valueModes;
+    std::size_t modeCount = 0;
     for (const auto& [v, count] : tally) {
-        if (count == repeat)
+        if (count == repeat && ++modeCount <= 3)
             valueModes.push_back(Shown(v, d));
     }
+    std::string modesText = Join(valueModes);
+    if (modeCount > 3)
+        modesText += " など " + std::to_string(modeCount) + " 個";
+    if (repeat == 1 || (modeCount == tally.size() && tally.size() > 1))
+        modesText = "なし（どの値も" + std::to_string(repeat) + "個ずつ）";
 
     const mpq_class n(static_cast<long>(values.size()));
     t.values = {
@@ -213,12 +217,33 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         {"中央値（資料から）", Shown(q.q2, d)},
         {"中央値のある階級", medianClass},
         {"最頻値（度数分布表から）", Join(tableModes)},
-        {"最頻値（資料から）", repeat == 1 ? "なし（どの値も1個ずつ）" : Join(valueModes)},
+        {"最頻値（資料から）", modesText},
         {"第1四分位数", Shown(q.q1, d)},
         {"第2四分位数（中央値）", Shown(q.q2, d)},
         {"第3四分位数", Shown(q.q3, d)},
         {"四分位範囲", Shown(q.q3 - q.q1, d)},
     };
+    // With values outside the classes, each name says how many it uses.
+    const std::string all = std::to_string(values.size());
+    const std::string inTable = std::to_string(t.total);
+    t.shownNames = {"資料の個数",
+                    "最大値（資料の" + all + "個から）",
+                    "最小値（資料の" + all + "個から）",
+                    "範囲（資料の" + all + "個から）",
+                    "平均値（資料の" + all + "個から）",
+                    "平均値（度数分布表の" + inTable + "個から）",
+                    "中央値（資料の" + all + "個から）",
+                    "中央値のある階級（度数分布表の" + inTable + "個から）",
+                    "最頻値（度数分布表の" + inTable + "個から）",
+                    "最頻値（資料の" + all + "個から）",
+                    "第1四分位数（資料の" + all + "個から）",
+                    "第2四分位数（中央値、資料の" + all + "個から）",
+                    "第3四分位数（資料の" + all + "個から）",
+                    "四分位範囲（資料の" + all + "個から）"};
+    if (t.total == static_cast<int>(values.size())) {
+        for (std::size_t i = 0; i < t.values.size(); ++i)
+            t.shownNames[i] = t.values[i].first;
+    }
     return t;
 }
 

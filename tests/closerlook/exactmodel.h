@@ -50,6 +50,9 @@ struct Table {
     int belowFirst = 0;
     // name, text, in the window's order.
     std::vector<std::pair<std::string, std::string>> values;
+    // The names the window shows: with the counts used when values lie
+    // outside the classes.
+    std::vector<std::string> shownNames;
 };
 
 struct Quartiles {
@@ -60,9 +63,8 @@ Quartiles QuartilesOf(std::vector<mpq_class> values);
 
 // Classes from first by width up to the one that holds the largest value, or
 // classCount of them when another group shares the classes; relativeDecimals
-// 2 or 3; values shown by their own most decimals, or shownDecimals.
+// 2 or 3; values shown by their own most decimals.
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals, int classCount = 0,
-            int shownDecimals = -1);
+            const std::string& widthText, int relativeDecimals, int classCount = 0);
 
 } // namespace model

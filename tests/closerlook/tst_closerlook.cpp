@@ -99,6 +99,9 @@ QString Difference(const DetailedTable& table, const model::Table& expected, int
             return u"%1 %2, model %3 %4"_s.arg(value.name, value.text,
                                                QString::fromStdString(expected.values[i].first),
                                                QString::fromStdString(expected.values[i].second));
+        if (Std(value.shownName) != expected.shownNames[i])
+            return u"shown as %1, model %2"_s.arg(value.shownName,
+                                                  QString::fromStdString(expected.shownNames[i]));
     }
     return {};
 }
@@ -166,6 +169,10 @@ private slots:
     void quartilesWorkedCases();
     void textbookCases_data();
     void textbookCases();
+    void writtenAsTheirOwnData_data();
+    void writtenAsTheirOwnData();
+    void namesSayHowManyValuesTheyUse_data();
+    void namesSayHowManyValuesTheyUse();
     void shownRelativeFrequenciesAddUp_data();
     void shownRelativeFrequenciesAddUp();
     void fieldReading_data();
@@ -231,8 +238,7 @@ void CloserLookTest::tableMatchesExactModel() {
 }
 
 // Two groups of different sizes on the suggested classes of both: each
-// group's columns and values as the model gives them on those classes, shown
-// with the decimals of both groups' values.
+// group's columns and values as the model gives them on those classes alone.
 void CloserLookTest::twoGroupsMatchExactModel() {
     QRandomGenerator random(1819);
     for (int pair = 0; pair < 100; ++pair) {
@@ -245,16 +251,11 @@ void CloserLookTest::twoGroupsMatchExactModel() {
         QCOMPARE(reading.line, QString());
         const DetailedTable table =
             MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
-        // The decimals the values have, which may be fewer than they were drawn with.
-        int decimals = 0;
-        for (const RandomData& group : data) {
-            for (const std::string& text : group.texts)
-                decimals = std::max(decimals, model::DecimalsOf(model::Parse(text)));
-        }
+        // Each group with its own values' decimals, whatever the other's.
         for (int g = 0; g < 2; ++g) {
             const model::Table expected =
                 model::Build(data[g].texts, Std(fields.firstValue), Std(fields.classWidth), 2,
-                             reading.classes->classCount, decimals);
+                             reading.classes->classCount);
             const QString difference = Difference(table, expected, g);
             QVERIFY2(difference.isEmpty(),
                      qPrintable(u"group %1, first %2 width %3: %4"_s.arg(g + 1).arg(
@@ -358,20 +359,20 @@ void CloserLookTest::textbookCases_data() {
         << Lines({"1.2", "1.5", "2.3", "2.8", "3.1", "3.1", "4.0"}) << u"1"_s << u"1"_s
         << Lines({"1.5", "2.5", "3.5", "4.5"}) << QList<int>{2, 2, 2, 1}
         << Lines({"0.29", "0.29", "0.29", "0.14"}) << Lines({"0.29", "0.57", "0.86", "1.00"})
-        << Lines({"7", "4", "1.2", "2.8", "約 2.57", "約 2.79", "2.8", "2 ～ 3", "1.5、2.5、3.5",
+        << Lines({"7", "4.0", "1.2", "2.8", "約 2.57", "約 2.79", "2.8", "2 ～ 3", "1.5、2.5、3.5",
                   "3.1", "1.5", "2.8", "3.1", "1.6"});
     QTest::newRow("every value once, bounds with one decimal")
         << Lines({"2.5", "2.25", "3", "2.75"}) << u"2"_s << u"0.5"_s
         << Lines({"2.25", "2.75", "3.25"}) << QList<int>{1, 2, 1} << Lines({"0.25", "0.50", "0.25"})
         << Lines({"0.25", "0.75", "1.00"})
-        << Lines({"4", "3", "2.25", "0.75", "2.625", "2.75", "2.625", "2.5 ～ 3.0", "2.75",
-                  "なし（どの値も1個ずつ）", "2.375", "2.625", "2.875", "0.5"});
+        << Lines({"4", "3.00", "2.25", "0.75", "2.625", "2.75", "2.625", "2.5 ～ 3.0", "2.75",
+                  "なし（どの値も1個ずつ）", "2.375", "2.625", "2.875", "0.50"});
     QTest::newRow("values below the first value still count 資料から")
         << Lines({"-8.3", "0", "12.5", "4", "4"}) << u"0"_s << u"5"_s
         << Lines({"2.5", "7.5", "12.5"}) << QList<int>{3, 0, 1} << Lines({"0.75", "0.00", "0.25"})
         << Lines({"0.75", "0.75", "1.00"})
-        << Lines({"5", "12.5", "-8.3", "20.8", "2.44", "5", "4", "0 ～ 5", "2.5", "4", "-4.15", "4",
-                  "8.25", "12.4"});
+        << Lines({"5", "12.5", "-8.3", "20.8", "2.44", "5.0", "4.0", "0 ～ 5", "2.5", "4.0",
+                  "-4.15", "4.0", "8.25", "12.4"});
 }
 
 void CloserLookTest::textbookCases() {
@@ -397,6 +398,126 @@ void CloserLookTest::textbookCases() {
     for (const RepresentativeValue& value : columns.representativeValues)
         shown.append(value.text);
     QCOMPARE(shown, values14);
+}
+
+namespace {
+
+// The text of the named value in a group's column.
+QString ValueText(const GroupColumns& group, const QString& name) {
+    for (const RepresentativeValue& value : group.representativeValues)
+        if (value.name == name)
+            return value.text;
+    return u"missing"_s;
+}
+
+} // namespace
+
+void CloserLookTest::writtenAsTheirOwnData_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("other"); // a group compared with it, or none
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const QStringList tenths = Lines({"11.5", "12.0", "10.2"});
+    const QStringList wholes = Lines({"17", "18", "19", "17", "18", "18", "18"});
+    QTest::newRow("12.0 keeps its zero") << tenths << QStringList() << u"最大値"_s << u"12.0"_s;
+    QTest::newRow("a whole range of tenths")
+        << Lines({"1.5", "3.5"}) << QStringList() << u"範囲"_s << u"2.0"_s;
+    QTest::newRow("Q3 of 159.0 and 159.0") << Lines({"151.5", "153.0", "159.0", "159.0"})
+                                           << QStringList() << u"第3四分位数"_s << u"159.0"_s;
+    QTest::newRow("more decimals where the value needs them")
+        << tenths << QStringList() << u"中央値（資料から）"_s << u"11.5"_s;
+    QTest::newRow("means of whole numbers alone")
+        << wholes << QStringList() << u"平均値（資料から）"_s << u"約 17.9"_s;
+    QTest::newRow("the same beside data with a decimal")
+        << wholes << Lines({"1.5", "2.25"}) << u"平均値（資料から）"_s << u"約 17.9"_s;
+    QTest::newRow("every value twice") << Lines({"1", "1", "2", "2", "3", "3"}) << QStringList()
+                                       << u"最頻値（資料から）"_s << u"なし（どの値も2個ずつ）"_s;
+    QTest::newRow("every value once") << Lines({"1", "2", "3"}) << QStringList()
+                                      << u"最頻値（資料から）"_s << u"なし（どの値も1個ずつ）"_s;
+    QTest::newRow("four of nine twice: three and how many")
+        << Lines({"-2.5", "-2.5", "0.0", "0.0", "1.5", "1.5", "3.0", "3.0", "5.5"}) << QStringList()
+        << u"最頻値（資料から）"_s << u"-2.5、0.0、1.5 など 4 個"_s;
+    QTest::newRow("three twice: all three")
+        << Lines({"1", "1", "2", "2", "3", "3", "4"}) << QStringList() << u"最頻値（資料から）"_s
+        << u"1、2、3"_s;
+    QTest::newRow("one value only, twice")
+        << Lines({"7", "7"}) << QStringList() << u"最頻値（資料から）"_s << u"7"_s;
+}
+
+void CloserLookTest::writtenAsTheirOwnData() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, other);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    std::vector<ValueGroup> groups{Group(values)};
+    if (!other.isEmpty())
+        groups.push_back(Group(other));
+    const FieldTexts fields = SuggestClasses(groups);
+    const FieldReading reading = ReadClassFields(fields.firstValue, fields.classWidth, groups);
+    QVERIFY(reading.classes);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    QCOMPARE(ValueText(table.groups.front(), name), text);
+}
+
+namespace {
+
+// 40 heights, 14 of them below 150: the data's median (153.35) lies in
+// 150～155, the median of the 26 counted ones in 155～160.
+QStringList HeightsAroundTheFirstValue() {
+    QStringList lines;
+    for (int i = 0; i < 14; ++i)
+        lines.append(QString::number(140 + i * 0.5, 'f', 1));
+    lines << Lines({"150.2", "151.0", "151.8", "152.5", "153.0", "153.3", "153.4", "153.8", "154.1",
+                    "154.5", "154.9", "155.3", "156.0", "156.2"});
+    for (int i = 0; i < 12; ++i)
+        lines.append(QString::number(157 + i, 'f', 1));
+    return lines;
+}
+
+} // namespace
+
+void CloserLookTest::namesSayHowManyValuesTheyUse_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("shown"); // 中央値（資料から）, 中央値のある階級, 最大値
+    QTest::addColumn<QStringList>("marks"); // the markers' labels
+    QTest::newRow("14 of 40 below 150")
+        << u"150"_s
+        << QStringList{u"中央値（資料の40個から）"_s, u"中央値のある階級（度数分布表の26個から）"_s,
+                       u"最大値（資料の40個から）"_s}
+        << QStringList{u"平均値（資料の40個から）"_s, u"中央値（資料の40個から）"_s,
+                       u"最頻値（度数分布表の26個から）"_s};
+    QTest::newRow("every value in the classes")
+        << u"140"_s << QStringList{u"中央値（資料から）"_s, u"中央値のある階級"_s, u"最大値"_s}
+        << QStringList{u"平均値"_s, u"中央値"_s, u"最頻値"_s};
+}
+
+void CloserLookTest::namesSayHowManyValuesTheyUse() {
+    QFETCH(QString, first);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, marks);
+    const ValueGroup group = Group(HeightsAroundTheFirstValue());
+    const FieldReading reading = ReadClassFields(first, u"5", {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    const GroupColumns& columns = table.groups.front();
+    QCOMPARE(columns.representativeValues[6].name, u"中央値（資料から）"_s);
+    QCOMPARE(columns.representativeValues[6].text, u"153.35"_s);
+    QCOMPARE(columns.representativeValues[7].name, u"中央値のある階級"_s);
+    QCOMPARE(columns.representativeValues[7].text,
+             first == u"150"_s ? u"155 ～ 160"_s : u"150 ～ 155"_s);
+    QCOMPARE((QStringList{columns.representativeValues[6].shownName,
+                          columns.representativeValues[7].shownName,
+                          columns.representativeValues[1].shownName}),
+             shown);
+    QStringList labels;
+    for (const ValueMarker& marker : columns.markers)
+        labels.append(marker.label);
+    QCOMPARE(labels, marks);
+    // The copy's rows keep their names whatever the classes.
+    const QString copy = TableCopyText(table);
+    QVERIFY(copy.contains(u"\n中央値（資料から）\t153.35\n中央値のある階級\t"_s));
+    QVERIFY(!copy.contains(u"個から"_s));
 }
 
 namespace {
@@ -539,8 +660,8 @@ namespace {
 QStringList Spread(int count, double from, double to, int decimals) {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines.append(QString::number(from + (to - from) * (i * 7 % count) / (count - 1), 'f',
-                                     decimals));
+        lines.append(
+            QString::number(from + (to - from) * (i * 7 % count) / (count - 1), 'f', decimals));
     return lines;
 }
 
@@ -594,7 +715,8 @@ void CloserLookTest::suggestion() {
     const FieldTexts suggested = SuggestClasses(groups);
     QCOMPARE(suggested.firstValue, first);
     QCOMPARE(suggested.classWidth, width);
-    const FieldReading reading = ReadClassFields(suggested.firstValue, suggested.classWidth, groups);
+    const FieldReading reading =
+        ReadClassFields(suggested.firstValue, suggested.classWidth, groups);
     QVERIFY(reading.classes);
     QCOMPARE(reading.classes->classCount, classCount);
     QCOMPARE(reading.line, QString());

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
-#include <QSet>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;

@@ -24,15 +24,15 @@ public:
                           std::int16_t(top), screen->width_in_pixels, std::uint16_t(height), 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_,
-                            Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_, Atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
         // left, right, top, bottom, then the start and end of each.
         const std::array<std::uint32_t, 12> strut{
-            0, 0, 0, std::uint32_t(height), 0, 0, 0, 0, 0, 0, 0,
-            std::uint32_t(screen->width_in_pixels - 1)};
+            0, 0, 0, std::uint32_t(height),
+            0, 0, 0, 0,
+            0, 0, 0, std::uint32_t(screen->width_in_pixels - 1)};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_,
-                            Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
-                            strut.data());
+                            Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut.data());
         xcb_map_window(connection, window_);
         xcb_flush(connection);
     }
@@ -130,8 +130,8 @@ void DetailWindowPlaceTest::opensInsideTheAvailableArea() {
     QVERIFY(detail->height() < DetailWindow::kDefaultSize.height());
     QVERIFY(detail->height() >= DetailWindow::kSmallestSize.height());
     // Its drawings laid out for the size it has, not for 1000 × 700.
-    QTRY_COMPARE(f.graphSurface()->laidOut().size.height(), double(f.graphSurface()->height() -
-                                                                 2 * DetailSurface::kBorderWidth));
+    QTRY_COMPARE(f.graphSurface()->laidOut().size.height(),
+                 double(f.graphSurface()->height() - 2 * DetailSurface::kBorderWidth));
 }
 
 void DetailWindowPlaceTest::eitherWindowComesToTheFront() {
