@@ -96,6 +96,12 @@ std::string Fixed(const mpq_class& value, int decimals) {
 
 std::string Shown(const mpq_class& value, int d) {
     if (IsWhole(mpq_class(value * TenTo(d + 1))))
+        return Fixed(value, DecimalsOf(value));
+    return "約 " + Fixed(value, d + 1);
+}
+
+std::string Written(const mpq_class& value, int d) {
+    if (IsWhole(mpq_class(value * TenTo(d + 1))))
         return Fixed(value, std::max(d, DecimalsOf(value)));
     return "約 " + Fixed(value, d + 1);
 }
@@ -198,7 +204,7 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     std::size_t modeCount = 0;
     for (const auto& [v, count] : tally) {
         if (count == repeat && ++modeCount <= 3)
-            valueModes.push_back(Shown(v, d));
+            valueModes.push_back(Written(v, d));
     }
     std::string modesText = Join(valueModes);
     if (modeCount > 3)
@@ -209,19 +215,19 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     const mpq_class n(static_cast<long>(values.size()));
     t.values = {
         {"資料の個数", std::to_string(values.size())},
-        {"最大値", Shown(largest, d)},
-        {"最小値", Shown(smallest, d)},
-        {"範囲", Shown(largest - smallest, d)},
-        {"平均値（資料から）", Shown(sum / n, d)},
-        {"平均値（度数分布表から）", Shown(tableSum / t.total, d)},
-        {"中央値（資料から）", Shown(q.q2, d)},
+        {"最大値", Written(largest, d)},
+        {"最小値", Written(smallest, d)},
+        {"範囲", Written(largest - smallest, d)},
+        {"平均値（資料から）", Written(sum / n, d)},
+        {"平均値（度数分布表から）", Written(tableSum / t.total, d)},
+        {"中央値（資料から）", Written(q.q2, d)},
         {"中央値のある階級", medianClass},
         {"最頻値（度数分布表から）", Join(tableModes)},
         {"最頻値（資料から）", modesText},
-        {"第1四分位数", Shown(q.q1, d)},
-        {"第2四分位数（中央値）", Shown(q.q2, d)},
-        {"第3四分位数", Shown(q.q3, d)},
-        {"四分位範囲", Shown(q.q3 - q.q1, d)},
+        {"第1四分位数", Written(q.q1, d)},
+        {"第2四分位数（中央値）", Written(q.q2, d)},
+        {"第3四分位数", Written(q.q3, d)},
+        {"四分位範囲", Written(q.q3 - q.q1, d)},
     };
     // With values outside the classes, each name says how many it uses.
     const std::string all = std::to_string(values.size());

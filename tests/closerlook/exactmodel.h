@@ -35,8 +35,12 @@ int DecimalsOf(const mpq_class& value);
 // Rounded half away from zero, exactly that many decimals, no 「-0」.
 std::string Fixed(const mpq_class& value, int decimals);
 
-// As the representative values are shown, for values with at most d decimals.
+// Exactly when d + 1 decimals hold it, otherwise 「約 」 and d + 1 decimals.
 std::string Shown(const mpq_class& value, int d);
+
+// As a representative value is written for values with d decimals: as Shown,
+// with d decimals at least (「12.0」).
+std::string Written(const mpq_class& value, int d);
 
 struct Table {
     int classCount = 0;

@@ -290,11 +290,12 @@ void CloserLookTest::quartilesMatchExactModel() {
             return std::string("missing");
         };
         const QByteArray context = data.lines.join(u' ').toUtf8();
-        QVERIFY2(text(u"第1四分位数"_s) == model::Shown(q.q1, decimals), context.constData());
-        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Shown(q.q2, decimals),
+        QVERIFY2(text(u"第1四分位数"_s) == model::Written(q.q1, decimals), context.constData());
+        QVERIFY2(text(u"第2四分位数（中央値）"_s) == model::Written(q.q2, decimals),
                  context.constData());
-        QVERIFY2(text(u"第3四分位数"_s) == model::Shown(q.q3, decimals), context.constData());
-        QVERIFY2(text(u"四分位範囲"_s) == model::Shown(q.q3 - q.q1, decimals), context.constData());
+        QVERIFY2(text(u"第3四分位数"_s) == model::Written(q.q3, decimals), context.constData());
+        QVERIFY2(text(u"四分位範囲"_s) == model::Written(q.q3 - q.q1, decimals),
+                 context.constData());
     }
 }
 
