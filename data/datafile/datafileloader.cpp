@@ -421,7 +421,9 @@ std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
 QString GroupNameOfDataFile(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     static constexpr QStringView kSuffix = u".txt";
-    if (fileName.size() > kSuffix.size() && fileName.endsWith(kSuffix, Qt::CaseInsensitive))
-        return fileName.chopped(kSuffix.size());
-    return fileName;
+    if (fileName.size() <= kSuffix.size() || !fileName.endsWith(kSuffix, Qt::CaseInsensitive))
+        return fileName;
+    const QString name = fileName.chopped(kSuffix.size());
+    // 「1」 under a box plot reads as a value on its scale.
+    return WholeTextNumber(name) ? fileName : name;
 }

@@ -36,5 +36,6 @@ struct ChosenDataFileRead {
 ChosenDataFileRead ReadChosenDataFile(const QString& path, const FileSystem& fileSystem);
 
 // The group a data file holds, as the window first names it: the file's name
-// without ".txt" (「2組」 for …/2組.txt, 「1」 for 1.txt).
+// without ".txt" (「2組」 for …/2組.txt), or the whole name when what is left
+// reads as a number (「1.txt」).
 QString GroupNameOfDataFile(const QString& path);

@@ -679,7 +679,12 @@ void DataFileLoaderTest::readsAChosenFileAs1txtIsRead() {
 void DataFileLoaderTest::namesTheGroupByItsFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("1.txt") << u"/home/pupil/dosubunpu/1.txt"_s << u"1"_s;
+    QTest::newRow("1.txt: a number, so the whole name")
+        << u"/home/pupil/dosubunpu/1.txt"_s << u"1.txt"_s;
+    QTest::newRow("a year") << u"/tmp/2023.txt"_s << u"2023.txt"_s;
+    QTest::newRow("a decimal") << u"/tmp/1.5.TXT"_s << u"1.5.TXT"_s;
+    QTest::newRow("full-width digits") << u"/tmp/２.txt"_s << u"２.txt"_s;
+    QTest::newRow("a number and a word") << u"/tmp/3年.txt"_s << u"3年"_s;
     QTest::newRow("a Japanese name") << u"/home/pupil/2組.txt"_s << u"2組"_s;
     QTest::newRow("capital suffix") << u"/media/usb/2023年.TXT"_s << u"2023年"_s;
     QTest::newRow("dots inside kept") << u"/tmp/1.1組.txt"_s << u"1.1組"_s;

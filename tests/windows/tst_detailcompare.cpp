@@ -122,7 +122,7 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     QCOMPARE(texts.count(u"階級値"_s), 1);
     QCOMPARE(texts.count(u"累積相対"_s), 2);
     QCOMPARE(texts.count(u"累積度数"_s), 0);
-    QVERIFY(texts.contains(u"1"_s));
+    QVERIFY(texts.contains(u"1.txt"_s));
     QVERIFY(texts.contains(u"2組"_s));
     const qsizetype total = texts.indexOf(u"合計"_s);
     QVERIFY(total >= 0);
@@ -135,7 +135,7 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     QCOMPARE(graph.value(graph.indexOf(u"相対度数"_s)), u"相対度数"_s);
     // The legend and the box plots name both groups.
     QCOMPARE(graph.count(u"2組"_s), 2);
-    QCOMPARE(graph.count(u"1"_s), 2);
+    QCOMPARE(graph.count(u"1.txt"_s), 2);
 
     // Each name field stands just over its group's columns in the table.
     const std::vector<QRectF>& spans = f.tableSurface()->laidOut().groupColumns;
@@ -152,9 +152,9 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     }
 
     // The names, and the title naming both.
-    QCOMPARE(nameField(f, 1)->text(), u"1"_s);
+    QCOMPARE(nameField(f, 1)->text(), u"1.txt"_s);
     QCOMPARE(nameField(f, 2)->text(), u"2組"_s);
-    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1 と 2組）"_s);
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1.txt と 2組）"_s);
     nameField(f, 1)->selectAll();
     type(nameField(f, 1), u"1組"_s);
     QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1組 と 2組）"_s);
@@ -352,7 +352,7 @@ void DetailCompareTest::readsTheSecondFileAgainAtEveryLoad() {
     QCOMPARE(f.detail()->table()->groups[1].total, 12);
     // The typed name is kept while the window is open.
     QCOMPARE(f.detail()->table()->groups[1].name, u"去年"_s);
-    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1 と 去年）"_s);
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1.txt と 去年）"_s);
 
     // Gone at the next load: told of by its name, and left.
     QVERIFY(QFile::remove(secondPath(f)));
@@ -371,7 +371,7 @@ void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     compare(f);
     QCOMPARE(
         f.detail()->printedPageLine(),
-        u"身長（1 と 2組）　最初の値 135　階級の幅 5　資料の個数 1 40・2組 35　2026年12月22日"_s);
+        u"身長（1.txt と 2組）　最初の値 135　階級の幅 5　資料の個数 1.txt 40・2組 35　2026年12月22日"_s);
 }
 
 namespace {
