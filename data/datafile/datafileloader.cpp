@@ -272,14 +272,21 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
     return largest;
 }
 
+// Whose notice it is: 1.txt's own, or a chosen file's, which the pupil hears
+// of beside 1.txt's and which therefore names the file in every sentence.
+enum class Naming { OwnFile, EverySentence };
+
 // What the pupil should hear of the lines that will not count as written.
-QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
+QString LoadNotice(const QString& fileName, Naming naming, ReadOutcome outcome,
+                   const LineStore& store,
                    const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
+    const bool named = naming == Naming::EverySentence;
     QStringList sentences;
     if (outcome == ReadOutcome::OnlyTheStart)
         sentences.append(DataFileMessages::TooLong(fileName));
     else if (store.moreLinesUnread())
-        sentences.append(DataFileMessages::kTooManyValues);
+        sentences.append(named ? DataFileMessages::TooManyValuesIn(fileName)
+                               : DataFileMessages::kTooManyValues);
     if (lineCount < 2)
         sentences.append(DataFileMessages::NoValues(fileName));
 
@@ -296,9 +303,11 @@ QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore
             list->append({store.lineNumber(i), lines[i]});
     }
     if (!notNumbers.isEmpty())
-        sentences.append(DataFileMessages::NotNumbers(notNumbers));
+        sentences.append(named ? DataFileMessages::NotNumbersIn(fileName, notNumbers)
+                               : DataFileMessages::NotNumbers(notNumbers));
     if (!tooLarge.isEmpty())
-        sentences.append(DataFileMessages::TooLargeToCount(tooLarge));
+        sentences.append(named ? DataFileMessages::TooLargeToCountIn(fileName, tooLarge)
+                               : DataFileMessages::TooLargeToCount(tooLarge));
     return sentences.join(u'\r');
 }
 
@@ -311,8 +320,8 @@ struct FileRead {
 
 // Reads the file into the state's lines as the load action does; the state
 // changes only when the file could be read. Messages name the file by fileName.
-FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisState& state,
-                      const FileSystem& fileSystem) {
+FileRead ReadDataFile(const QString& path, const QString& fileName, Naming naming,
+                      AnalysisState& state, const FileSystem& fileSystem) {
     if (!fileSystem.FileExists(path))
         return {FileRead::Outcome::Missing, {}};
 
@@ -340,15 +349,15 @@ FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisStat
     if (lineCount >= 1)
         state.DataLoaded = 1;
     return {FileRead::Outcome::Read,
-            LoadNotice(fileName, outcome, store, state.DataLines, lineCount)};
+            LoadNotice(fileName, naming, outcome, store, state.DataLines, lineCount)};
 }
 
 } // namespace
 
 void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     const DataFolder folder = DataFolderForAction(services);
-    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"), state,
-                                       services.fileSystem);
+    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"),
+                                       Naming::OwnFile, state, services.fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         services.messageBox.show(
@@ -370,7 +379,8 @@ std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
                                                 const PlatformServices& services) {
     const QString fileName = QFileInfo(path).fileName();
     std::optional<AnalysisState> record(std::in_place);
-    const FileRead read = ReadDataFile(path, fileName, *record, services.fileSystem);
+    const FileRead read =
+        ReadDataFile(path, fileName, Naming::EverySentence, *record, services.fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         services.messageBox.show(DataFileMessages::FileMissing(fileName), MessageBox::kNoticeTitle);

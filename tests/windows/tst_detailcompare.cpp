@@ -1,5 +1,4 @@
 #include "closerlook.h"
-#include "datafile.h"
 #include "detailfixture.h"
 #include "groupink.h"
 
@@ -50,6 +49,8 @@ private slots:
     void refusesAFileThatCannotBeUsed_data();
     void refusesAFileThatCannotBeUsed();
     void readsTheSecondFileAgainAtEveryLoad();
+    void namesTheComparedFileInEveryMessage_data();
+    void namesTheComparedFileInEveryMessage();
     void printsBothGroupsInTheTitleLine();
     void drawsBothPolygonsOverAPaleHistogram();
 
@@ -248,7 +249,8 @@ void DetailCompareTest::refusesAFileThatCannotBeUsed_data() {
         << "身長(cm) 人数(人)\n"_ba
         << u"資料【 2組.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
     QTest::newRow("every value too large to count")
-        << "身長(cm)\n1e400\n"_ba << DataFileMessages::TooLargeToCount({{2, u"1e400"_s}});
+        << "身長(cm)\n1e400\n"_ba
+        << u"資料【 2組.txt 】に、大きすぎて数えられない値があります（2行目「1e400」）。"_s;
 }
 
 void DetailCompareTest::refusesAFileThatCannotBeUsed() {
@@ -303,6 +305,64 @@ void DetailCompareTest::readsTheSecondFileAgainAtEveryLoad() {
     QCOMPARE(f.platform.messageBox.messages, expected);
     QCOMPARE(f.detail()->table()->groups.size(), 1);
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
+}
+
+void DetailCompareTest::namesTheComparedFileInEveryMessage_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    // In the order the boxes come: 1.txt's own first.
+    QTest::addColumn<QStringList>("messages");
+
+    const QByteArray heights = ThirtyFiveHeights();
+    QByteArray manyHeights = "身長(cm) 人数(人)\n";
+    for (int i = 0; i < 250; ++i)
+        manyHeights += QByteArray::number(140 + i % 25) + '\n';
+    const QString notNumbersIn2 = u"資料【 2組.txt 】に、数として読めない行があります"
+                                  u"（3行目「…」、4行目「ああ…」）。0 として数えます。"_s;
+    QTest::newRow("lines of the compared file that are not numbers")
+        << FortyHeights() << "身長(cm) 人数(人)\n150\n…\nああ…\n155\n"_ba
+        << QStringList{notNumbersIn2};
+    QTest::newRow("1.txt's own lines stay unnamed")
+        << "身長(cm) 人数(人)\n150\n152\n6.8\nx\n"_ba << heights
+        << QStringList{u"数として読めない行があります（5行目「x」）。0 として数えます。"_s};
+    QTest::newRow("both files, each in its box")
+        << "身長(cm) 人数(人)\n150\nx\n"_ba
+        << "身長(cm) 人数(人)\n150\n…\nああ…\n155\n"_ba
+        << QStringList{u"数として読めない行があります（3行目「x」）。0 として数えます。"_s,
+                       notNumbersIn2};
+    QTest::newRow("too many values in the compared file")
+        << FortyHeights() << manyHeights
+        << QStringList{
+               u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。"_s};
+    QTest::newRow("too many values in 1.txt")
+        << manyHeights << heights
+        << QStringList{u"資料の値が多すぎます。\r"
+                       u"最初の199個の値だけを読み込みました。"_s};
+    QTest::newRow("a value of the compared file too large")
+        << FortyHeights() << "身長(cm) 人数(人)\n150\n1e400\n"_ba
+        << QStringList{
+               u"資料【 2組.txt 】に、大きすぎて数えられない値があります（3行目「1e400」）。"_s};
+}
+
+// At 資料の読込, after the teacher has changed both files.
+void DetailCompareTest::namesTheComparedFileInEveryMessage() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, messages);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    compare(f);
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+
+    QVERIFY(write(secondPath(f), second));
+    f.load(first);
+
+    QList<RecordingMessageBox::Message> expected;
+    for (const QString& message : messages)
+        expected.append({message, MessageBox::kNoticeTitle});
+    QCOMPARE(f.platform.messageBox.messages, expected);
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
 }
 
 void DetailCompareTest::printsBothGroupsInTheTitleLine() {
