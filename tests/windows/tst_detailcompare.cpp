@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +55,9 @@ private slots:
     void namesTheComparedFileInEveryMessage_data();
     void namesTheComparedFileInEveryMessage();
     void printsBothGroupsInTheTitleLine();
+    void namesEachGroupOnOneLineAndOnce_data();
+    void namesEachGroupOnOneLineAndOnce();
+    void takesAPastedNameWhole();
     void drawsBothPolygonsOverAPaleHistogram();
 
 private:
@@ -373,6 +379,73 @@ void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     QCOMPARE(
         f.detail()->printedPageLine(),
         u"身長（1 と 2組）　最初の値 135　階級の幅 5　資料の個数 1 40・2組 35　2026年12月22日"_s);
+}
+
+void DetailCompareTest::namesEachGroupOnOneLineAndOnce_data() {
+    // The compared file, in the program's folder.
+    QTest::addColumn<QString>("file");
+    // Typed over the first group's columns; empty: none.
+    QTest::addColumn<QString>("firstTyped");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("another file") << u"2組.txt"_s << QString() << QStringList{u"1"_s, u"2組"_s};
+    QTest::newRow("1.txt with itself")
+        << u"1.txt"_s << QString() << QStringList{u"1"_s, u"1（2）"_s};
+    QTest::newRow("a file of the same name elsewhere")
+        << u"前の年/1.txt"_s << QString() << QStringList{u"1"_s, u"1（2）"_s};
+    QTest::newRow("the first group typed as the second's file")
+        << u"2組.txt"_s << u"2組"_s << QStringList{u"2組"_s, u"2組（2）"_s};
+    QTest::newRow("a line end in the file's name")
+        << u"new\nline.txt"_s << QString() << QStringList{u"1"_s, u"new line"_s};
+    QTest::newRow("CR LF and a tab: one space")
+        << u"3\r\n\t組.txt"_s << QString() << QStringList{u"1"_s, u"3 組"_s};
+    QTest::newRow("a line separator and DEL")
+        << u"4\u2028組\u007F.txt"_s << QString() << QStringList{u"1"_s, u"4 組 "_s};
+}
+
+// The name field, the table, the title and the printed line say the same.
+void DetailCompareTest::namesEachGroupOnOneLineAndOnce() {
+    QFETCH(QString, file);
+    QFETCH(QString, firstTyped);
+    QFETCH(QStringList, names);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    const QString path = f.folder.path() + u'/' + file;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (file != u"1.txt"_s)
+        QVERIFY(write(path, ThirtyFiveHeights()));
+    f.platform.dataFileChooser.answer = path;
+    button(f, u"CompareButton"_s)->click();
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+    if (!firstTyped.isEmpty()) {
+        nameField(f, 1)->selectAll();
+        type(nameField(f, 1), firstTyped);
+    }
+
+    for (int g = 0; g < 2; ++g) {
+        QCOMPARE(f.detail()->table()->groups[g].name, names[g]);
+        QCOMPARE(nameField(f, g + 1)->text(), names[g]);
+    }
+    QVERIFY(f.tableTexts().contains(names[1]));
+    QCOMPARE(f.detail()->windowTitle(),
+             u"くわしく調べる ― 身長（%1 と %2）"_s.arg(names[0], names[1]));
+    QVERIFY(
+        f.detail()->printedPageLine().startsWith(u"身長（%1 と %2）"_s.arg(names[0], names[1])));
+}
+
+// As long as the main window's boxes take.
+void DetailCompareTest::takesAPastedNameWhole() {
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    compare(f);
+    const QString pasted = QString(99'999, u'あ') + u'組';
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* field = nameField(f, 2);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), pasted);
+    QCOMPARE(f.detail()->table()->groups[1].name, pasted);
 }
 
 namespace {

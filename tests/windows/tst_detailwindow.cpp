@@ -55,6 +55,9 @@ private slots:
     void typingRedrawsAtOnce();
     void saysANumberIsTooLarge_data();
     void saysANumberIsTooLarge();
+    void takesAPasteOfAnyLength_data();
+    void takesAPasteOfAnyLength();
+    void titleNamesNothingBeforeALoad();
     void upAndDownStep_data();
     void upAndDownStep();
     void stepsStopAtTheEndsOfTheRange_data();
@@ -305,6 +308,44 @@ void DetailWindowTest::saysANumberIsTooLarge() {
     QCOMPARE(markedField->accessibleDescription(), line);
     QVERIFY(!other->hasProblem());
     QCOMPARE(f.tableTexts(), before);
+}
+
+void DetailWindowTest::takesAPasteOfAnyLength_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<double>("drawnFirst");
+    QTest::addColumn<double>("drawnWidth");
+    // Cut at 32,767 characters, both would read as 0.
+    QTest::newRow("the first value") << u"first"_s << QString(99'999, u'0') + u'3' << 3.0 << 0.5;
+    QTest::newRow("the width") << u"width"_s << QString(99'997, u'0') + u"2.5"_s << 2.0 << 2.5;
+}
+
+void DetailWindowTest::takesAPasteOfAnyLength() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(double, drawnFirst);
+    QFETCH(double, drawnWidth);
+    QCOMPARE(pasted.size(), 100'000);
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
+    QApplication::clipboard()->setText(pasted);
+    target->setFocus();
+    target->selectAll();
+    QTest::keySequence(target, QKeySequence::Paste);
+    QCOMPARE(target->text(), pasted);
+    QVERIFY(!target->hasProblem());
+    QCOMPARE(f.detail()->table()->classes.firstValue, drawnFirst);
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
+}
+
+void DetailWindowTest::titleNamesNothingBeforeALoad() {
+    DetailFixture f;
+    f.openDetail();
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる"_s);
+    f.load(SevenTemperatures());
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 気温"_s);
 }
 
 void DetailWindowTest::typingRedrawsAtOnce() {
