@@ -14,10 +14,7 @@ namespace {
 // Exactly when it terminates within one decimal more than the values have,
 // otherwise rounded to that many and marked as approximate.
 QString ShownText(const Exact& value, int shownDecimals) {
-    const int decimals = shownDecimals + 1;
-    if (TerminatesWithin(value, decimals))
-        return ShortestText(value, decimals);
-    return u"約 "_s + FixedText(value, decimals);
+    return ApproximateText(value, shownDecimals + 1);
 }
 
 // What the table the group was counted into gives; nothing when no value of

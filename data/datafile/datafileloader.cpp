@@ -390,27 +390,32 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     }
 }
 
-std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
-                                                const PlatformServices& services) {
+ChosenDataFileRead ReadChosenDataFile(const QString& path, const FileSystem& fileSystem) {
     const QString fileName = QFileInfo(path).fileName();
-    std::optional<AnalysisState> record(std::in_place);
-    const FileRead read = ReadDataFile(path, fileName, *record, services.fileSystem);
+    ChosenDataFileRead result;
+    result.record.emplace();
+    const FileRead read = ReadDataFile(path, fileName, *result.record, fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
-        services.messageBox.show(DataFileMessages::FileMissing(fileName), MessageBox::kNoticeTitle);
-        return std::nullopt;
+        return {std::nullopt, DataFileMessages::FileMissing(fileName)};
     case FileRead::Outcome::Unreadable:
-        services.messageBox.show(DataFileMessages::Unreadable(fileName), MessageBox::kNoticeTitle);
-        return std::nullopt;
+        return {std::nullopt, DataFileMessages::Unreadable(fileName)};
     case FileRead::Outcome::Read:
         break;
     }
-    if (!read.notice.isEmpty())
-        services.messageBox.show(read.notice, MessageBox::kNoticeTitle);
+    result.message = read.notice;
     // Nothing to compare with; the notice has said so.
-    if (record->LineCount < 2)
-        return std::nullopt;
-    return record;
+    if (result.record->LineCount < 2)
+        result.record.reset();
+    return result;
+}
+
+std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
+                                                const PlatformServices& services) {
+    ChosenDataFileRead read = ReadChosenDataFile(path, services.fileSystem);
+    if (!read.message.isEmpty())
+        services.messageBox.show(read.message, MessageBox::kNoticeTitle);
+    return std::move(read.record);
 }
 
 QString GroupNameOfDataFile(const QString& path) {
