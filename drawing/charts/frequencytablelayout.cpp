@@ -39,15 +39,16 @@ double RowHeight(const AnalysisState& state) {
     return std::floor(505 / state.ClassCount);
 }
 
-ChartText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
+PictureText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
                  int stretch = kFullStretch) {
-    return ChartText{text, position, points, stretch,
-                     InkAt(query, text, position, points, stretch)};
+    return PictureText{text,       position,
+                       points,     stretch,
+                       kTextColor, InkAt(query, text, position, points, stretch)};
 }
 
 // The same text with its line box's top at y.
-ChartText MovedTo(const ChartText& text, double y) {
-    ChartText moved = text;
+PictureText MovedTo(const PictureText& text, double y) {
+    PictureText moved = text;
     moved.position.setY(y);
     if (!moved.ink.isEmpty())
         moved.ink.translate(0, y - text.position.y());
@@ -56,7 +57,7 @@ ChartText MovedTo(const ChartText& text, double y) {
 
 // Where a text's ink may lie as any pixel ratio draws it: across, within the
 // replay margin; up and down, as its glyphs are hinted at each ratio.
-QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
+QRectF DrawnReach(RowInkReach& reach, const PictureText& text) {
     if (text.ink.isEmpty())
         return {};
     const QRectF across = ReplayReach(text.ink);
@@ -66,7 +67,7 @@ QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
 }
 
 // The highest text y at or below written whose ink keeps its gap under top.
-double BelowTop(RowInkReach& reach, const ChartText& text, double written, double top) {
+double BelowTop(RowInkReach& reach, const PictureText& text, double written, double top) {
     if (text.ink.isEmpty())
         return written;
     const double reachTop = DrawnReach(reach, text).top() - text.position.y();
@@ -74,7 +75,7 @@ double BelowTop(RowInkReach& reach, const ChartText& text, double written, doubl
 }
 
 // The lowest text y at or above written whose ink keeps its gap over bottom.
-double AboveBottom(RowInkReach& reach, const ChartText& text, double written, double bottom) {
+double AboveBottom(RowInkReach& reach, const PictureText& text, double written, double bottom) {
     if (text.ink.isEmpty())
         return written;
     const double reachBottom = DrawnReach(reach, text).bottom() - text.position.y();
@@ -84,17 +85,17 @@ double AboveBottom(RowInkReach& reach, const ChartText& text, double written, do
 // Where the first row's band begins: under "以上" and "未満" as drawn.
 double BoundHeadingsBottom(const FrequencyTableLayout& layout, RowInkReach& reach) {
     double bottom = kBoundHeadingsTop;
-    for (const ChartText* heading : {&layout.lowerHeading, &layout.upperHeading})
+    for (const PictureText* heading : {&layout.lowerHeading, &layout.upperHeading})
         if (!heading->ink.isEmpty())
             bottom = std::max(bottom, DrawnReach(reach, *heading).bottom());
     return bottom;
 }
 
-QList<ChartLine> FrameLines() {
-    QList<ChartLine> lines;
+QList<PictureLine> FrameLines() {
+    QList<PictureLine> lines;
     for (const double y : {11, 10, 61, 60, 580, 581, 610, 611})
-        lines.append({10, y, 310, 0});
-    lines.append({170, 10, 0, 600});
+        lines.append(LineBy(10, y, 310, 0));
+    lines.append(LineBy(170, 10, 0, 600));
     return lines;
 }
 
@@ -104,8 +105,8 @@ QList<ChartLine> FrameLines() {
 void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableRow>& firstRow,
                         double rowPoints, TextInkQuery& query, RowInkReach& reach) {
     const auto place = [&](double points) {
-        ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
-        ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
+        PictureText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
+        PictureText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
         if (firstRow) {
             // Too large even as laid out at 1 ×: no ratio needs asking.
             TableRow under = *firstRow;
@@ -135,24 +136,23 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
 // and the unit stands clear of the rule under the headings. The heading
 // moves up off the unit as far as the rule over the headings lets it, and
 // where they would still come too close it ends before the unit begins.
-void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
+void PlaceHeadingColumn(PictureText& heading, PictureText& unit, const QString& headingText,
                         QPointF headingAt, const QString& unitText, QPointF unitAt,
                         double columnRight, TextInkQuery& query, RowInkReach& reach) {
     // Ending before right as laid out at 1 × and as a saved picture draws it.
     const auto fit = [&](const QString& text, QPointF position, double right) {
         const double end = right - kInkGap - kReplayMargin;
         double limit = end;
-        ChartText fitted;
+        PictureText fitted;
         for (int attempt = 0; attempt < 8; ++attempt) {
             fitted = *FitText(query, text, position, kHeadingPoints, limit,
                               Overflow::CondenseShrinkThenCut);
             if (EndsBeforeReplayed(reach.replayed(), fitted, end))
                 break;
-            limit -=
-                reach.replayed()
-                    .at(MeasuredPart(fitted.text), fitted.position, fitted.points, fitted.stretch)
-                    .right() -
-                end;
+            limit -= InkAt(reach.replayed(), MeasuredPart(fitted.text), fitted.position,
+                           fitted.points, fitted.stretch)
+                         .right() -
+                     end;
         }
         return fitted;
     };
@@ -239,7 +239,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
             Placed(query, rows[i].left, {kBoundsX, fit.ys[i]}, fit.points, fit.leftStretch),
             Placed(query, rows[i].right, {kCountX, fit.ys[i]}, fit.points), std::nullopt};
         if (i != 0)
-            row.separator = ChartLine{10, kRowsTop + i * rowHeight, 310, 0};
+            row.separator = LineBy(10, kRowsTop + i * rowHeight, 310, 0);
         layout.rows.append(row);
     }
     layout.total = Placed(query, total, {kCountX, totalFit.ys.first()}, totalFit.points);

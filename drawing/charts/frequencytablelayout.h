@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartelements.h"
+#include "pictureelements.h"
 
 #include <array>
 #include <optional>
@@ -15,27 +15,27 @@ inline constexpr double kTableAreaWidth = 325;
 // One class row: its bounds, its count, and the line above it (none above
 // the first).
 struct TableRowLayout {
-    ChartText bounds;
-    ChartText count;
-    std::optional<ChartLine> separator;
+    PictureText bounds;
+    PictureText count;
+    std::optional<PictureLine> separator;
 };
 
 // Everything the frequency table draws, in the order it is drawn.
 struct FrequencyTableLayout {
-    QList<ChartLine> frame;
+    QList<PictureLine> frame;
     // "合 計", at the total's size and height.
-    ChartText totalHeading;
+    PictureText totalHeading;
     // "以上" and "未満", at one size and height.
-    ChartText lowerHeading;
-    ChartText upperHeading;
+    PictureText lowerHeading;
+    PictureText upperHeading;
     // Whether there is a table beyond the empty frame (ClassCount not 0).
     bool classes = false;
     // VariableName, VariableUnit, FrequencyLabel, FrequencyUnit, each at its
     // own size.
-    std::array<ChartText, 4> headings;
+    std::array<PictureText, 4> headings;
     double rowPoints = 18;
     QList<TableRowLayout> rows;
-    ChartText total;
+    PictureText total;
 };
 
 // Decides every text, line and size of the table from the state, whose

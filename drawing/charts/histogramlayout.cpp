@@ -5,7 +5,7 @@
 #include "inkgap.h"
 #include "largestfitting.h"
 #include "numberconversions.h"
-#include "replayedink.h"
+#include "surfacelook.h"
 #include "tallbargrid.h"
 #include "textfitting.h"
 #include "textinkquery.h"
@@ -58,15 +58,16 @@ using Clear = std::function<bool(const QRectF& ink, const QRectF& replayed)>;
 // A title or unit where place puts it, as the ink of each try asks: as wide
 // and as large as clear allows, condensed first, then smaller down to 9
 // points, then cut short with 「…」; an empty text when not even 「…」 is clear.
-ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& whole,
-                     double points, const Placement& place, const Clear& clear) {
+PictureText FitHeading(TextInkQuery& query, TextInkQuery& replayed, const QString& whole,
+                       double points, const Placement& place, const Clear& clear) {
     const auto placed = [&](const QString& text, double size, int stretch) {
         const QRectF ink = query.ink(text, size, stretch);
         const QPointF at = place(ink);
-        return ChartText{text, at, size, stretch, ink.isEmpty() ? QRectF() : ink.translated(at)};
+        return PictureText{text,       at, size, stretch, kTextColor,
+                           ink.isEmpty() ? QRectF() : ink.translated(at)};
     };
-    const auto isClear = [&](const ChartText& text) {
-        return clear(text.ink, replayed.at(text.text, text.position, text.points, text.stretch));
+    const auto isClear = [&](const PictureText& text) {
+        return clear(text.ink, InkAt(replayed, text.text, text.position, text.points, text.stretch));
     };
     const auto widest = [&](const QString& text, double size) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
@@ -87,16 +88,12 @@ ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& 
         }
     }
     // The beginning of the text before 「…」, never half a character.
-    const auto cutShort = [&](qsizetype length) {
-        if (length > 0 && text.at(length - 1).isHighSurrogate())
-            --length;
-        return text.first(length) + u"…"_s;
-    };
+    const auto cutShort = [&](qsizetype length) { return WholeCharacters(text, length) + u"…"_s; };
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
         return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
     });
     if (!length)
-        return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
+        return PictureText{QString(), place(QRectF()), points, kFullStretch, kTextColor, QRectF()};
     const QString cut = cutShort(*length);
     return placed(cut, kSmallestHeadingPoints,
                   widest(cut, kSmallestHeadingPoints).value_or(kNarrowestStretch));
@@ -116,10 +113,12 @@ Clear ClearOf(const QList<QRectF>& inks) {
 }
 
 // The box the title stands on, as FillBox draws it, edges included.
-ChartBox TitleBox(const QRectF& ink) {
+PictureBox TitleBox(const QRectF& ink) {
     const QRectF pixels = InkPixels(ink);
-    return {pixels.left() - kTitleBoxMargin, pixels.top() - kTitleBoxMargin,
-            pixels.width() - 1 + 2 * kTitleBoxMargin, pixels.height() - 1 + 2 * kTitleBoxMargin};
+    return {QRectF(pixels.left() - kTitleBoxMargin, pixels.top() - kTitleBoxMargin,
+                   pixels.width() - 1 + 2 * kTitleBoxMargin,
+                   pixels.height() - 1 + 2 * kTitleBoxMargin),
+            kSurfaceBackground};
 }
 
 struct VerticalScale {
@@ -167,15 +166,15 @@ VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow)
 
 // The ink of frequency label j at points, centred on its line by its ink and
 // ending clear of the axis, at whole pixels.
-ChartText FrequencyLabel(TextInkQuery& query, const VerticalScale& scale, int j, double points) {
+PictureText FrequencyLabel(TextInkQuery& query, const VerticalScale& scale, int j, double points) {
     const QString text = FrequencyLabelText(j);
     const QRectF ink = query.ink(text, points);
     if (ink.isEmpty())
-        return {text, kFrequencyLabelPosition, points, kFullStretch, QRectF(), false};
+        return {text, kFrequencyLabelPosition, points, kFullStretch, kTextColor, QRectF(), false};
     const double right = kAxisLeftColumn - kFrequencyLabelAxisGap - kReplayMargin;
     const QPointF at(std::min(kFrequencyLabelPosition.x(), std::floor(right - ink.right())),
                      std::round(scale.lineY(j) + 0.5 - ink.center().y()));
-    return {text, at, points, kFullStretch, ink.translated(at)};
+    return {text, at, points, kFullStretch, kTextColor, ink.translated(at)};
 }
 
 struct FrequencyColumn {
@@ -185,7 +184,7 @@ struct FrequencyColumn {
 
 // The labels of the horizontal grid: as large as keeps them apart down to 12
 // points, then thinned. A label not clear of the corner unit is left out.
-FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText& unit,
+FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureText& unit,
                                     TextInkQuery& query) {
     FrequencyColumn column;
     if (scale.top <= 0)
@@ -197,18 +196,18 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
     };
     // Label j of every m-th line that is clear of the unit, by j.
     const auto labels = [&](int every, double points) {
-        QMap<int, ChartText> shown;
+        QMap<int, PictureText> shown;
         for (int j = every; j <= scale.top; j += every) {
-            ChartText label = FrequencyLabel(query, scale, j, points);
+            PictureText label = FrequencyLabel(query, scale, j, points);
             if (label.ink.isEmpty() || besideTheUnit(label.ink, points))
                 continue;
             shown.insert(j, label);
         }
         return shown;
     };
-    const auto apart = [&](const QMap<int, ChartText>& shown) {
-        const ChartText* below = nullptr;
-        for (const ChartText& label : shown) {
+    const auto apart = [&](const QMap<int, PictureText>& shown) {
+        const PictureText* below = nullptr;
+        for (const PictureText& label : shown) {
             if (!InkWithin(label.ink, kArea, kLayoutGap))
                 return false;
             if (below && !InksApart(below->ink, label.ink, kLayoutGap))
@@ -229,17 +228,18 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
             break;
         }
     }
-    const QMap<int, ChartText> shown =
-        every > 0 ? labels(every, column.points) : QMap<int, ChartText>{};
+    const QMap<int, PictureText> shown =
+        every > 0 ? labels(every, column.points) : QMap<int, PictureText>{};
     // A label left out keeps its position, where a label of digits would be
     // centred, unmeasured.
     const QRectF digits = query.ink(QStringLiteral("00"), column.points);
     for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
         const QPointF at(kFrequencyLabelPosition.x(),
                          std::round(scale.lineY(j) + 0.5 - digits.center().y()));
-        const ChartText label = shown.value(
-            j, ChartText{FrequencyLabelText(j), at, column.points, kFullStretch, QRectF(), false});
-        column.grid.append({{50, scale.lineY(j), kHistogramAxisLength, 0}, label});
+        const PictureText label = shown.value(
+            j, PictureText{FrequencyLabelText(j), at, column.points, kFullStretch, kTextColor,
+                           QRectF(), false});
+        column.grid.append({LineBy(50, scale.lineY(j), kHistogramAxisLength, 0), label});
     }
     return column;
 }
@@ -248,20 +248,19 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
 
 HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query) {
     HistogramLayout layout;
-    layout.axes = {{50, 580, kHistogramAxisLength, 0},
-                   {50, 581, kHistogramAxisLength, 0},
-                   {50, 580, 0, -570},
-                   {49, 580, 0, -570}};
+    layout.axes = {LineBy(50, 580, kHistogramAxisLength, 0), LineBy(50, 581, kHistogramAxisLength, 0),
+                   LineBy(50, 580, 0, -570), LineBy(49, 580, 0, -570)};
     layout.closingLine = layout.axes.front();
     layout.plotted = state.ClassCount != 0;
     if (!layout.plotted)
         return layout;
 
     // The title first: the plot stays below its box.
-    ReplayedInk replayed;
+    TextInkQuery replayed(kSavedPixelRatio);
     layout.title = FitHeading(
         query, replayed, state.FrequencyLabel, kTitlePoints,
         [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
+    layout.title.color = kHistogramBarColor;
     layout.titleBoxed = !layout.title.ink.isEmpty();
     double highestRow = 10;
     if (layout.titleBoxed) {
@@ -273,8 +272,9 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     layout.unitHeight = scale.unitHeight;
     const int bars = UsableClassCount(state.ClassCount);
     for (int i = 1; i <= bars; ++i)
-        layout.bars.append({50 + i * state.BarWidth, 580, state.BarWidth,
-                            -(scale.unitHeight * state.Frequencies[i - 1])});
+        layout.bars.append({QRectF(50 + i * state.BarWidth, 580, state.BarWidth,
+                                   -(scale.unitHeight * state.Frequencies[i - 1])),
+                            kHistogramBarColor});
 
     // Label i is the lower bound of class i - 1, exactly as counted.
     const int lines = VerticalGridLineCount(state);
@@ -288,10 +288,10 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     layout.gridLabelPoints = kGridLabelPoints;
     layout.valueLabelStretch = row.stretch;
     QList<QRectF> inks;
-    for (const ChartLine& axis : layout.axes)
+    for (const PictureLine& axis : layout.axes)
         inks.append(LinePixels(axis));
     for (int i = 1; i <= lines; ++i) {
-        GridLineLayout mark{{labels[i - 1].lineX, 580, 0, -570},
+        GridLineLayout mark{LineBy(labels[i - 1].lineX, 580, 0, -570),
                             PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)};
         inks.append(LinePixels(mark.line));
         layout.verticalGrid.append(mark);

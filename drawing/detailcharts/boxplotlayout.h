@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-class TextMeasure;
+class TextInkQuery;
 
 // The box plots under the detail window's graph, one per group, on the
 // graph's own horizontal scale: whiskers from the smallest to the largest
@@ -45,15 +45,15 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
 
 // The leftmost whisker's column at which every name fits whole: the graph
 // may leave that much room at its left while the names are short.
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextMeasure& measure);
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure);
 
 // How tall the box plots of this many groups are, from the top given to
 // LayOutBoxPlots down to the last pixel they use, gaps included.
-double BoxPlotsHeight(std::size_t groupCount, TextMeasure& measure);
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure);
 
 // Appends the box plots to the picture, the first from top down. The names
 // stand in a column from the picture's left edge to just before the leftmost
 // whisker, condensed then cut with 「…」 where they do not fit. Every whisker
 // must lie within the scale's range (see CoverWhiskers).
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextMeasure& measure);
+                    DetailPicture& picture, TextInkQuery& measure);

@@ -1,10 +1,10 @@
 #include "detailgraphlayout.h"
 
-#include "chartelements.h"
-#include "fittedtext.h"
+#include "inkgap.h"
+#include "textfitting.h"
 #include "groupink.h"
 #include "surfacelook.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kGridColor(0xC8, 0xC8, 0x90);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
@@ -48,7 +47,7 @@ struct Placed {
 
 class GraphWriter {
 public:
-    GraphWriter(DetailPicture& picture, TextMeasure& measure)
+    GraphWriter(DetailPicture& picture, TextInkQuery& measure)
         : picture_(picture)
         , measure_(measure) {}
 
@@ -79,17 +78,12 @@ public:
         }
     }
     QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
-    TextMeasure& measure() { return measure_; }
+    TextInkQuery& measure() { return measure_; }
 
 private:
     DetailPicture& picture_;
-    TextMeasure& measure_;
+    TextInkQuery& measure_;
 };
-
-bool Touch(const QRectF& a, const QRectF& b, double gap) {
-    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
-           b.top() < a.bottom() + gap;
-}
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
     switch (kind) {
@@ -216,7 +210,7 @@ void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
 } // namespace
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                                TextMeasure& measure) {
+                                TextInkQuery& measure) {
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
@@ -229,8 +223,8 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
 
     // The vertical title in the top-left corner.
     const QRectF verticalInk = out.ink(content.verticalTitle);
-    const FittedWidth vertical =
-        FitToWidth(measure, content.verticalTitle, kDetailGraphPoints, width - 2 * kEdge);
+    const PictureText vertical =
+        *FitText(measure, content.verticalTitle, {}, kDetailGraphPoints, width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
     const Placed verticalTitle{vertical.text, verticalAt,
@@ -302,7 +296,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
             clash = false;
             for (const Name& other : names)
                 if (other.level == level &&
-                    Touch(ink.translated(x, 0), other.placed.ink, zeroWidth)) {
+                    !InksApart(ink.translated(x, 0), other.placed.ink, zeroWidth)) {
                     clash = true;
                     ++level;
                     break;
@@ -326,8 +320,8 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const double rowTop = titleBottom + kGap + 2;
         double x = width - kEdge;
         for (std::size_t i = content.groups.size(); i-- > 0;) {
-            const FittedWidth fitted =
-                FitToWidth(measure, content.groups[i].name, kDetailGraphPoints, width / 3);
+            const PictureText fitted =
+                *FitText(measure, content.groups[i].name, {}, kDetailGraphPoints, width / 3, Overflow::CondenseThenCut);
             const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
             const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
             legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
@@ -455,8 +449,8 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                   ink});
     }
     if (!horizontalInk.isEmpty()) {
-        const FittedWidth fitted =
-            FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints, width - 2 * kEdge);
+        const PictureText fitted =
+            *FitText(measure, content.horizontalTitle, {}, kDetailGraphPoints, width - 2 * kEdge, Overflow::CondenseThenCut);
         const QPointF at(width - kEdge - fitted.ink.right(), contentBottom - fitted.ink.bottom());
         out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
     }

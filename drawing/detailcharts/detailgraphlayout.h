@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-class TextMeasure;
+class TextInkQuery;
 
 // What the detail window's graph shows: the histogram of the classes, the
 // frequency polygon of every group and the markers of the representative
@@ -59,4 +59,4 @@ struct DetailGraphContent {
 inline constexpr double kDetailGraphPoints = 12;
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                                TextMeasure& measure);
+                                TextInkQuery& measure);

@@ -1,8 +1,8 @@
 #include "detailtablelayout.h"
 
-#include "fittedtext.h"
+#include "textfitting.h"
 #include "surfacelook.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kRuleColor(0x40, 0x40, 0x40);
 
 // From the picture's edge, and between the table and the values.
@@ -71,7 +70,7 @@ std::vector<QString> Cells(const DetailTableContent::Row& row) {
     return cells;
 }
 
-Measured Measure(const DetailTableContent& content, double points, TextMeasure& measure) {
+Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure) {
     Measured m;
     m.points = points;
     double top = 1e9, bottom = -1e9;
@@ -428,7 +427,7 @@ Plan Scaled(const Plan& plan, double points, double valuesPoints) {
 // measured only when it may fit, since small sizes are hinted a little
 // wider than they scale.
 template <typename Accept>
-void TrySizes(const DetailTableContent& content, TextMeasure& measure, Accept accept) {
+void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept accept) {
     std::map<double, Measured> measured;
     const auto at = [&](double points) -> const Measured& {
         auto found = measured.find(points);
@@ -468,7 +467,7 @@ void TrySizes(const DetailTableContent& content, TextMeasure& measure, Accept ac
 class TableWriter {
 public:
     // Everything it writes ends at bottom at the lowest.
-    TableWriter(DetailPicture& picture, TextMeasure& measure, double points, double bottom)
+    TableWriter(DetailPicture& picture, TextInkQuery& measure, double points, double bottom)
         : picture_(picture)
         , measure_(measure)
         , points_(points)
@@ -487,7 +486,7 @@ public:
     }
     // Condensed or cut to end within right; false when cut.
     bool leftWithin(const QString& text, double x, double y, double right) {
-        const FittedWidth fitted = FitToWidth(measure_, text, points_, right - x);
+        const PictureText fitted = *FitText(measure_, text, {}, points_, right - x, Overflow::CondenseThenCut);
         if (fitted.text.isEmpty())
             return text.isEmpty();
         const QPointF position(x - std::min(0.0, fitted.ink.left()), y);
@@ -530,7 +529,7 @@ private:
     }
 
     DetailPicture& picture_;
-    TextMeasure& measure_;
+    TextInkQuery& measure_;
     double points_;
     double right_;
     double bottom_;
@@ -614,7 +613,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
         out.line(edges[c], edgeTops[c], edges[c], bottom);
 }
 
-DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& measure) {
+DetailPicture MessagePicture(const QString& message, QSizeF size, TextInkQuery& measure) {
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, kMessagePoints, size.height() - kLeastEdge);
     out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
@@ -625,7 +624,7 @@ DetailPicture MessagePicture(const QString& message, QSizeF size, TextMeasure& m
 // rule ending at bottom at the lowest; whether one did not fit.
 std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, const Plan& plan,
                                             const ValuesPlacement& values, QSizeF size,
-                                            double bottom, TextMeasure& measure) {
+                                            double bottom, TextInkQuery& measure) {
     const Measured chosen = Measure(content, plan.points, measure);
     const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
 
@@ -684,7 +683,7 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
 } // namespace
 
 DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
-                                TextMeasure& measure) {
+                                TextInkQuery& measure) {
     if (!content.message.isEmpty())
         return MessagePicture(content.message, size, measure);
     const QSizeF area(size.width() - 2 * kEdge, size.height() - 2 * kEdge);
@@ -727,7 +726,7 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
 }
 
 double PreferredDetailTableWidth(const DetailTableContent& content, QSizeF largest,
-                                 TextMeasure& measure) {
+                                 TextInkQuery& measure) {
     if (!content.message.isEmpty())
         return largest.width();
     const QSizeF area(largest.width() - 2 * kEdge, largest.height() - 2 * kEdge);

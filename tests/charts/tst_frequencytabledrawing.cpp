@@ -608,8 +608,8 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
     TextInkQuery query;
     const FrequencyTableLayout layout = LayOutFrequencyTable(state, query);
 
-    QList<ChartText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
-    QList<ChartLine> lines = layout.frame;
+    QList<PictureText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
+    QList<PictureLine> lines = layout.frame;
     if (layout.classes) {
         texts.append({layout.headings.begin(), layout.headings.end()});
         for (const TableRowLayout& row : layout.rows) {
@@ -628,10 +628,10 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(drawn.stretch, texts[k].stretch);
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
 }

@@ -802,9 +802,9 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    QList<ChartText> texts;
-    QList<ChartLine> lines = layout.axes;
-    QList<ChartBox> boxes;
+    QList<PictureText> texts;
+    QList<PictureLine> lines = layout.axes;
+    QList<PictureBox> boxes;
     if (layout.plotted) {
         QCOMPARE(state.UnitHeight, layout.unitHeight);
         texts = {layout.variableUnit, layout.frequencyUnit};
@@ -821,7 +821,7 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
             boxes.append(layout.titleBox);
         texts.append(layout.title);
     }
-    texts.removeIf([](const ChartText& text) { return text.text.isEmpty(); });
+    texts.removeIf([](const PictureText& text) { return text.text.isEmpty(); });
     QStringList drawnTexts = surface.textStrings();
     drawnTexts.removeAll(QString());
     QCOMPARE(drawnTexts.size(), texts.size());
@@ -836,15 +836,15 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
         ++k;
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
-    QList<ChartBox> drawnBoxes;
+    QList<PictureBox> drawnBoxes;
     for (const auto& box : surface.callsOf(Kind::FillBox))
-        drawnBoxes.append({box.x, box.y, box.dx, box.dy});
+        drawnBoxes.append({QRectF(box.x, box.y, box.dx, box.dy), box.color});
     QCOMPARE(drawnBoxes, boxes);
 }
 

@@ -121,10 +121,10 @@ QString Faults(const DetailPicture& picture, double digitGap) {
                 return u"texts too close: "_s + Describe(text) + u" and "_s + Describe(other);
         }
         for (const auto& shape : picture.shapes)
-            if (Touch(text.ink, PictureShapeInk(shape), 2))
+            if (Touch(text.ink, ShapePixels(shape), 2))
                 return u"touches a line or box at "_s +
-                       QString::number(PictureShapeInk(shape).x()) + u", "_s +
-                       QString::number(PictureShapeInk(shape).y()) + u": "_s + Describe(text);
+                       QString::number(ShapePixels(shape).x()) + u", "_s +
+                       QString::number(ShapePixels(shape).y()) + u": "_s + Describe(text);
     }
     return {};
 }
