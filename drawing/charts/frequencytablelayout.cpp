@@ -40,10 +40,9 @@ double RowHeight(const AnalysisState& state) {
 }
 
 PictureText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
-                 int stretch = kFullStretch) {
-    return PictureText{text,       position,
-                       points,     stretch,
-                       kTextColor, InkAt(query, text, position, points, stretch)};
+                   int stretch = kFullStretch) {
+    return PictureText{text,    position,   points,
+                       stretch, kTextColor, InkAt(query, text, position, points, stretch)};
 }
 
 // The same text with its line box's top at y.

@@ -15,8 +15,7 @@ PictureElements HistogramPicture(const HistogramLayout& layout) {
     picture.insert(picture.end(), {layout.variableUnit, layout.frequencyUnit});
 
     // The value labels share their size and stretch, set once for the row.
-    picture.push_back(
-        PictureTextStyle{{}, layout.gridLabelPoints, layout.valueLabelStretch});
+    picture.push_back(PictureTextStyle{{}, layout.gridLabelPoints, layout.valueLabelStretch});
     for (const GridLineLayout& mark : layout.verticalGrid) {
         PictureText label = mark.label;
         label.points = layout.gridLabelPoints;

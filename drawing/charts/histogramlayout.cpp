@@ -63,11 +63,12 @@ PictureText FitHeading(TextInkQuery& query, TextInkQuery& replayed, const QStrin
     const auto placed = [&](const QString& text, double size, int stretch) {
         const QRectF ink = query.ink(text, size, stretch);
         const QPointF at = place(ink);
-        return PictureText{text,       at, size, stretch, kTextColor,
-                           ink.isEmpty() ? QRectF() : ink.translated(at)};
+        return PictureText{text,    at,         size,
+                           stretch, kTextColor, ink.isEmpty() ? QRectF() : ink.translated(at)};
     };
     const auto isClear = [&](const PictureText& text) {
-        return clear(text.ink, InkAt(replayed, text.text, text.position, text.points, text.stretch));
+        return clear(text.ink,
+                     InkAt(replayed, text.text, text.position, text.points, text.stretch));
     };
     const auto widest = [&](const QString& text, double size) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
@@ -88,7 +89,9 @@ PictureText FitHeading(TextInkQuery& query, TextInkQuery& replayed, const QStrin
         }
     }
     // The beginning of the text before 「…」, never half a character.
-    const auto cutShort = [&](qsizetype length) { return WholeCharacters(text, length) + u"…"_s; };
+    const auto cutShort = [&](qsizetype length) {
+        return WholeCharacters(text, length) + u"…"_s;
+    };
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
         return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
     });
@@ -236,9 +239,9 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureTex
     for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
         const QPointF at(kFrequencyLabelPosition.x(),
                          std::round(scale.lineY(j) + 0.5 - digits.center().y()));
-        const PictureText label = shown.value(
-            j, PictureText{FrequencyLabelText(j), at, column.points, kFullStretch, kTextColor,
-                           QRectF(), false});
+        const PictureText label =
+            shown.value(j, PictureText{FrequencyLabelText(j), at, column.points, kFullStretch,
+                                       kTextColor, QRectF(), false});
         column.grid.append({LineBy(50, scale.lineY(j), kHistogramAxisLength, 0), label});
     }
     return column;
@@ -248,8 +251,9 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureTex
 
 HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query) {
     HistogramLayout layout;
-    layout.axes = {LineBy(50, 580, kHistogramAxisLength, 0), LineBy(50, 581, kHistogramAxisLength, 0),
-                   LineBy(50, 580, 0, -570), LineBy(49, 580, 0, -570)};
+    layout.axes = {LineBy(50, 580, kHistogramAxisLength, 0),
+                   LineBy(50, 581, kHistogramAxisLength, 0), LineBy(50, 580, 0, -570),
+                   LineBy(49, 580, 0, -570)};
     layout.closingLine = layout.axes.front();
     layout.plotted = state.ClassCount != 0;
     if (!layout.plotted)

@@ -113,14 +113,11 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, TextInkQuery& replayed,
 }
 
 PictureText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
-                          const ValueLabelRow& row) {
+                            const ValueLabelRow& row) {
     const bool shown = row.shows(i);
     const QPointF at(CentredX(query, label, points, row.stretch), row.y);
-    return {label.text,
-            at,
-            points,
-            row.stretch,
-            kTextColor,
-            shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
+    return {label.text, at,
+            points,     row.stretch,
+            kTextColor, shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
             shown};
 }

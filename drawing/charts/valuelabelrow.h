@@ -43,4 +43,4 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, TextInkQuery& replayed,
 
 // Label i (from 1) as the row places it; left out where the row does not show it.
 PictureText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
-                          const ValueLabelRow& row);
+                            const ValueLabelRow& row);

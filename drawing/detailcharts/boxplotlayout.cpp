@@ -1,8 +1,7 @@
 #include "boxplotlayout.h"
 
-#include "detailgraphlayout.h"
-#include "textfitting.h"
 #include "groupink.h"
+#include "textfitting.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -38,12 +37,6 @@ PictureBox Pixels(double left, double top, double right, double bottom, QColor c
 }
 
 } // namespace
-
-double HorizontalScale::xOf(double value) const {
-    if (!(range.right > range.left))
-        return leftX;
-    return std::round(leftX + (value - range.left) / (range.right - range.left) * (rightX - leftX));
-}
 
 AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, double step) {
     for (const BoxPlotGroup& group : groups) {
@@ -109,7 +102,8 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
 
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
-        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth, Overflow::CondenseThenCut);
+        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth,
+                                            Overflow::CondenseThenCut);
         if (fitted.ink.isEmpty())
             continue;
         // Centred on the whisker by its ink.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detailpicture.h"
+#include "horizontalscale.h"
 
 #include <QString>
 #include <span>
@@ -20,22 +21,6 @@ struct BoxPlotGroup {
     double median = 0;
     double thirdQuartile = 0;
     double maximum = 0;
-};
-
-// The values at the two ends of the horizontal axis.
-struct AxisRange {
-    double left = 0;
-    double right = 1;
-};
-
-// The graph's mapping from a value to the pixel column a one-pixel line at
-// that value is drawn in: the range's ends fall on leftX and rightX.
-struct HorizontalScale {
-    AxisRange range;
-    double leftX = 0;
-    double rightX = 1;
-
-    double xOf(double value) const;
 };
 
 // The range widened where a whisker would pass one of its ends, by whole

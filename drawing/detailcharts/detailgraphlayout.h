@@ -56,7 +56,5 @@ struct DetailGraphContent {
     std::vector<BoxPlotGroup> boxPlots;
 };
 
-inline constexpr double kDetailGraphPoints = 12;
-
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextInkQuery& measure);

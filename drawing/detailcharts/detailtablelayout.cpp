@@ -1,7 +1,7 @@
 #include "detailtablelayout.h"
 
-#include "textfitting.h"
 #include "surfacelook.h"
+#include "textfitting.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -486,7 +486,8 @@ public:
     }
     // Condensed or cut to end within right; false when cut.
     bool leftWithin(const QString& text, double x, double y, double right) {
-        const PictureText fitted = *FitText(measure_, text, {}, points_, right - x, Overflow::CondenseThenCut);
+        const PictureText fitted =
+            *FitText(measure_, text, {}, points_, right - x, Overflow::CondenseThenCut);
         if (fitted.text.isEmpty())
             return text.isEmpty();
         const QPointF position(x - std::min(0.0, fitted.ink.left()), y);

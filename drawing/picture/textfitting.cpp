@@ -77,9 +77,8 @@ std::optional<PictureText> FitText(TextInkQuery& query, const QString& text, QPo
     if (overflow == Overflow::CondenseShrinkThenCut)
         points = std::min(points, kSmallestHeadingPoints);
     const auto placed = [&](const QString& shown, int stretch) {
-        return PictureText{shown,     position,
-                           points,    stretch,
-                           kTextColor, InkAt(query, shown, position, points, stretch)};
+        return PictureText{shown,   position,   points,
+                           stretch, kTextColor, InkAt(query, shown, position, points, stretch)};
     };
     const auto widestFitting = [&](const QString& shown) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep, [&](int stretch) {

@@ -47,8 +47,8 @@ QRectF TextInkQuery::ink(const QString& text, double points, int stretch) {
     const QRectF device = cached(inks_, {text, points, stretch}, TextInkRect);
     if (pixelRatio_ == 1 || device.isEmpty())
         return device;
-    return QRectF(device.x() / pixelRatio_, device.y() / pixelRatio_,
-                  device.width() / pixelRatio_, device.height() / pixelRatio_);
+    return QRectF(device.x() / pixelRatio_, device.y() / pixelRatio_, device.width() / pixelRatio_,
+                  device.height() / pixelRatio_);
 }
 
 QRectF TextInkQuery::deviceGlyphs(const QString& text, double points) {

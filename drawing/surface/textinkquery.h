@@ -49,7 +49,8 @@ private:
     };
 
     const QFontMetricsF& metrics(double points, int stretch);
-    QRectF cached(QHash<Key, QRectF>& answers, const Key& key, QRectF (*measure)(const QFontMetricsF&, const QString&));
+    QRectF cached(QHash<Key, QRectF>& answers, const Key& key,
+                  QRectF (*measure)(const QFontMetricsF&, const QString&));
 
     // A window kept open through a lesson of typing asks ever new bounds:
     // past this many answers, far more than one drawing asks, they are
