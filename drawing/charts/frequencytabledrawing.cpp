@@ -1,7 +1,6 @@
 #include "frequencytabledrawing.h"
 
 #include "analysisstate.h"
-#include "frequencytablelayout.h"
 #include "headerlabels.h"
 #include "picturepainter.h"
 #include "textinkquery.h"
@@ -21,9 +20,20 @@ PictureElements FrequencyTablePicture(const FrequencyTableLayout& layout) {
     return picture;
 }
 
+FrequencyTableContent TableContentOf(const AnalysisState& state) {
+    return {state.ClassCount,   state.FirstValue,     state.ClassWidth,
+            state.Frequencies,  state.TotalCount,     state.VariableName,
+            state.VariableUnit, state.FrequencyLabel, state.FrequencyUnit};
+}
+
+void PaintFrequencyTable(const FrequencyTableContent& content, SurfaceOperations& surface) {
+    TextInkQuery query;
+    PaintPicture(FrequencyTablePicture(LayOutFrequencyTable(content, query)), surface);
+}
+
 void DrawFrequencyTable(AnalysisState& state, SurfaceOperations& surface) {
+    // What the table writes into the record, before it is drawn.
     if (state.ClassCount != 0)
         SplitHeaderLabels(state);
-    TextInkQuery query;
-    PaintPicture(FrequencyTablePicture(LayOutFrequencyTable(state, query)), surface);
+    PaintFrequencyTable(TableContentOf(state), surface);
 }

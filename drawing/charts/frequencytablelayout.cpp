@@ -1,6 +1,5 @@
 #include "frequencytablelayout.h"
 
-#include "analysisstate.h"
 #include "boundformat.h"
 #include "classcounting.h"
 #include "inkgap.h"
@@ -35,8 +34,8 @@ constexpr double kTotalTop = 582;
 constexpr double kTotalBottom = 610;
 constexpr TableColumns kColumns{170, kTableAreaWidth};
 
-double RowHeight(const AnalysisState& state) {
-    return std::floor(505 / state.ClassCount);
+double RowHeight(const FrequencyTableContent& content) {
+    return std::floor(505 / content.classCount);
 }
 
 PictureText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
@@ -168,31 +167,31 @@ void PlaceHeadingColumn(PictureText& heading, PictureText& unit, const QString& 
             fit(headingText, heading.position, std::min(columnRight, ReplayReach(unit.ink).left()));
 }
 
-void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query,
-                   RowInkReach& reach) {
+void PlaceHeadings(FrequencyTableLayout& layout, const FrequencyTableContent& content,
+                   TextInkQuery& query, RowInkReach& reach) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
-    PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
-    PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query, reach);
+    PlaceHeadingColumn(frequencyLabel, frequencyUnit, content.frequencyLabel, {180, 20},
+                       content.frequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
+    PlaceHeadingColumn(variableName, variableUnit, content.variableName, {15, 20},
+                       content.variableUnit, {105, 40}, divider.left(), query, reach);
 }
 
-QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
+QList<TableRow> ClassRows(const FrequencyTableContent& content, double firstBandTop) {
     QList<TableRow> rows;
-    const int classCount = state.ClassCount == 0 ? 0 : UsableClassCount(state.ClassCount);
+    const int classCount = content.classCount == 0 ? 0 : UsableClassCount(content.classCount);
     if (classCount == 0)
         return rows;
-    const double rowHeight = RowHeight(state);
-    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
+    const double rowHeight = RowHeight(content);
+    const BoundFormat bounds(content.firstValue, content.classWidth);
     for (int i = 0; i < classCount; ++i) {
         // The very bounds the values were counted against.
-        const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
-        const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
+        const double lower = ClassLowerBound(content.firstValue, content.classWidth, i);
+        const double upper = ClassLowerBound(content.firstValue, content.classWidth, i + 1);
         // Between the separator above (one pixel) and the one below.
         const double top = i == 0 ? firstBandTop : kRowsTop + i * rowHeight + 1;
         rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper), kBoundsX,
-                     FormatNumber(state.Frequencies[i], NumberPattern::Width3), kCountX, top,
+                     FormatNumber(content.counts[i], NumberPattern::Width3), kCountX, top,
                      kRowsTop + (i + 1) * rowHeight});
     }
     return rows;
@@ -200,15 +199,16 @@ QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
 
 } // namespace
 
-FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query) {
+FrequencyTableLayout LayOutFrequencyTable(const FrequencyTableContent& content,
+                                          TextInkQuery& query) {
     FrequencyTableLayout layout;
     RowInkReach reach;
     layout.frame = FrameLines();
-    layout.classes = state.ClassCount != 0;
-    const double rowHeight = layout.classes ? RowHeight(state) : 0;
+    layout.classes = content.classCount != 0;
+    const double rowHeight = layout.classes ? RowHeight(content) : 0;
     // The rows as they would stand if the first began under a rule as the
     // others do: the size "以上" and "未満" make room for.
-    QList<TableRow> rows = ClassRows(state, kRowsTop + 1);
+    QList<TableRow> rows = ClassRows(content, kRowsTop + 1);
     const QList<TableRow>& underARule = rows;
     const double rowPoints =
         underARule.isEmpty() ? kRowPoints : FitTableRows(query, reach, underARule, kColumns).points;
@@ -218,7 +218,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
 
     // The total row is a row of its own between the rules over and under it.
     const QString total =
-        layout.classes ? FormatNumber(state.TotalCount, NumberPattern::Width3) : QString();
+        layout.classes ? FormatNumber(content.totalCount, NumberPattern::Width3) : QString();
     const TableRowFit totalFit = FitTableRows(
         query, reach, {{u"合 計"_s, 50, total, kCountX, kTotalTop, kTotalBottom}}, kColumns);
     layout.totalHeading =
@@ -226,7 +226,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     if (!layout.classes)
         return layout;
 
-    PlaceHeadings(layout, state, query, reach);
+    PlaceHeadings(layout, content, query, reach);
     // Under "以上" and "未満" the first row's band is no higher: the rows are
     // no larger than that size.
     if (!rows.isEmpty())

@@ -40,10 +40,22 @@ PictureElements HistogramPicture(const HistogramLayout& layout) {
     return picture;
 }
 
-void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
+HistogramContent HistogramContentOf(const AnalysisState& state) {
+    return {state.ClassCount,     state.FirstValue,    state.ClassWidth,
+            state.Frequencies,    state.LineCount,     state.BarWidth,
+            state.FrequencyLabel, state.FrequencyUnit, state.VariableUnit};
+}
+
+double PaintHistogram(const HistogramContent& content, SurfaceOperations& surface) {
     TextInkQuery query;
-    const HistogramLayout layout = LayOutHistogram(state, query);
-    if (layout.plotted)
-        state.UnitHeight = layout.unitHeight;
+    const HistogramLayout layout = LayOutHistogram(content, query);
     PaintPicture(HistogramPicture(layout), surface);
+    return layout.plotted ? layout.unitHeight : 0;
+}
+
+void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
+    const double unitHeight = PaintHistogram(HistogramContentOf(state), surface);
+    // What the histogram writes into the record.
+    if (state.ClassCount != 0)
+        state.UnitHeight = unitHeight;
 }

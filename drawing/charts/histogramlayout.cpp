@@ -40,10 +40,10 @@ const QPointF kFrequencyLabelPosition(22, 568);
 // One grid line more than there are bar edges: the left edge of every bar,
 // the right edge of the last one and one bar width beyond it. A ClassCount of
 // -1 still gets its one line; -2 and below, or NaN, get none.
-int VerticalGridLineCount(const AnalysisState& state) {
-    if (!(state.ClassCount >= -1 && state.ClassCount <= AnalysisState::kMaxClassCount))
+int VerticalGridLineCount(const HistogramContent& content) {
+    if (!(content.classCount >= -1 && content.classCount <= AnalysisState::kMaxClassCount))
         return 0;
-    return std::max(0, static_cast<int>(state.ClassCount) + 2);
+    return std::max(0, static_cast<int>(content.classCount) + 2);
 }
 
 QString FrequencyLabelText(int j) {
@@ -137,19 +137,18 @@ struct VerticalScale {
 // class holds more than that, the axis is scaled to the tallest bar instead.
 // Either way the grid reaches at or above the tallest bar, and neither the
 // bars nor the grid rise to highestRow: there the unit height shrinks.
-VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow) {
-    const int bars = UsableClassCount(state.ClassCount);
+VerticalScale ChooseVerticalScale(const HistogramContent& content, double highestRow) {
+    const int bars = UsableClassCount(content.classCount);
     const int largestCount =
-        bars == 0 ? 0
-                  : *std::max_element(state.Frequencies.begin(), state.Frequencies.begin() + bars);
-    const int writtenGridLines = static_cast<int>(std::floor(state.LineCount / 1.5));
+        bars == 0 ? 0 : *std::max_element(content.counts.begin(), content.counts.begin() + bars);
+    const int writtenGridLines = static_cast<int>(std::floor(content.lineCount / 1.5));
     VerticalScale scale;
     int gridLines = writtenGridLines;
     if (largestCount > writtenGridLines) {
         scale.unitHeight = std::floor(570.0 / largestCount);
         gridLines = largestCount;
-    } else if (state.LineCount > 0) {
-        scale.unitHeight = std::floor(570 / (state.LineCount / 1.5));
+    } else if (content.lineCount > 0) {
+        scale.unitHeight = std::floor(570 / (content.lineCount / 1.5));
     } else {
         return {};
     }
@@ -249,20 +248,20 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureTex
 
 } // namespace
 
-HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query) {
+HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& query) {
     HistogramLayout layout;
     layout.axes = {LineBy(50, 580, kHistogramAxisLength, 0),
                    LineBy(50, 581, kHistogramAxisLength, 0), LineBy(50, 580, 0, -570),
                    LineBy(49, 580, 0, -570)};
     layout.closingLine = layout.axes.front();
-    layout.plotted = state.ClassCount != 0;
+    layout.plotted = content.classCount != 0;
     if (!layout.plotted)
         return layout;
 
     // The title first: the plot stays below its box.
     TextInkQuery replayed(kSavedPixelRatio);
     layout.title = FitHeading(
-        query, replayed, state.FrequencyLabel, kTitlePoints,
+        query, replayed, content.frequencyLabel, kTitlePoints,
         [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
     layout.title.color = kHistogramBarColor;
     layout.titleBoxed = !layout.title.ink.isEmpty();
@@ -272,23 +271,23 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         highestRow = std::max(highestRow, BoxPixels(layout.titleBox).bottom());
     }
 
-    const VerticalScale scale = ChooseVerticalScale(state, highestRow);
+    const VerticalScale scale = ChooseVerticalScale(content, highestRow);
     layout.unitHeight = scale.unitHeight;
-    const int bars = UsableClassCount(state.ClassCount);
+    const int bars = UsableClassCount(content.classCount);
     for (int i = 1; i <= bars; ++i)
-        layout.bars.append({QRectF(50 + i * state.BarWidth, 580, state.BarWidth,
-                                   -(scale.unitHeight * state.Frequencies[i - 1])),
+        layout.bars.append({QRectF(50 + i * content.barWidth, 580, content.barWidth,
+                                   -(scale.unitHeight * content.counts[i - 1])),
                             kHistogramBarColor});
 
     // Label i is the lower bound of class i - 1, exactly as counted.
-    const int lines = VerticalGridLineCount(state);
+    const int lines = VerticalGridLineCount(content);
     QList<ValueLabel> labels;
     for (int i = 1; i <= lines; ++i) {
-        const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
-        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * state.BarWidth});
+        const double value = ClassLowerBound(content.firstValue, content.classWidth, i - 1);
+        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * content.barWidth});
     }
     const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
-                                                  state.BarWidth, kAxisBottomRow, kArea);
+                                                  content.barWidth, kAxisBottomRow, kArea);
     layout.gridLabelPoints = kGridLabelPoints;
     layout.valueLabelStretch = row.stretch;
     QList<QRectF> inks;
@@ -304,7 +303,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     // The corner unit keeps its place, just inside the corner, and its size
     // where it can; the frequency labels yield to it.
     layout.frequencyUnit = FitHeading(
-        query, replayed, state.FrequencyUnit, kUnitPoints,
+        query, replayed, content.frequencyUnit, kUnitPoints,
         [](const QRectF& ink) {
             return ink.isEmpty() ? kFrequencyUnitPosition
                                  : QPointF(std::max(0.0, std::ceil(kLayoutGap - ink.left())),
@@ -320,7 +319,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     for (const GridLineLayout& mark : layout.verticalGrid)
         inks.append(mark.label.ink);
     layout.variableUnit = FitHeading(
-        query, replayed, state.VariableUnit, kUnitPoints,
+        query, replayed, content.variableUnit, kUnitPoints,
         [](const QRectF& ink) {
             const double lowest = kArea.height() - kLayoutGap;
             return QPointF(kVariableUnitPosition.x(),

@@ -3,9 +3,28 @@
 #include "pictureelements.h"
 
 #include <QList>
+#include <QString>
+#include <span>
 
-struct AnalysisState;
 class TextInkQuery;
+
+// What the histogram shows. A content of no classes (the default) is the
+// empty axes.
+struct HistogramContent {
+    // As the record holds it: 0 for the empty axes.
+    double classCount = 0;
+    double firstValue = 0;
+    double classWidth = 0;
+    // Each class's count, from the first; as many as the usable classes.
+    std::span<const int> counts;
+    // The record's LineCount, the header line included: the frequency axis
+    // reaches two thirds of it.
+    int lineCount = 0;
+    double barWidth = 0;
+    QString frequencyLabel;
+    QString frequencyUnit;
+    QString variableUnit;
+};
 
 // The bars' colour, and the title's.
 inline const QColor kHistogramBarColor(0xFF, 0x80, 0x00);
@@ -25,7 +44,7 @@ struct GridLineLayout {
 // Everything the histogram draws, in the order it is drawn.
 struct HistogramLayout {
     QList<PictureLine> axes;
-    // Whether there is a histogram beyond the empty axes (ClassCount not 0).
+    // Whether there is a histogram beyond the empty axes (classCount not 0).
     bool plotted = false;
     // Pixels per unit of frequency.
     double unitHeight = 0;
@@ -50,9 +69,9 @@ struct HistogramLayout {
     PictureBox titleBox;
 };
 
-// Decides every bar, line and text of the histogram from the state, so that
+// Decides every bar, line and text of the histogram from its content, so that
 // every text's ink keeps clear of every other ink and of the edge (inkgap.h).
 // Where one would not, it yields: a title or unit is condensed, made smaller
 // and cut short; the value labels are condensed and thinned; the frequency
 // labels are made smaller and thinned, the top one left out beside the unit.
-HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query);
+HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& query);

@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "examplestates.h"
 #include "frequencytabledrawing.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
@@ -202,6 +203,8 @@ class FrequencyTableDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheFrameOnly();
+    void emptyContentDrawsTheFrameWithoutARecord_data();
+    void emptyContentDrawsTheFrameWithoutARecord();
     void hintsExampleDrawsEveryCallInOrder();
     void rowGeometry_data();
     void rowGeometry();
@@ -222,6 +225,27 @@ private slots:
     void everyTextKeepsItsGapAtEveryPixelRatio();
     void generatedTablesKeepTheirGapsAsPainted();
 };
+
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << AnalysisState();
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+}
+
+// The empty frame comes from a content of no classes as from a record whose
+// ClassCount is 0: no heading, no row, no count.
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    RecordingSurface fromRecord;
+    DrawFrequencyTable(state, fromRecord);
+    RecordingSurface fromContent;
+    PaintFrequencyTable(FrequencyTableContent{}, fromContent);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.textStrings(), (QStringList{u"合 計"_s, u"以上"_s, u"未満"_s}));
+}
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
     AnalysisState state = TableState(2, 0.5, 0);
@@ -606,7 +630,7 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
     TextInkQuery query;
-    const FrequencyTableLayout layout = LayOutFrequencyTable(state, query);
+    const FrequencyTableLayout layout = LayOutFrequencyTable(TableContentOf(state), query);
 
     QList<PictureText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
     QList<PictureLine> lines = layout.frame;

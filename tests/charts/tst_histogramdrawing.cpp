@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "examplestates.h"
 #include "histogramdrawing.h"
 #include "inkgap.h"
 #include "recordingsurface.h"
@@ -149,6 +150,8 @@ class HistogramDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheAxesOnly();
+    void emptyContentDrawsTheAxesWithoutARecord_data();
+    void emptyContentDrawsTheAxesWithoutARecord();
     void oneClassDrawsEveryCallInOrder();
     void hintsExample();
     void hintsExampleDrawsEveryCallInOrder();
@@ -171,6 +174,32 @@ private slots:
     void valueLabelsKeepTheFirstValuesDecimals_data();
     void valueLabelsKeepTheFirstValuesDecimals();
 };
+
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << HistogramState(0, 33, 51, {4});
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+    AnalysisState forty = FortyClassesState();
+    forty.ClassCount = 0;
+    QTest::newRow("forty classes, gone") << forty;
+}
+
+// A run without classes draws the empty axes from a content of no classes,
+// as a record whose ClassCount is 0 draws them, and leaves UnitHeight be.
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    state.UnitHeight = 7;
+    RecordingSurface fromRecord;
+    DrawHistogram(state, fromRecord);
+    RecordingSurface fromContent;
+    QCOMPARE(PaintHistogram(HistogramContent{}, fromContent), 0.0);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.callsOf(Kind::DrawLine).size(), 4);
+    QCOMPARE(state.UnitHeight, 7.0);
+}
 
 void HistogramDrawingTest::startUpDrawsTheAxesOnly() {
     AnalysisState state = HistogramState(0, 33, 51, {4});
@@ -798,7 +827,7 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     QFETCH(AnalysisState, state);
 
     TextInkQuery query;
-    const HistogramLayout layout = LayOutHistogram(state, query);
+    const HistogramLayout layout = LayOutHistogram(HistogramContentOf(state), query);
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
