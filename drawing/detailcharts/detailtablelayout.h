@@ -52,7 +52,7 @@ struct DetailTableContent {
 inline constexpr double kDetailTablePoints = 12;
 inline constexpr double kDetailSmallestPoints = 9;
 // Where nothing fits at 9 points, the table goes on shrinking rather than
-// lose classes, down to this: its digits still read at 96 dpi.
+// lose classes, down to this: its digits still read at the layout resolution.
 inline constexpr double kDetailLeastPoints = 7;
 
 // Said at the foot of a picture too small for the table even at the least

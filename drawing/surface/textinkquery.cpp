@@ -61,6 +61,10 @@ double TextInkQuery::lineHeight(double points) {
     return points > 0 ? metrics(points, 100).height() / pixelRatio_ : 0;
 }
 
+double TextInkQuery::advance(const QString& text, double points, int stretch) {
+    return points > 0 ? metrics(points, stretch).horizontalAdvance(text) / pixelRatio_ : 0;
+}
+
 double TextInkQuery::ascent(double points) {
     return points > 0 ? metrics(points, 100).ascent() / pixelRatio_ : 0;
 }

@@ -28,6 +28,8 @@ public:
     // the drawing's pixels.
     double lineHeight(double points);
     double ascent(double points);
+    // How far the text position moves past the text, in the drawing's pixels.
+    double advance(const QString& text, double points, int stretch = 100);
 
 private:
     struct Key {
