@@ -246,6 +246,27 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureTex
     return column;
 }
 
+// The vertical grid lines, one at every bar edge and one beyond, each with
+// its value label: label i is the lower bound of class i - 1, exactly as
+// counted.
+void PlaceVerticalGrid(const HistogramContent& content, TextInkQuery& query, TextInkQuery& replayed,
+                       HistogramLayout& layout) {
+    const int lines = VerticalGridLineCount(content);
+    QList<ValueLabel> labels;
+    for (int i = 1; i <= lines; ++i) {
+        const double value = ClassLowerBound(content.firstValue, content.classWidth, i - 1);
+        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * content.barWidth});
+    }
+    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
+                                                  content.barWidth, kAxisBottomRow, kArea);
+    layout.gridLabelPoints = kGridLabelPoints;
+    layout.valueLabelStretch = row.stretch;
+    for (int i = 1; i <= lines; ++i)
+        layout.verticalGrid.append(
+            {LineBy(labels[i - 1].lineX, 580, 0, -570),
+             PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)});
+}
+
 } // namespace
 
 HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& query) {
@@ -279,26 +300,12 @@ HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& q
                                    -(scale.unitHeight * content.counts[i - 1])),
                             kHistogramBarColor});
 
-    // Label i is the lower bound of class i - 1, exactly as counted.
-    const int lines = VerticalGridLineCount(content);
-    QList<ValueLabel> labels;
-    for (int i = 1; i <= lines; ++i) {
-        const double value = ClassLowerBound(content.firstValue, content.classWidth, i - 1);
-        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * content.barWidth});
-    }
-    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
-                                                  content.barWidth, kAxisBottomRow, kArea);
-    layout.gridLabelPoints = kGridLabelPoints;
-    layout.valueLabelStretch = row.stretch;
+    PlaceVerticalGrid(content, query, replayed, layout);
     QList<QRectF> inks;
     for (const PictureLine& axis : layout.axes)
         inks.append(LinePixels(axis));
-    for (int i = 1; i <= lines; ++i) {
-        GridLineLayout mark{LineBy(labels[i - 1].lineX, 580, 0, -570),
-                            PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)};
+    for (const GridLineLayout& mark : layout.verticalGrid)
         inks.append(LinePixels(mark.line));
-        layout.verticalGrid.append(mark);
-    }
 
     // The corner unit keeps its place, just inside the corner, and its size
     // where it can; the frequency labels yield to it.

@@ -236,6 +236,26 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 constexpr std::int64_t kOverflowExponent = 310;
 constexpr std::int64_t kUnderflowExponent = -330;
 
+// The exponent after an E, or 0 where there is none.
+std::int64_t ReadExponent(BlankSkippingReader& reader) {
+    if (const char16_t c = reader.peek(); c != u'e' && c != u'E')
+        return 0;
+    reader.advance();
+    bool exponentNegative = false;
+    if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
+        exponentNegative = s == u'-';
+        reader.advance();
+    }
+    // Without a digit the E is not part of the number: 1e+ reads as 1.
+    std::int64_t exponent = 0;
+    for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
+        if (exponent < kExponentLimit)
+            exponent = exponent * 10 + (d - u'0');
+        reader.advance();
+    }
+    return exponentNegative ? -exponent : exponent;
+}
+
 } // namespace
 
 double TextToNumber(QStringView text) {
@@ -279,22 +299,7 @@ double TextToNumber(QStringView text) {
     if (!anyDigit)
         return 0;
 
-    if (const char16_t c = reader.peek(); c == u'e' || c == u'E') {
-        reader.advance();
-        bool exponentNegative = false;
-        if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
-            exponentNegative = s == u'-';
-            reader.advance();
-        }
-        // Without a digit the E is not part of the number: 1e+ reads as 1.
-        std::int64_t exponent = 0;
-        for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
-            if (exponent < kExponentLimit)
-                exponent = exponent * 10 + (d - u'0');
-            reader.advance();
-        }
-        decimalExponent += exponentNegative ? -exponent : exponent;
-    }
+    decimalExponent += ReadExponent(reader);
 
     const double zero = negative ? -0.0 : 0.0;
     const double infinity = (negative ? -1 : 1) * std::numeric_limits<double>::infinity();
