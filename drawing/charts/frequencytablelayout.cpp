@@ -202,7 +202,7 @@ QList<TableRow> ClassRows(const FrequencyTableContent& content, double firstBand
 FrequencyTableLayout LayOutFrequencyTable(const FrequencyTableContent& content,
                                           TextInkQuery& query) {
     FrequencyTableLayout layout;
-    RowInkReach reach;
+    RowInkReach reach(query);
     layout.frame = FrameLines();
     layout.classes = content.classCount != 0;
     const double rowHeight = layout.classes ? RowHeight(content) : 0;

@@ -280,7 +280,7 @@ HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& q
         return layout;
 
     // The title first: the plot stays below its box.
-    TextInkQuery replayed(kSavedPixelRatio);
+    TextInkQuery replayed = query.atPixelRatio(kSavedPixelRatio);
     layout.title = FitHeading(
         query, replayed, content.frequencyLabel, kTitlePoints,
         [](const QRectF&) { return kTitlePosition; }, ClearOf({}));

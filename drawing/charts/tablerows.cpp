@@ -106,19 +106,24 @@ private:
 
 } // namespace
 
-RowInkReach::RowInkReach()
-    : ratios_{TextInkQuery(kPixelRatios[0]), TextInkQuery(kPixelRatios[1]),
-              TextInkQuery(kPixelRatios[2]), TextInkQuery(kPixelRatios[3]),
-              TextInkQuery(kPixelRatios[4])} {
+RowInkReach::RowInkReach(TextInkQuery& layout)
+    : ratios_{layout.atPixelRatio(kPixelRatios[0]), layout.atPixelRatio(kPixelRatios[1]),
+              layout.atPixelRatio(kPixelRatios[2]), layout.atPixelRatio(kPixelRatios[3]),
+              layout.atPixelRatio(kPixelRatios[4])} {
     static_assert(kPixelRatios.back() == kSavedPixelRatio);
 }
 
 std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
-    const double ascent = ratios_[0].ascent(points);
+    if (!last_ || last_->points != points || last_->glyphs != glyphs) {
+        last_ = Asked{glyphs, points, ratios_[0].ascent(points), {}};
+        for (size_t k = 0; k < ratios_.size(); ++k)
+            last_->boxes[k] = ratios_[k].deviceGlyphs(glyphs, points);
+    }
+    const double ascent = last_->ascent;
     double top = 0, bottom = 0;
     for (size_t k = 0; k < ratios_.size(); ++k) {
         const double ratio = kPixelRatios[k];
-        const QRectF box = ratios_[k].deviceGlyphs(glyphs, points);
+        const QRectF& box = last_->boxes[k];
         const double baseline = std::round(ratio * (y + ascent));
         const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
         const double inkTop = (std::floor(baseline + box.top()) - smoothing) / ratio - y;

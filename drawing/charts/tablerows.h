@@ -4,6 +4,7 @@
 #include "textinkquery.h"
 
 #include <array>
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -56,7 +57,8 @@ inline constexpr double kCountX = 230;
 // pixel either way. Each answer is kept for the life of one layout.
 class RowInkReach {
 public:
-    RowInkReach();
+    // At the layout query's pixel ratio and the others, in its face.
+    explicit RowInkReach(TextInkQuery& layout);
 
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
@@ -67,6 +69,15 @@ private:
     // At the window's pixel ratios, 1 × first, and the 3 × of a saved
     // picture last.
     std::array<TextInkQuery, 5> ratios_;
+    // Every row of a fit asks of the same glyphs at the same size: the last
+    // answer is kept at hand rather than asked of five queries again.
+    struct Asked {
+        QString glyphs;
+        double points = 0;
+        double ascent = 0;
+        std::array<QRectF, 5> boxes;
+    };
+    std::optional<Asked> last_;
 };
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

@@ -18,12 +18,22 @@ TextInkQuery::TextInkQuery(double pixelRatio)
     SetDotsPerInch(device_, qRound(kLayoutDotsPerInch * pixelRatio));
 }
 
+TextInkQuery TextInkQuery::atPixelRatio(double pixelRatio) {
+    TextInkQuery other(pixelRatio);
+    other.face_ = face();
+    return other;
+}
+
+const QFont& TextInkQuery::face() {
+    if (!face_)
+        face_.emplace(JapaneseGothicFont(12));
+    return *face_;
+}
+
 const QFontMetricsF& TextInkQuery::metrics(double points, int stretch) {
     auto kept = metrics_.constFind({points, stretch});
     if (kept == metrics_.cend()) {
-        if (!face_)
-            face_.emplace(JapaneseGothicFont(points));
-        QFont font = *face_;
+        QFont font = face();
         font.setPointSizeF(points);
         SetJapaneseGothicStretch(font, stretch);
         kept = metrics_.insert({points, stretch}, QFontMetricsF(font, &device_));

@@ -17,6 +17,10 @@ class TextInkQuery {
 public:
     explicit TextInkQuery(double pixelRatio = 1);
 
+    // A query of the same face at another pixel ratio: the face is looked up
+    // once for both.
+    TextInkQuery atPixelRatio(double pixelRatio);
+
     // The ink of text relative to the top-left corner of its line box, in
     // the drawing's pixels, at points and condensed to stretch percent from
     // its left edge. Spaces have no ink; a text without ink, or a size of
@@ -50,6 +54,7 @@ private:
         }
     };
 
+    const QFont& face();
     const QFontMetricsF& metrics(double points, int stretch);
     QRectF cached(QHash<Key, QRectF>& answers, const Key& key,
                   QRectF (*measure)(const QFontMetricsF&, const QString&));
