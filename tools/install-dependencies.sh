@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # asking apt only for what is missing. With --fuzz, also what the fuzz
-# targets need (tools/fuzz.sh): clang and its libFuzzer runtime.
+# targets need (tools/fuzz.sh): clang and its libFuzzer runtime; with
+# --format, clang-format for tools/format.sh.
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libbenchmark-dev libboost-dev libgmp-dev
+    libbenchmark-dev libboost-dev libgmp-dev libquazip1-qt6-dev
     fonts-ipafont-gothic
     xdg-utils
     xvfb xauth x11-utils
@@ -16,9 +17,10 @@ packages=(
     qt6-translations-l10n poppler-utils imagemagick
     locales
 )
-if [[ "${1:-}" == "--fuzz" ]]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --format) packages+=(clang-format) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

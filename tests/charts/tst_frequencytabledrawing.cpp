@@ -1,7 +1,9 @@
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "countingstate.h"
 #include "examplestates.h"
 #include "frequencytabledrawing.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
@@ -110,7 +112,8 @@ AnalysisState FixtureState(const QString& name, double firstValue, double classW
     state.FirstValue = firstValue;
     state.ClassWidth = classWidth;
     state.ClassCount = ClassCountFor(state.MaxValue, firstValue, classWidth);
-    CountValuesIntoClasses(state);
+    ReadValueLines(state);
+    CountLoadedValues(state);
     return state;
 }
 

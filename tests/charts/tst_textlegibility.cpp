@@ -6,6 +6,7 @@
 #include "imageresolution.h"
 #include "inkgap.h"
 #include "japanesefont.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfacelook.h"
@@ -365,7 +366,8 @@ AnalysisState StateFromFile(const QString& name, const QString& firstValue,
     state.ClassWidth = TextToNumber(classWidth);
     state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
     state.BarWidth = std::floor(435.0 / (state.ClassCount + 2));
-    CountValuesIntoClasses(state);
+    ReadValueLines(state);
+    CountLoadedValues(state);
     return state;
 }
 
