@@ -1,6 +1,7 @@
 #include "analysisstate.h"
 #include "classcounting.h"
 #include "countingstate.h"
+#include "examplestates.h"
 #include "frequencytabledrawing.h"
 #include "loadedcounting.h"
 #include "numberconversions.h"
@@ -205,6 +206,8 @@ class FrequencyTableDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheFrameOnly();
+    void emptyContentDrawsTheFrameWithoutARecord_data();
+    void emptyContentDrawsTheFrameWithoutARecord();
     void hintsExampleDrawsEveryCallInOrder();
     void rowGeometry_data();
     void rowGeometry();
@@ -225,6 +228,27 @@ private slots:
     void everyTextKeepsItsGapAtEveryPixelRatio();
     void generatedTablesKeepTheirGapsAsPainted();
 };
+
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << AnalysisState();
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+}
+
+// The empty frame comes from a content of no classes as from a record whose
+// ClassCount is 0: no heading, no row, no count.
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    RecordingSurface fromRecord;
+    DrawFrequencyTable(state, fromRecord);
+    RecordingSurface fromContent;
+    PaintFrequencyTable(FrequencyTableContent{}, fromContent);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.textStrings(), (QStringList{u"合 計"_s, u"以上"_s, u"未満"_s}));
+}
 
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
     AnalysisState state = TableState(2, 0.5, 0);
@@ -609,10 +633,10 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
     TextInkQuery query;
-    const FrequencyTableLayout layout = LayOutFrequencyTable(state, query);
+    const FrequencyTableLayout layout = LayOutFrequencyTable(TableContentOf(state), query);
 
-    QList<ChartText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
-    QList<ChartLine> lines = layout.frame;
+    QList<PictureText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
+    QList<PictureLine> lines = layout.frame;
     if (layout.classes) {
         texts.append({layout.headings.begin(), layout.headings.end()});
         for (const TableRowLayout& row : layout.rows) {
@@ -631,10 +655,10 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(drawn.stretch, texts[k].stretch);
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
 }

@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "examplestates.h"
 #include "histogramdrawing.h"
 #include "inkgap.h"
 #include "recordingsurface.h"
@@ -149,6 +150,8 @@ class HistogramDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheAxesOnly();
+    void emptyContentDrawsTheAxesWithoutARecord_data();
+    void emptyContentDrawsTheAxesWithoutARecord();
     void oneClassDrawsEveryCallInOrder();
     void hintsExample();
     void hintsExampleDrawsEveryCallInOrder();
@@ -171,6 +174,32 @@ private slots:
     void valueLabelsKeepTheFirstValuesDecimals_data();
     void valueLabelsKeepTheFirstValuesDecimals();
 };
+
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << HistogramState(0, 33, 51, {4});
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+    AnalysisState forty = FortyClassesState();
+    forty.ClassCount = 0;
+    QTest::newRow("forty classes, gone") << forty;
+}
+
+// A run without classes draws the empty axes from a content of no classes,
+// as a record whose ClassCount is 0 draws them, and leaves UnitHeight be.
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    state.UnitHeight = 7;
+    RecordingSurface fromRecord;
+    DrawHistogram(state, fromRecord);
+    RecordingSurface fromContent;
+    QCOMPARE(PaintHistogram(HistogramContent{}, fromContent), 0.0);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.callsOf(Kind::DrawLine).size(), 4);
+    QCOMPARE(state.UnitHeight, 7.0);
+}
 
 void HistogramDrawingTest::startUpDrawsTheAxesOnly() {
     AnalysisState state = HistogramState(0, 33, 51, {4});
@@ -798,13 +827,13 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     QFETCH(AnalysisState, state);
 
     TextInkQuery query;
-    const HistogramLayout layout = LayOutHistogram(state, query);
+    const HistogramLayout layout = LayOutHistogram(HistogramContentOf(state), query);
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    QList<ChartText> texts;
-    QList<ChartLine> lines = layout.axes;
-    QList<ChartBox> boxes;
+    QList<PictureText> texts;
+    QList<PictureLine> lines = layout.axes;
+    QList<PictureBox> boxes;
     if (layout.plotted) {
         QCOMPARE(state.UnitHeight, layout.unitHeight);
         texts = {layout.variableUnit, layout.frequencyUnit};
@@ -821,7 +850,7 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
             boxes.append(layout.titleBox);
         texts.append(layout.title);
     }
-    texts.removeIf([](const ChartText& text) { return text.text.isEmpty(); });
+    texts.removeIf([](const PictureText& text) { return text.text.isEmpty(); });
     QStringList drawnTexts = surface.textStrings();
     drawnTexts.removeAll(QString());
     QCOMPARE(drawnTexts.size(), texts.size());
@@ -836,15 +865,15 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
         ++k;
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
-    QList<ChartBox> drawnBoxes;
+    QList<PictureBox> drawnBoxes;
     for (const auto& box : surface.callsOf(Kind::FillBox))
-        drawnBoxes.append({box.x, box.y, box.dx, box.dy});
+        drawnBoxes.append({QRectF(box.x, box.y, box.dx, box.dy), box.color});
     QCOMPARE(drawnBoxes, boxes);
 }
 
