@@ -156,6 +156,9 @@ struct ValueMarker {
     MarkedValue value = MarkedValue::Mean;
     QString label;
     QList<double> places;
+    // How the value at each place is written, as in the representative
+    // values (「約 153.55」, a 最頻値's 階級値 「157.5」).
+    QStringList texts;
 };
 
 // The five numbers of a group's box plot, as doubles.
@@ -247,7 +250,7 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
 QString TableCopyText(const DetailedTable& table);
 
 // A vertical axis from 0 to top in stepCount equal steps of 1, 2 or 5 ×
-// 10^k, at most 10, with top at or above the tallest bar of every group.
+// 10^k, at most 10, with top at or above the tallest bar of every group drawn.
 struct VerticalScale {
     double top = 1;
     double step = 1;
@@ -256,7 +259,8 @@ struct VerticalScale {
     QStringList labels;
 };
 
-// For 度数: steps never below 1.
-VerticalScale CountScale(const DetailedTable& table);
+// For 度数: steps never below 1. Over the groups drawn, drawn[g] for each;
+// every group when drawn is empty.
+VerticalScale CountScale(const DetailedTable& table, const QList<bool>& drawn = {});
 // For 相対度数 (度数 ÷ 合計 of each group).
-VerticalScale RelativeScale(const DetailedTable& table);
+VerticalScale RelativeScale(const DetailedTable& table, const QList<bool>& drawn = {});

@@ -79,6 +79,8 @@ enum class Needs { Nothing, Values, Table };
 struct Marker {
     ValueMarkerChoice choice;
     QList<double> (*places)(const GroupReading& group);
+    // How the value at each place is written.
+    QStringList (*texts)(const GroupReading& group);
 };
 
 // A row of the representative values: its name, what it needs, how it is
@@ -165,6 +167,17 @@ template <Exact (*value)(const GroupReading&)> QList<double> PlaceOf(const Group
     return {ToDouble(value(g))};
 }
 
+template <Exact (*value)(const GroupReading&)> QStringList TextOf(const GroupReading& g) {
+    return {g.shown(value(g))};
+}
+
+QStringList ModeClassMarkTexts(const GroupReading& g) {
+    QStringList texts;
+    for (const int k : g.table->modeClasses)
+        texts.append((*g.classes.classMarkTexts)[k]);
+    return texts;
+}
+
 QList<double> ModeClassMarks(const GroupReading& g) {
     QList<double> places;
     for (const int k : g.table->modeClasses)
@@ -186,17 +199,18 @@ const RepresentativeRow kRows[] = {
      Needs::Values,  Shown<Range>,                {}},
     {u"平均値（資料から）",       u"平均値（資料の%1個から）",
      Needs::Values,  Shown<Mean>,
-     Marker{{MarkedValue::Mean, u"平均値"_s, u"MeanMarker"_s}, PlaceOf<Mean>}},
+     Marker{{MarkedValue::Mean, u"平均値"_s, u"MeanMarker"_s}, PlaceOf<Mean>, TextOf<Mean>}},
     {u"平均値（度数分布表から）", u"平均値（度数分布表の%1個から）",
      Needs::Table,   Shown<TableMean>,            {}},
     {u"中央値（資料から）",       u"中央値（資料の%1個から）",
      Needs::Values,  Shown<Median>,
-     Marker{{MarkedValue::Median, u"中央値"_s, u"MedianMarker"_s}, PlaceOf<Median>}},
+     Marker{{MarkedValue::Median, u"中央値"_s, u"MedianMarker"_s}, PlaceOf<Median>, TextOf<Median>}},
     {u"中央値のある階級",         u"中央値のある階級（度数分布表の%1個から）",
      Needs::Table,   MedianClass,                 {}},
     {u"最頻値（度数分布表から）", u"最頻値（度数分布表の%1個から）",
      Needs::Table,   ModesOfTable,
-     Marker{{MarkedValue::Mode, u"最頻値"_s, u"ModeMarker"_s}, ModeClassMarks}},
+     Marker{{MarkedValue::Mode, u"最頻値"_s, u"ModeMarker"_s}, ModeClassMarks,
+            ModeClassMarkTexts}},
     {u"最頻値（資料から）",       u"最頻値（資料の%1個から）",
      Needs::Values,  ModesOfValues,               {}},
     {u"第1四分位数",              u"第1四分位数（資料の%1個から）",
@@ -262,7 +276,8 @@ void AddRepresentativeValues(const ValueSummary& values, const CountedClasses& c
         if (row.marker)
             columns.markers.append({row.marker->choice.value,
                                     shownName(row, row.marker->choice.label),
-                                    available ? row.marker->places(group) : QList<double>()});
+                                    available ? row.marker->places(group) : QList<double>(),
+                                    available ? row.marker->texts(group) : QStringList()});
     }
     columns.numbers = BoxPlotNumbers(values);
 }

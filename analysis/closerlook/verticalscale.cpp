@@ -36,21 +36,29 @@ VerticalScale ScaleFor(const Exact& tallest, int smallestExponent) {
     }
 }
 
+// A scale reaching past what is drawn makes a hidden peak look like the top.
+bool Drawn(const QList<bool>& drawn, qsizetype group) {
+    return drawn.isEmpty() || drawn.value(group);
+}
+
 } // namespace
 
-VerticalScale CountScale(const DetailedTable& table) {
+VerticalScale CountScale(const DetailedTable& table, const QList<bool>& drawn) {
     int tallest = 0;
-    for (const GroupColumns& group : table.groups) {
-        for (const int frequency : group.frequencies)
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        if (!Drawn(drawn, g))
+            continue;
+        for (const int frequency : table.groups[g].frequencies)
             tallest = std::max(tallest, frequency);
     }
     return ScaleFor(Exact(tallest), 0);
 }
 
-VerticalScale RelativeScale(const DetailedTable& table) {
+VerticalScale RelativeScale(const DetailedTable& table, const QList<bool>& drawn) {
     Exact tallest = 0;
-    for (const GroupColumns& group : table.groups) {
-        if (group.total == 0)
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        const GroupColumns& group = table.groups[g];
+        if (group.total == 0 || !Drawn(drawn, g))
             continue;
         for (const int frequency : group.frequencies)
             tallest = std::max(tallest, Fraction(frequency, group.total));

@@ -104,10 +104,17 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
     content.heights = heightsOf(table.groups.front());
     content.histogram = choices.histogram;
     content.lightHistogram = compared;
-    if (compared)
+    if (compared) {
         for (const GroupColumns& group : table.groups)
             content.groups.push_back({group.name, heightsOf(group)});
-    const VerticalScale scale = choices.relativeAxis ? RelativeScale(table) : CountScale(table);
+        content.histogramName = table.groups.front().name + u"のヒストグラム"_s;
+    }
+    // The bars are the first group's; each polygon its group's.
+    QList<bool> drawn;
+    for (qsizetype g = 0; g < table.groups.size(); ++g)
+        drawn.append(choices.polygon || (choices.histogram && g == 0));
+    const VerticalScale scale =
+        choices.relativeAxis ? RelativeScale(table, drawn) : CountScale(table, drawn);
     content.scaleTop = scale.top;
     content.scaleStep = scale.step;
     content.scaleTexts = scale.labels;
@@ -117,8 +124,9 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
         for (const ValueMarker& marker : table.groups[g].markers) {
             if (!choices.markers.contains(marker.value))
                 continue;
-            for (const double place : marker.places)
-                content.markers.push_back({MarkerKind(marker.value), marker.label, place, group});
+            for (qsizetype i = 0; i < marker.places.size(); ++i)
+                content.markers.push_back({MarkerKind(marker.value), marker.label,
+                                           marker.texts.value(i), marker.places[i], group});
         }
     }
     for (const GroupColumns& group : table.groups) {

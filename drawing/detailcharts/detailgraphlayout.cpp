@@ -76,6 +76,22 @@ public:
             }
         }
     }
+    // A horizontal line from left to right in the same dashes.
+    void dashedAcross(double y, double left, double right, std::initializer_list<int> pattern,
+                      QColor color) {
+        double x = left;
+        for (;;) {
+            bool on = true;
+            for (int length : pattern) {
+                if (x > right)
+                    return;
+                if (on)
+                    line({x, y}, {std::min(right, x + length - 1), y}, color);
+                x += length;
+                on = !on;
+            }
+        }
+    }
     QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
     TextInkQuery& measure() { return measure_; }
 
@@ -208,14 +224,20 @@ void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
 
 // Where everything of the graph stands, decided before anything is drawn.
 struct GraphPlan {
-    // A marker's name and how many rows over the plot it stacks.
+    // A marker's name over the plot, centred on its line.
     struct Name {
         Placed placed;
-        int level = 0;
     };
+    // An entry of the legend or of the markers' key: a sample of what is
+    // drawn, then its name.
     struct LegendEntry {
+        enum class Sample { Polygon, Bars, Marker };
         Placed name;
         double sampleLeft = 0;
+        Sample sample = Sample::Polygon;
+        // The polygon's group; the marker's kind and colour.
+        std::size_t group = 0;
+        DetailGraphContent::MarkerKind kind = DetailGraphContent::MarkerKind::Mean;
     };
 
     double width = 0;
@@ -234,6 +256,8 @@ struct GraphPlan {
     HorizontalScale scale;
     std::vector<Name> names;
     std::vector<LegendEntry> legend;
+    // The markers' names where they would not stand apart over the plot.
+    std::vector<LegendEntry> key;
     double scaleTop = 1;
 
     double xOf(double value) const { return scale.xOf(value); }
@@ -304,57 +328,171 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.scale = {range, plotLeft, plotRight};
 }
 
-// Marker names stack over the plot where they would touch; returns how many
-// rows they take.
-int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
-    int levels = 0;
+QColor MarkerInk(const DetailGraphContent::Marker& marker) {
+    return marker.group >= 0 ? InkOfGroup(static_cast<std::size_t>(marker.group)).line
+                             : MarkerColor(marker.kind);
+}
+
+// Each marker's name centred on its line in one row over the plot; nothing
+// when two of them would not stand a digit apart there.
+// Named with its value, so that two close lines still tell which is which
+// and how far apart they are.
+QString MarkerLabel(const DetailGraphContent::Marker& marker) {
+    return marker.value.isEmpty() ? marker.name : marker.name + u' ' + marker.value;
+}
+
+bool PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
+    std::vector<GraphPlan::Name> names;
     for (const auto& marker : content.markers) {
-        const QRectF ink = out.ink(marker.name);
+        const QString label = MarkerLabel(marker);
+        const QRectF ink = out.ink(label);
         if (ink.isEmpty())
             continue;
         // Centred on the marker, two pixels wide from its x.
         double x = plan.xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
+        if (ink.width() > plan.width - 2 * kEdge)
+            return false;
         x = std::clamp(x, kEdge - ink.left(), plan.width - kEdge - ink.right());
-        int level = 0;
-        for (bool clash = true; clash;) {
-            clash = false;
-            for (const GraphPlan::Name& other : plan.names)
-                if (other.level == level &&
-                    !InksApart(ink.translated(x, 0), other.placed.ink, plan.zeroWidth)) {
-                    clash = true;
-                    ++level;
-                    break;
-                }
-        }
-        const QColor color =
-            marker.group >= 0 ? InkOfGroup(marker.group).line : MarkerColor(marker.kind);
-        plan.names.push_back(
-            {{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, color}, level});
-        levels = std::max(levels, level + 1);
+        const QRectF placed = ink.translated(x, 0);
+        for (const GraphPlan::Name& other : names)
+            if (!InksApart(placed, other.placed.ink, plan.zeroWidth))
+                return false;
+        names.push_back({{label, QPointF(x, 0), placed, 100, MarkerInk(marker)}});
     }
-    return levels;
+    plan.names = std::move(names);
+    return true;
 }
 
-// The legend of compared groups in a row of its own under the title, at the
-// right; returns the row's bottom.
+// Entries in rows from rowTop across the picture, each a sample and a name:
+// as they come while they fit, otherwise as many a row as the rows allowed
+// need, their names condensed or cut to share it. The entries come with
+// their names and samples; returns the rows' bottom.
+double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop, int mostRows,
+                     bool fromRight, GraphWriter& out, const GraphPlan& plan) {
+    if (entries.empty())
+        return rowTop;
+    const QRectF rowInk = out.ink(u"国語Äg（）0"_s);
+    const double pitch = std::ceil(rowInk.height()) + kLayoutGap;
+    const double across = plan.width - 2 * kEdge;
+    const double sample = kLegendSample + kLegendNameGap;
+    const auto widthOf = [&](const GraphPlan::LegendEntry& entry) {
+        return sample + std::ceil(entry.name.ink.width());
+    };
+    // As they come.
+    int rows = 1;
+    double used = 0;
+    for (const GraphPlan::LegendEntry& entry : entries) {
+        const double width = widthOf(entry);
+        if (used > 0 && used + kLegendEntryGap + width > across) {
+            ++rows;
+            used = 0;
+        }
+        used += (used > 0 ? kLegendEntryGap : 0) + width;
+    }
+    std::size_t perRow = entries.size();
+    double slot = across;
+    if (rows > mostRows || used > across) {
+        const int allowed = std::max(1, mostRows);
+        perRow = (entries.size() + allowed - 1) / allowed;
+        slot = std::floor((across - (perRow - 1) * kLegendEntryGap) / perRow);
+    }
+    std::size_t inRow = 0;
+    double x = kEdge;
+    double y = rowTop;
+    std::vector<std::size_t> rowStarts{0};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        GraphPlan::LegendEntry& entry = entries[i];
+        const bool cut = slot < across;
+        double width = widthOf(entry);
+        if (cut || width > across) {
+            const PictureText fitted =
+                *FitText(out.measure(), entry.name.text, {}, kDetailGraphPoints,
+                         std::min(slot, across) - sample, Overflow::CondenseThenCut);
+            entry.name = {fitted.text, {}, fitted.ink, fitted.stretch, entry.name.color};
+            width = cut ? slot : widthOf(entry);
+        }
+        const bool wraps = cut ? inRow == perRow : (x > kEdge && x + width > kEdge + across);
+        if (wraps) {
+            y += pitch;
+            x = kEdge;
+            inRow = 0;
+            rowStarts.push_back(i);
+        }
+        const QPointF at(x + sample - entry.name.ink.left(), y - rowInk.top());
+        entry.name.position = at;
+        entry.name.ink = entry.name.ink.translated(at);
+        entry.sampleLeft = x;
+        x += width + kLegendEntryGap;
+        ++inRow;
+    }
+    // A legend stands at the right, each row ending at the picture's edge.
+    if (fromRight) {
+        rowStarts.push_back(entries.size());
+        for (std::size_t r = 0; r + 1 < rowStarts.size(); ++r) {
+            const GraphPlan::LegendEntry& last = entries[rowStarts[r + 1] - 1];
+            const double shift = std::floor(plan.width - kEdge - last.name.ink.right());
+            for (std::size_t i = rowStarts[r]; i < rowStarts[r + 1]; ++i) {
+                entries[i].sampleLeft += shift;
+                entries[i].name.position.rx() += shift;
+                entries[i].name.ink.translate(shift, 0);
+            }
+        }
+    }
+    return std::ceil(y + rowInk.height()) + 3;
+}
+
+// What is drawn of compared groups: the bars, then each group's polygon.
 double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
     if (content.groups.size() <= 1)
         return plan.titleBottom;
-    const QRectF rowInk = out.ink(u"国語Äg（）"_s);
-    const double rowTop = plan.titleBottom + kLayoutGap + 2;
-    double x = plan.width - kEdge;
-    for (std::size_t i = content.groups.size(); i-- > 0;) {
-        const PictureText fitted =
-            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints, plan.width / 3,
-                     Overflow::CondenseThenCut);
-        const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
-        const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
-        plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
-                               std::floor(nameLeft - kLegendNameGap - kLegendSample)});
-        x = plan.legend.back().sampleLeft - kLegendEntryGap;
+    using Sample = GraphPlan::LegendEntry::Sample;
+    const auto entry = [&](const QString& name, Sample sample, std::size_t group) {
+        GraphPlan::LegendEntry made;
+        made.name = {name, {}, out.ink(name)};
+        made.sample = sample;
+        made.group = group;
+        plan.legend.push_back(made);
+    };
+    if (content.histogram && !content.histogramName.isEmpty())
+        entry(content.histogramName, Sample::Bars, 0);
+    if (content.polygon)
+        for (std::size_t g = 0; g < content.groups.size(); ++g)
+            entry(content.groups[g].name, Sample::Polygon, g);
+    if (plan.legend.empty())
+        return plan.titleBottom;
+    return PlanEntryRows(plan.legend, plan.titleBottom + kLayoutGap + 2, 2, true, out, plan);
+}
+
+// The markers' key, under the legend, in no more rows than leave the plot
+// two thirds of the height it has without one.
+double PlanMarkerKey(const DetailGraphContent& content, double top, double plotTop,
+                     GraphWriter& out, GraphPlan& plan) {
+    // One entry a group's value: several 最頻値 share one.
+    std::vector<const DetailGraphContent::Marker*> firsts;
+    std::vector<QString> labels;
+    for (const auto& marker : content.markers) {
+        const auto same = std::find_if(firsts.begin(), firsts.end(), [&](const auto* first) {
+            return first->kind == marker.kind && first->group == marker.group &&
+                   first->name == marker.name;
+        });
+        if (same == firsts.end()) {
+            firsts.push_back(&marker);
+            labels.push_back(MarkerLabel(marker));
+        } else {
+            labels[std::size_t(same - firsts.begin())] += u"、"_s + marker.value;
+        }
     }
-    std::reverse(plan.legend.begin(), plan.legend.end());
-    return std::ceil(rowTop + rowInk.height()) + 3;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        GraphPlan::LegendEntry made;
+        made.name = {labels[i], {}, out.ink(labels[i]), 100, MarkerInk(*firsts[i])};
+        made.sample = GraphPlan::LegendEntry::Sample::Marker;
+        made.kind = firsts[i]->kind;
+        plan.key.push_back(made);
+    }
+    const double pitch = std::ceil(out.ink(u"国語Äg（）0"_s).height()) + kLayoutGap;
+    const int mostRows =
+        std::max(1, static_cast<int>(std::floor((plan.plotBottom - plotTop) / 3 / pitch)));
+    return PlanEntryRows(plan.key, top, mostRows, false, out, plan);
 }
 
 GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
@@ -362,15 +500,21 @@ GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter&
     PlanFrame(content, size, out, plan);
     const double namePitch =
         std::ceil(plan.digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
-    const int levels = PlanMarkerNames(content, out, plan);
     const double legendBottom = PlanLegend(content, out, plan);
-    plan.plotTop =
-        std::ceil(legendBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf + kLayoutGap);
-    // Level 0 sits just above the top label's ink.
+    const double labelsTop = legendBottom + kLayoutGap + 2;
+    const double bare = std::ceil(labelsTop + plan.labelHalf + kLayoutGap);
+    double reserved = 0;
+    if (PlanMarkerNames(content, out, plan)) {
+        reserved = plan.names.empty() ? 0 : namePitch;
+    } else {
+        const double keyBottom = PlanMarkerKey(content, labelsTop, bare, out, plan);
+        reserved = keyBottom - labelsTop;
+    }
+    plan.plotTop = std::ceil(bare + reserved);
+    // Just above the top label's ink.
     for (GraphPlan::Name& name : plan.names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
-        const double inkBottom =
-            plan.plotTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
+        const double inkBottom = plan.plotTop - plan.labelHalf - kLayoutGap;
         name.placed.position.setY(inkBottom - relative.bottom());
         name.placed.ink = relative.translated(name.placed.position);
     }
@@ -508,22 +652,44 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
     out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
 }
 
-// The vertical title, the markers' names and the legend, each entry a
-// sample of its group's polygon before its name.
+// A legend's or key's sample, level with its name.
+void EmitSample(const GraphPlan::LegendEntry& entry, GraphWriter& out) {
+    using Sample = GraphPlan::LegendEntry::Sample;
+    const double y = std::round(entry.name.ink.center().y());
+    const double left = entry.sampleLeft;
+    const double right = left + kLegendSample - 1;
+    switch (entry.sample) {
+    case Sample::Polygon: {
+        const GroupInk& ink = InkOfGroup(entry.group);
+        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashOn, ink.dashOff);
+        Vertex(out, {std::round((left + right) / 2), y}, ink);
+        break;
+    }
+    case Sample::Bars: {
+        const QRectF bar(left, y - 5, kLegendSample - 1, 10);
+        out.box(bar, kLightBarColor);
+        out.line(bar.topLeft(), bar.bottomLeft(), kLightBarEdgeColor);
+        out.line(bar.topRight(), bar.bottomRight(), kLightBarEdgeColor);
+        out.line(bar.topLeft(), bar.topRight(), kLightBarEdgeColor);
+        break;
+    }
+    case Sample::Marker:
+        for (const double row : {y, y + 1})
+            out.dashedAcross(row, left, right, MarkerDashes(entry.kind), entry.name.color);
+        break;
+    }
+}
+
+// The vertical title, the markers' names or key and the legend.
 void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
     out.text(plan.verticalTitle);
     for (const GraphPlan::Name& name : plan.names)
         out.text(name.placed);
-    for (std::size_t g = 0; g < plan.legend.size(); ++g) {
-        const GroupInk& ink = InkOfGroup(g);
-        const GraphPlan::LegendEntry& entry = plan.legend[g];
-        const double y = std::round(entry.name.ink.center().y());
-        const double left = entry.sampleLeft;
-        const double right = left + kLegendSample - 1;
-        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashOn, ink.dashOff);
-        Vertex(out, {std::round((left + right) / 2), y}, ink);
-        out.text(entry.name);
-    }
+    for (const auto* entries : {&plan.legend, &plan.key})
+        for (const GraphPlan::LegendEntry& entry : *entries) {
+            EmitSample(entry, out);
+            out.text(entry.name);
+        }
 }
 
 } // namespace

@@ -29,13 +29,15 @@ struct DetailGraphContent {
     // Behind the polygons of compared groups, the bars are lightened.
     bool lightHistogram = false;
     // Each compared group's bar heights, for its polygon in its GroupInk, and
-    // its name for the legend. Empty: the one polygon of heights, without a
-    // legend.
+    // its name for the legend, which names only what is drawn. Empty: the one
+    // polygon of heights, without a legend.
     struct Group {
         QString name;
         std::vector<double> heights;
     };
     std::vector<Group> groups;
+    // The bars' entry in the legend of compared groups (「1組のヒストグラム」).
+    QString histogramName;
     // The vertical scale: labelled lines at 0, step, 2 step, ... up to top.
     double scaleTop = 1;
     double scaleStep = 1;
@@ -45,7 +47,9 @@ struct DetailGraphContent {
     enum class MarkerKind { Mean, Median, Mode };
     struct Marker {
         MarkerKind kind = MarkerKind::Mean;
+        // Labelled with both: 「平均値 約 153.55」.
         QString name;
+        QString value;
         double at = 0;
         // The compared group it belongs to, drawn in that group's ink; -1
         // in the marker's own colour.

@@ -1,5 +1,6 @@
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailpicturefaults.h"
 #include "groupink.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <variant>
 
@@ -63,6 +65,10 @@ private slots:
     void namesEachGroupOnOneLineAndOnce();
     void takesAPastedNameWhole();
     void drawsBothPolygonsOverAPaleHistogram();
+    void legendNamesWhatIsDrawn_data();
+    void legendNamesWhatIsDrawn();
+    void markersToldApartAndThePlotKept_data();
+    void markersToldApartAndThePlotKept();
 
 private:
     // 1.txt loaded and run at 135 / 5, the window open, 2組.txt written.
@@ -550,7 +556,131 @@ void DetailCompareTest::drawsBothPolygonsOverAPaleHistogram() {
     const int secondInk = ShapesIn(graph(), kSecondGroupInk.line);
     choice(f, u"MeanMarker"_s)->setChecked(true);
     QVERIFY(ShapesIn(graph(), kSecondGroupInk.line) > secondInk);
-    QCOMPARE(DetailFixture::texts(graph()).count(u"平均値"_s), 2);
+    int means = 0;
+    for (const QString& text : DetailFixture::texts(graph()))
+        means += text.startsWith(u"平均値 "_s);
+    QCOMPARE(means, 2);
+}
+
+void DetailCompareTest::legendNamesWhatIsDrawn_data() {
+    QTest::addColumn<bool>("histogram");
+    QTest::addColumn<bool>("polygon");
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<QString>("top"); // the vertical scale's top label
+    // 38 values with 10 of them in 145～150 (0.26) beside 40 whose tallest
+    // class holds 7 (0.175).
+    QTest::newRow("bars and polygons")
+        << true << true << QStringList{u"1.txtのヒストグラム"_s, u"1.txt"_s, u"2組"_s} << u"0.30"_s;
+    QTest::newRow("no polygons: the bars alone, scaled to them")
+        << true << false << QStringList{u"1.txtのヒストグラム"_s} << u"0.18"_s;
+    QTest::newRow("no bars") << false << true << QStringList{u"1.txt"_s, u"2組"_s} << u"0.30"_s;
+}
+
+void DetailCompareTest::legendNamesWhatIsDrawn() {
+    QFETCH(bool, histogram);
+    QFETCH(bool, polygon);
+    QFETCH(QStringList, legend);
+    QFETCH(QString, top);
+    DetailFixture f;
+    openWith(f, FortyHeights(), Heights(38));
+    compare(f);
+    choice(f, u"Histogram"_s)->setChecked(histogram);
+    choice(f, u"Polygon"_s)->setChecked(polygon);
+    const DetailPicture& graph = f.graphSurface()->laidOut();
+    // The legend's row: the texts above the plot's top label, under the title.
+    const QStringList texts = DetailFixture::texts(graph);
+    const qsizetype topAt = texts.indexOf(top);
+    QVERIFY2(topAt >= 0, qPrintable(texts.join(u' ')));
+    QStringList shown;
+    for (const PictureText& text : graph.texts)
+        if (text.ink.bottom() < graph.texts[std::size_t(topAt)].ink.top() &&
+            text.text != u"相対度数"_s)
+            shown.append(text.text);
+    QCOMPARE(shown, legend);
+    // Nothing of the scale above what is drawn.
+    QVERIFY(!texts.contains(top == u"0.18"_s ? u"0.30"_s : u"0.32"_s));
+    const QString faults = PictureTextFaults(graph);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+namespace {
+
+// The vertical axis: the longest upright line in the axes' colour.
+PictureLine VerticalAxis(const DetailPicture& picture) {
+    PictureLine axis;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.x() == line->to.x() && line->color == kLineColor &&
+                std::abs(line->to.y() - line->from.y()) > std::abs(axis.to.y() - axis.from.y()))
+                axis = *line;
+    return axis;
+}
+
+double PlotHeight(const DetailPicture& picture) {
+    const PictureLine axis = VerticalAxis(picture);
+    return std::abs(axis.to.y() - axis.from.y());
+}
+
+// The colours of the markers' upright dashes in the plot: short vertical
+// lines there that are not the axes'.
+QSet<QRgb> MarkerColours(const DetailPicture& picture) {
+    const PictureLine axis = VerticalAxis(picture);
+    const double top = std::min(axis.from.y(), axis.to.y());
+    const double bottom = std::max(axis.from.y(), axis.to.y());
+    QSet<QRgb> colours;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.x() == line->to.x() && line->color != kLineColor &&
+                line->from.y() >= top && line->to.y() < bottom &&
+                std::abs(line->to.y() - line->from.y()) < (bottom - top) / 10)
+                colours.insert(line->color.rgb());
+    return colours;
+}
+
+} // namespace
+
+void DetailCompareTest::markersToldApartAndThePlotKept_data() {
+    QTest::addColumn<bool>("twoGroups");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one group, default size") << false << DetailWindow::kDefaultSize;
+    QTest::newRow("one group, smallest size") << false << DetailWindow::kSmallestSize;
+    QTest::newRow("two groups, default size") << true << DetailWindow::kDefaultSize;
+    QTest::newRow("two groups, smallest size") << true << DetailWindow::kSmallestSize;
+}
+
+void DetailCompareTest::markersToldApartAndThePlotKept() {
+    QFETCH(bool, twoGroups);
+    QFETCH(QSize, size);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    f.detail()->resize(size);
+    if (twoGroups)
+        compare(f);
+    const double bare = PlotHeight(f.graphSurface()->laidOut());
+    for (const QString& marker : {u"MeanMarker"_s, u"MedianMarker"_s, u"ModeMarker"_s})
+        choice(f, marker)->setChecked(true);
+    const DetailPicture& graph = f.graphSurface()->laidOut();
+    const double kept = PlotHeight(graph);
+    QVERIFY2(kept >= bare * 2 / 3, qPrintable(u"%1 of %2"_s.arg(kept).arg(bare)));
+    const QString faults = PictureTextFaults(graph);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+    // Every marker named with its kind and value, each group's in its ink.
+    const GroupColumns& first = f.detail()->table()->groups.front();
+    const QStringList texts = DetailFixture::texts(graph);
+    const QString mean = u"平均値 "_s + first.representativeValues[4].text;
+    const QString median = u"中央値 "_s + first.representativeValues[6].text;
+    const QString modes = u"最頻値 "_s + first.representativeValues[8].text;
+    for (const QString& label : {mean, median, modes})
+        QVERIFY2(texts.contains(label), qPrintable(label + u" in "_s + texts.join(u' ')));
+    const QSet<QRgb> colours = MarkerColours(graph);
+    if (twoGroups) {
+        // The kind told by dash and label, the group by its colour.
+        QCOMPARE(colours, (QSet<QRgb>{kFirstGroupInk.line.rgb(), kSecondGroupInk.line.rgb()}));
+    } else {
+        // 平均値, 中央値 and 最頻値 each in a colour of its own.
+        QCOMPARE(colours.size(), 3);
+    }
 }
 
 QTEST_MAIN(DetailCompareTest)

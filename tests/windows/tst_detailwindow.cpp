@@ -733,7 +733,9 @@ void DetailWindowTest::choicesRedraw() {
     QVERIFY(graphTexts().contains(u"相対度数"_s));
     for (const QString& marker : {u"MeanMarker"_s, u"MedianMarker"_s, u"ModeMarker"_s})
         f.detail()->findChild<QCheckBox*>(marker)->click();
-    for (const QString& name : {u"平均値"_s, u"中央値"_s, u"最頻値"_s})
+    // Each named with its value.
+    for (const QString& name :
+         {u"平均値 152.44"_s, u"中央値 152.45"_s, u"最頻値 142.5、147.5、157.5、162.5"_s})
         QVERIFY2(graphTexts().contains(name), qPrintable(name));
 
     QVERIFY(f.tableTexts().contains(u"1.00"_s));
