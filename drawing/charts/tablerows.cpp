@@ -68,8 +68,8 @@ public:
             const double centred = std::round(centre - ink.center().y());
             std::optional<double> placed;
             for (const double y : {centred, centred - 1, centred + 1}) {
-                const auto [top, bottom] = reach_.at(glyphs_, points, y);
-                if (y + top >= row.bandTop + kInkGap && y + bottom <= row.bandBottom - kInkGap) {
+                if (reach_.keepsWithin(glyphs_, points, y, row.bandTop + kInkGap,
+                                       row.bandBottom - kInkGap)) {
                     placed = y;
                     break;
                 }
@@ -116,46 +116,56 @@ private:
 } // namespace
 
 std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
-    const Sizes& sizes = measured(glyphs, points);
     double top = 0, bottom = 0;
-    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
-        const double ratio = kPixelRatios[k];
-        const double baseline = std::round(ratio * (y + sizes.ascent));
-        const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
-        const double inkTop =
-            (std::floor(baseline + sizes.glyphs[k].top()) - smoothing) / ratio - y;
-        const double inkBottom =
-            (std::ceil(baseline + sizes.glyphs[k].bottom()) + smoothing) / ratio - y;
+    for (std::size_t k = 0; k < kPixelRatios.size(); ++k) {
+        const auto [inkTop, inkBottom] = atRatio(glyphs, points, y, k);
         top = k == 0 ? inkTop : std::min(top, inkTop);
         bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
     }
     return {top, bottom};
 }
 
-const RowInkReach::Sizes& RowInkReach::measured(const QString& glyphs, double points) {
-    const Key key{glyphs, points};
-    auto kept = sizes_.constFind(key);
-    if (kept != sizes_.cend())
-        return *kept;
+bool RowInkReach::keepsWithin(const QString& glyphs, double points, double y, double top,
+                              double bottom) {
+    for (std::size_t k = 0; k < kPixelRatios.size(); ++k) {
+        const auto [inkTop, inkBottom] = atRatio(glyphs, points, y, k);
+        if (y + inkTop < top || y + inkBottom > bottom)
+            return false;
+    }
+    return true;
+}
+
+std::pair<double, double> RowInkReach::atRatio(const QString& glyphs, double points, double y,
+                                               std::size_t k) {
+    auto kept = glyphs_.find({glyphs, points});
+    if (kept == glyphs_.end())
+        kept = glyphs_.insert({glyphs, points}, {});
+    if (!(*kept)[k])
+        (*kept)[k] = metrics(points, k).tightBoundingRect(glyphs);
+    const QRectF& bounds = *(*kept)[k];
+    // On the baseline the 1 × line box sets.
+    const double ascent = metrics(points, 0).ascent();
+    const double ratio = kPixelRatios[k];
+    const double baseline = std::round(ratio * (y + ascent));
+    const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
+    return {(std::floor(baseline + bounds.top()) - smoothing) / ratio - y,
+            (std::ceil(baseline + bounds.bottom()) + smoothing) / ratio - y};
+}
+
+const QFontMetricsF& RowInkReach::metrics(double points, std::size_t k) {
     auto faces = metrics_.find(points);
-    if (faces == metrics_.end()) {
+    if (faces == metrics_.end())
+        faces = metrics_.insert(points, {});
+    if (!(*faces)[k]) {
         if (!face_)
             face_.emplace(JapaneseGothicFont(points));
         QFont font = *face_;
         font.setPointSizeF(points);
-        QList<QFontMetricsF> each;
-        for (const double ratio : kPixelRatios) {
-            QImage device(1, 1, QImage::Format_RGB32);
-            SetDotsPerInch(device, qRound(kLayoutDpi * ratio));
-            each.append(QFontMetricsF(font, &device));
-        }
-        faces = metrics_.insert(points, each);
+        QImage device(1, 1, QImage::Format_RGB32);
+        SetDotsPerInch(device, qRound(kLayoutDpi * kPixelRatios[k]));
+        (*faces)[k].emplace(font, &device);
     }
-    Sizes sizes;
-    sizes.ascent = faces->first().ascent();
-    for (size_t k = 0; k < kPixelRatios.size(); ++k)
-        sizes.glyphs[k] = faces->at(static_cast<qsizetype>(k)).tightBoundingRect(glyphs);
-    return *sizes_.insert(key, sizes);
+    return *(*faces)[k];
 }
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

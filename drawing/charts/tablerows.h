@@ -62,15 +62,16 @@ class RowInkReach {
 public:
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
+    // Whether the ink at text y keeps at or below top and at or above bottom
+    // at every ratio, as at() would tell. A new size's font is costly at
+    // each ratio, so the ratios are asked in turn and no further once one
+    // reaches out.
+    bool keepsWithin(const QString& glyphs, double points, double y, double top, double bottom);
     // Across, a long text's ink as a saved picture draws it.
     ReplayedInk& replayed() { return replayed_; }
 
 private:
-    struct Sizes {
-        double ascent = 0;
-        // At each of the ratios, 1 × first.
-        std::array<QRectF, 5> glyphs;
-    };
+    static constexpr std::size_t kRatioCount = 5;
     struct Key {
         QString glyphs;
         double points = 0;
@@ -79,13 +80,16 @@ private:
             return qHashMulti(seed, key.glyphs, key.points);
         }
     };
-    const Sizes& measured(const QString& glyphs, double points);
+    // The ink's top and bottom at one ratio, 0 being 1 ×.
+    std::pair<double, double> atRatio(const QString& glyphs, double points, double y,
+                                      std::size_t ratio);
+    const QFontMetricsF& metrics(double points, std::size_t ratio);
 
     // Looked up at the first question, as the ink query does.
     std::optional<QFont> face_;
-    // Each size's metrics at every ratio, 1 × first.
-    QHash<double, QList<QFontMetricsF>> metrics_;
-    QHash<Key, Sizes> sizes_;
+    // Each size's metrics at each ratio, made when first asked.
+    QHash<double, std::array<std::optional<QFontMetricsF>, kRatioCount>> metrics_;
+    QHash<Key, std::array<std::optional<QRectF>, kRatioCount>> glyphs_;
     ReplayedInk replayed_;
 };
 
