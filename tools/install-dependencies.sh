@@ -15,6 +15,7 @@ packages=(
     openbox libxcb1-dev libxcb-damage0-dev
     qt6-translations-l10n poppler-utils imagemagick
     locales
+    valgrind
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang libclang-rt-14-dev)
