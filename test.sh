@@ -11,11 +11,12 @@ jobs="$(nproc)"
 
 # Built for /usr, as the package is, so that the package's checks can run.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-      -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
+      -DDOSUBUNPU_BUILD_TOOLS=ON -DDOSUBUNPU_BUILD_BENCHMARKS=ON -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
 cmake --build build-test --parallel "$jobs"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs"
 
-cmake -S . -B build-release-test -DCMAKE_BUILD_TYPE=Release -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
+cmake -S . -B build-release-test -DCMAKE_BUILD_TYPE=Release \
+      -DDOSUBUNPU_BUILD_TOOLS=ON -DDOSUBUNPU_BUILD_BENCHMARKS=ON -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
 cmake --build build-release-test --parallel "$jobs"
 ctest --test-dir build-release-test --output-on-failure --parallel "$jobs"
 
@@ -24,7 +25,7 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDOSUBUNPU_SANITIZE=ON \
-      -DDOSUBUNPU_BUILD_BENCHMARKS=OFF -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
+      -DDOSUBUNPU_BUILD_TOOLS=ON -DDOSUBUNPU_BUILD_BENCHMARKS=OFF -DDOSUBUNPU_WARNINGS_AS_ERRORS=ON
 cmake --build build-sanitize --parallel "$jobs"
 # LeakSanitizer's own stop-the-world tracer now and then crashes at exit, after
 # a test has passed (https://github.com/google/sanitizers/issues/1353). Only

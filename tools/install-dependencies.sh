@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # asking apt only for what is missing. With --fuzz, also what the fuzz
-# targets need (tools/fuzz.sh): clang and its libFuzzer runtime.
+# targets need (tools/fuzz.sh): clang and its libFuzzer runtime; with
+# --format, clang-format for tools/format.sh.
 set -euo pipefail
 
 packages=(
@@ -17,9 +18,10 @@ packages=(
     locales
     valgrind
 )
-if [[ "${1:-}" == "--fuzz" ]]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --format) packages+=(clang-format) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,9 +4,26 @@
 #include <string>
 #include <vector>
 
-// An exact model of the closer-look numbers, written from the rules alone with
-// GMP's rationals, for data whose every number is a short decimal (so that
-// 15-digit rounding never moves a bound). It shares no code with the library.
+// An exact model of the closer-look numbers on GMP's rationals, for data whose
+// every number is a short decimal (so that 15-digit rounding never moves a
+// bound). It shares no code with the library and follows the textbook
+// definitions, not the library's arithmetic:
+// - class k holds first + k × width <= v < first + (k + 1) × width; its mark
+//   (階級値) is the middle of its bounds; 相対度数 is its frequency over the
+//   values counted into classes, 累積度数 and 累積相対度数 the running sums;
+// - 資料の個数, 最大値, 最小値 and 範囲 (最大値 − 最小値) over all values;
+// - 平均値（資料から） the sum of all values over their count; 平均値（度数分布表から）
+//   the sum of mark × frequency over the values counted;
+// - 中央値 of the sorted values: the middle one for an odd count, the mean of
+//   the two middle ones for an even count; 中央値のある階級 is the class that
+//   holds the median of the values counted;
+// - 最頻値（度数分布表から） the marks of every class of the highest frequency;
+//   最頻値（資料から） every value that occurs most often, in ascending order, or
+//   none when each occurs once;
+// - the quartiles: 第2四分位数 the median; 第1 and 第3 the medians of the lower
+//   and the upper half, each of count / 2 (rounded down) values, so that for an
+//   odd count the middle value belongs to neither half; one value is all three;
+//   四分位範囲 is 第3 − 第1.
 namespace model {
 
 // 「-12.30」 exactly.

@@ -75,21 +75,33 @@ void SurfaceReplayTest::replayIsCutAtTheArea() {
     surface.SetFontSize(18);
     surface.SetTextPosition(80, 0);
     surface.DrawText(u"合計合計合計"_s);
+    // Boxes are cut to the area before they are painted, slanted lines only by
+    // the clip: these two cross every edge.
+    surface.DrawLine(-20, 30, 140, 40, kLine);
+    surface.DrawLine(30, -20, 40, 140, kLine);
 
     // Replayed into the middle of a larger picture, nothing spills over.
+    const QRect area(100, 100, 100, 100);
     QImage sheet(300, 300, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     {
         QPainter painter(&sheet);
-        painter.translate(100, 100);
+        painter.translate(area.topLeft());
         surface.render(painter);
     }
-    QCOMPARE(sheet.copy(100, 100, 100, 100), surface.image());
-    QCOMPARE(InkBounds(sheet, sheet.rect()), QRect(0, 0, 300, 300));
-    QCOMPARE(sheet.pixelColor(99, 150), QColor(Qt::white));
-    QCOMPARE(sheet.pixelColor(200, 150), QColor(Qt::white));
-    QCOMPARE(sheet.pixelColor(150, 200), QColor(Qt::white));
-    QCOMPARE(sheet.pixelColor(199, 199), kOrange);
+    QCOMPARE(sheet.copy(area), surface.image());
+
+    // The drawing reaches each edge of the area, so a spill would show.
+    const QImage& drawn = surface.image();
+    for (const QRect& edge :
+         {QRect(0, 0, 100, 1), QRect(0, 99, 100, 1), QRect(0, 0, 1, 100), QRect(99, 0, 1, 100)})
+        QVERIFY2(!InkBounds(drawn, edge).isEmpty(),
+                 qPrintable(u"no ink on the edge at %1,%2"_s.arg(edge.x()).arg(edge.y())));
+
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (!area.contains(x, y) && sheet.pixelColor(x, y) != QColor(Qt::white))
+                QFAIL(qPrintable(u"ink outside the area at %1,%2"_s.arg(x).arg(y)));
 }
 
 QTEST_MAIN(SurfaceReplayTest)
