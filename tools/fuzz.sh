@@ -7,14 +7,14 @@
 #
 #   tools/fuzz.sh TARGET MINUTES [JOBS]
 #
-# TARGET is numbers, loading, headerlabels or drawings; JOBS (default 6) is
-# the number of cores; MINUTES 0 only minimises the corpus. Builds into
-# build-fuzz with clang.
+# TARGET is numbers, loading, headerlabels, drawings or groupsources; JOBS
+# (default 6) is the number of cores; MINUTES 0 only minimises the corpus.
+# Builds into build-fuzz with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if (($# < 2)); then
-    echo "usage: $0 numbers|loading|headerlabels|drawings MINUTES [JOBS]" >&2
+    echo "usage: $0 numbers|loading|headerlabels|drawings|groupsources MINUTES [JOBS]" >&2
     exit 2
 fi
 target=$1

@@ -60,6 +60,12 @@ QString ShortestText(ShownDecimal decimal) {
     return ShortestText(ToExact(decimal), DecimalsOf(decimal));
 }
 
+QString ApproximateText(const Exact& value, int decimals) {
+    if (TerminatesWithin(value, decimals))
+        return ShortestText(value, decimals);
+    return QStringLiteral("約 ") + FixedText(value, decimals);
+}
+
 int DecimalsNeeded(const Exact& value, int maxDecimals) {
     int decimals = 0;
     while (decimals < maxDecimals && !TerminatesWithin(value, decimals))

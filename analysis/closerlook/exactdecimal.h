@@ -34,6 +34,10 @@ QString ShortestText(const Exact& value, int maxDecimals);
 // The shortest exact form of a 15-digit decimal.
 QString ShortestText(ShownDecimal decimal);
 
+// Exactly when the value terminates within that many decimals, otherwise
+// rounded to that many and marked 「約 」: how the window writes its means.
+QString ApproximateText(const Exact& value, int decimals);
+
 // The fewest decimals that write the value exactly, for a value that
 // terminates within maxDecimals.
 int DecimalsNeeded(const Exact& value, int maxDecimals);

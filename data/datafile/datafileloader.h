@@ -6,6 +6,7 @@
 #include <QString>
 
 struct PlatformServices;
+class FileSystem;
 
 // Reads 1.txt from the action's data folder (DataFolderForAction) into DataLines, LineCount,
 // DataLoaded and MaxValue. Draws nothing. Answers a missing or unreadable file with a message,
@@ -24,6 +25,15 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services);
 // gives what was read, after the one combined message.
 std::optional<AnalysisState> LoadChosenDataFile(const QString& path,
                                                 const PlatformServices& services);
+
+// LoadChosenDataFile without the box, for a caller that gathers the messages
+// of several files into one: the record (none when there is nothing to
+// compare) and the message it would have shown (empty when there is none).
+struct ChosenDataFileRead {
+    std::optional<AnalysisState> record;
+    QString message;
+};
+ChosenDataFileRead ReadChosenDataFile(const QString& path, const FileSystem& fileSystem);
 
 // The group a data file holds, as the window first names it: the file's name
 // without ".txt" (「2組」 for …/2組.txt, 「1」 for 1.txt).

@@ -22,16 +22,13 @@ QStringView From(QStringView text, qsizetype index) {
     return index < text.size() ? text.sliced(index) : QStringView();
 }
 
-struct NameAndUnit {
-    QString name;
-    QString unit;
-};
+} // namespace
 
 // The unit starts at an opening parenthesis of either width and runs to the end
 // of the half; a closing parenthesis is never looked for. Both parentheses are
 // searched in the whole half, and the full-width cut applies to what the
 // half-width cut left, so "(" before "（" gives an empty unit.
-NameAndUnit SplitUnit(QStringView half) {
+NameAndUnit SplitNameAndUnit(QStringView half) {
     const qsizetype halfWidth = half.indexOf(u'(');
     const qsizetype fullWidth = half.indexOf(u'（');
     if (halfWidth < 0 && fullWidth < 0)
@@ -50,8 +47,6 @@ NameAndUnit SplitUnit(QStringView half) {
     return {name.toString(), unit.toString()};
 }
 
-} // namespace
-
 HeaderLabels SplitHeaderLine(QStringView line) {
     // The halves part at the first full-width space if there is one, wherever
     // the first half-width space stands; a Japanese keyboard types either.
@@ -65,8 +60,8 @@ HeaderLabels SplitHeaderLine(QStringView line) {
         second = From(line, split + 1);
     }
 
-    NameAndUnit variable = SplitUnit(first);
-    NameAndUnit frequency = SplitUnit(second);
+    NameAndUnit variable = SplitNameAndUnit(first);
+    NameAndUnit frequency = SplitNameAndUnit(second);
     return {std::move(variable.name), std::move(variable.unit), std::move(frequency.name),
             std::move(frequency.unit)};
 }

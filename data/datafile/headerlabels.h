@@ -18,5 +18,13 @@ struct HeaderLabels {
 
 HeaderLabels SplitHeaderLine(QStringView line);
 
+// One half of a header line, or a column's heading cell, as a name and its
+// unit: 「身長(cm)」 gives 「身長」 and 「(cm)」, 「1組」 gives 「1組」 and "（　）".
+struct NameAndUnit {
+    QString name;
+    QString unit;
+};
+NameAndUnit SplitNameAndUnit(QStringView half);
+
 // Splits DataLines[0] into the four label fields of the state.
 void SplitHeaderLabels(AnalysisState& state);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -236,9 +237,10 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 constexpr std::int64_t kOverflowExponent = 310;
 constexpr std::int64_t kUnderflowExponent = -330;
 
-} // namespace
-
-double TextToNumber(QStringView text) {
+// Reads as TextToNumber does; `whole` tells whether the number took up all of
+// the text but its blanks.
+double ReadNumber(QStringView text, bool& whole) {
+    whole = false;
     BlankSkippingReader reader(text);
 
     bool negative = false;
@@ -279,7 +281,9 @@ double TextToNumber(QStringView text) {
     if (!anyDigit)
         return 0;
 
+    bool exponentDigits = true;
     if (const char16_t c = reader.peek(); c == u'e' || c == u'E') {
+        exponentDigits = false;
         reader.advance();
         bool exponentNegative = false;
         if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
@@ -291,10 +295,12 @@ double TextToNumber(QStringView text) {
         for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
             if (exponent < kExponentLimit)
                 exponent = exponent * 10 + (d - u'0');
+            exponentDigits = true;
             reader.advance();
         }
         decimalExponent += exponentNegative ? -exponent : exponent;
     }
+    whole = exponentDigits && reader.peek() == u'\0';
 
     const double zero = negative ? -0.0 : 0.0;
     const double infinity = (negative ? -1 : 1) * std::numeric_limits<double>::infinity();
@@ -318,6 +324,21 @@ double TextToNumber(QStringView text) {
     if (parsed.ec == std::errc::result_out_of_range)
         return decimalExponent > 0 ? infinity : zero;
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double TextToNumber(QStringView text) {
+    bool whole = false;
+    return ReadNumber(text, whole);
+}
+
+std::optional<double> WholeTextNumber(QStringView text) {
+    bool whole = false;
+    const double value = ReadNumber(text, whole);
+    if (!whole)
+        return std::nullopt;
+    return value;
 }
 
 bool ReadsNumber(QStringView text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,11 @@ double TextToNumber(QStringView text);
 // Whether TextToNumber finds a digit in the text. An empty field, a lone 「-」
 // and 「abc」 all read as 0 like 「0」 does; this tells them apart.
 bool ReadsNumber(QStringView text);
+
+// TextToNumber's value when its number takes up all of the text but the
+// blanks it passes over (「 12.5 」, 「１２」), nothing otherwise (「12cm」, 「-」,
+// 「1e」, an empty text). A cell of a table is a number only then.
+std::optional<double> WholeTextNumber(QStringView text);
 
 // Writes the value rounded to 15 significant digits in the given pattern.
 // Independent of the locale.
