@@ -1,17 +1,11 @@
 #include "fontconfigloader.h"
 
 #include <fontconfig/fontconfig.h>
-#include <system_error>
 
-FontConfigLoader::FontConfigLoader() {
+FontConfigLoader::FontConfigLoader()
     // A configuration that fails to load fails again when Qt asks for it,
-    // and Qt answers that as it would have. Without a thread to spare, Qt
-    // loads it then too, only later.
-    try {
-        loading_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-    }
-}
+    // and Qt answers that as it would have.
+    : loading_([] { FcInit(); }) {}
 
 FontConfigLoader::~FontConfigLoader() {
     wait();
