@@ -1,5 +1,4 @@
 #include "desktopdialogs.h"
-#include "fontconfigloader.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "modalmessagebox.h"
@@ -13,14 +12,12 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
-    FontConfigLoader fontConfig;
     QApplication application(argc, argv);
     // The window's X11 class is the application's name, which otherwise
     // follows the name the program was started by; the desktop entry's
     // StartupWMClass groups the window with its entry only if they agree.
     QCoreApplication::setApplicationName(u"dosubunpu"_s);
     QGuiApplication::setDesktopFileName(u"dosubunpu"_s);
-    fontConfig.wait();
     ApplyProgramLook();
     QTranslator qtTexts;
     if (LoadQtJapaneseTranslations(qtTexts))
