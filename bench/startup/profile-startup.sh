@@ -18,7 +18,7 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
     sleep "$3"
     kill -TERM "$pid"
     wait "$pid" || true' profile "$program" "$output" "$settle"
-callgrind_annotate --inclusive=yes "$output" 2>/dev/null | grep -E '^ *[0-9,]+ ' | head -40
+callgrind_annotate --inclusive=yes "$output" 2>/dev/null | grep -E '^ *[0-9,]+ ' | sed -n '1,40p'
 # Every font engine Qt makes is matched by fontconfig once, the dearest
 # single step of a start; the callers of that step say how many there were.
 callgrind_annotate --tree=caller "$output" 2>/dev/null | awk '
