@@ -21,9 +21,8 @@ PictureElements FrequencyTablePicture(const FrequencyTableLayout& layout) {
 }
 
 FrequencyTableContent TableContentOf(const AnalysisState& state) {
-    return {state.ClassCount,   state.FirstValue,     state.ClassWidth,
-            state.Frequencies,  state.TotalCount,     state.VariableName,
-            state.VariableUnit, state.FrequencyLabel, state.FrequencyUnit};
+    return {CountedClassesOf(state), state.TotalCount,     state.VariableName,
+            state.VariableUnit,      state.FrequencyLabel, state.FrequencyUnit};
 }
 
 void PaintFrequencyTable(const FrequencyTableContent& content, SurfaceOperations& surface) {

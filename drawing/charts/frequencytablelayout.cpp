@@ -35,7 +35,7 @@ constexpr double kTotalBottom = 610;
 constexpr TableColumns kColumns{170, kTableAreaWidth};
 
 double RowHeight(const FrequencyTableContent& content) {
-    return std::floor(505 / content.classCount);
+    return std::floor(505 / content.classes.classCount);
 }
 
 PictureText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
@@ -179,19 +179,22 @@ void PlaceHeadings(FrequencyTableLayout& layout, const FrequencyTableContent& co
 
 QList<TableRow> ClassRows(const FrequencyTableContent& content, double firstBandTop) {
     QList<TableRow> rows;
-    const int classCount = content.classCount == 0 ? 0 : UsableClassCount(content.classCount);
+    const int classCount =
+        content.classes.classCount == 0 ? 0 : UsableClassCount(content.classes.classCount);
     if (classCount == 0)
         return rows;
     const double rowHeight = RowHeight(content);
-    const BoundFormat bounds(content.firstValue, content.classWidth);
+    const BoundFormat bounds(content.classes.firstValue, content.classes.classWidth);
     for (int i = 0; i < classCount; ++i) {
         // The very bounds the values were counted against.
-        const double lower = ClassLowerBound(content.firstValue, content.classWidth, i);
-        const double upper = ClassLowerBound(content.firstValue, content.classWidth, i + 1);
+        const double lower =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i);
+        const double upper =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i + 1);
         // Between the separator above (one pixel) and the one below.
         const double top = i == 0 ? firstBandTop : kRowsTop + i * rowHeight + 1;
         rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper), kBoundsX,
-                     FormatNumber(content.counts[i], NumberPattern::Width3), kCountX, top,
+                     FormatNumber(content.classes.counts[i], NumberPattern::Width3), kCountX, top,
                      kRowsTop + (i + 1) * rowHeight});
     }
     return rows;
@@ -204,7 +207,7 @@ FrequencyTableLayout LayOutFrequencyTable(const FrequencyTableContent& content,
     FrequencyTableLayout layout;
     RowInkReach reach(query);
     layout.frame = FrameLines();
-    layout.classes = content.classCount != 0;
+    layout.classes = content.classes.classCount != 0;
     const double rowHeight = layout.classes ? RowHeight(content) : 0;
     // The rows as they would stand if the first began under a rule as the
     // others do: the size "以上" and "未満" make room for.

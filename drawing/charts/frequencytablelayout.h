@@ -1,25 +1,21 @@
 #pragma once
 
+#include "countedclasses.h"
 #include "pictureelements.h"
 
 #include <array>
 #include <optional>
 #include <QList>
 #include <QString>
-#include <span>
 
 class TextInkQuery;
 
 // What the frequency table shows. A content of no classes (the default) is
 // the empty frame.
 struct FrequencyTableContent {
-    // As the record holds it: 0 for the empty frame; one that stands for no
-    // usable classes draws the headings without rows.
-    double classCount = 0;
-    double firstValue = 0;
-    double classWidth = 0;
-    // Each class's count, from the first; as many as the usable classes.
-    std::span<const int> counts;
+    // A class count that stands for no usable classes draws the headings
+    // without rows.
+    CountedClasses classes;
     int totalCount = 0;
     QString variableName;
     QString variableUnit;

@@ -41,9 +41,8 @@ PictureElements HistogramPicture(const HistogramLayout& layout) {
 }
 
 HistogramContent HistogramContentOf(const AnalysisState& state) {
-    return {state.ClassCount,     state.FirstValue,    state.ClassWidth,
-            state.Frequencies,    state.LineCount,     state.BarWidth,
-            state.FrequencyLabel, state.FrequencyUnit, state.VariableUnit};
+    return {CountedClassesOf(state), state.LineCount,     state.BarWidth,
+            state.FrequencyLabel,    state.FrequencyUnit, state.VariableUnit};
 }
 
 double PaintHistogram(const HistogramContent& content, SurfaceOperations& surface) {

@@ -41,9 +41,10 @@ const QPointF kFrequencyLabelPosition(22, 568);
 // the right edge of the last one and one bar width beyond it. A ClassCount of
 // -1 still gets its one line; -2 and below, or NaN, get none.
 int VerticalGridLineCount(const HistogramContent& content) {
-    if (!(content.classCount >= -1 && content.classCount <= AnalysisState::kMaxClassCount))
+    if (!(content.classes.classCount >= -1 &&
+          content.classes.classCount <= AnalysisState::kMaxClassCount))
         return 0;
-    return std::max(0, static_cast<int>(content.classCount) + 2);
+    return std::max(0, static_cast<int>(content.classes.classCount) + 2);
 }
 
 QString FrequencyLabelText(int j) {
@@ -138,9 +139,10 @@ struct VerticalScale {
 // Either way the grid reaches at or above the tallest bar, and neither the
 // bars nor the grid rise to highestRow: there the unit height shrinks.
 VerticalScale ChooseVerticalScale(const HistogramContent& content, double highestRow) {
-    const int bars = UsableClassCount(content.classCount);
-    const int largestCount =
-        bars == 0 ? 0 : *std::max_element(content.counts.begin(), content.counts.begin() + bars);
+    const int bars = UsableClassCount(content.classes.classCount);
+    const int largestCount = bars == 0 ? 0
+                                       : *std::max_element(content.classes.counts.begin(),
+                                                           content.classes.counts.begin() + bars);
     const int writtenGridLines = static_cast<int>(std::floor(content.lineCount / 1.5));
     VerticalScale scale;
     int gridLines = writtenGridLines;
@@ -254,7 +256,8 @@ void PlaceVerticalGrid(const HistogramContent& content, TextInkQuery& query, Tex
     const int lines = VerticalGridLineCount(content);
     QList<ValueLabel> labels;
     for (int i = 1; i <= lines; ++i) {
-        const double value = ClassLowerBound(content.firstValue, content.classWidth, i - 1);
+        const double value =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i - 1);
         labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * content.barWidth});
     }
     const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
@@ -275,7 +278,7 @@ HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& q
                    LineBy(50, 581, kHistogramAxisLength, 0), LineBy(50, 580, 0, -570),
                    LineBy(49, 580, 0, -570)};
     layout.closingLine = layout.axes.front();
-    layout.plotted = content.classCount != 0;
+    layout.plotted = content.classes.classCount != 0;
     if (!layout.plotted)
         return layout;
 
@@ -294,10 +297,10 @@ HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& q
 
     const VerticalScale scale = ChooseVerticalScale(content, highestRow);
     layout.unitHeight = scale.unitHeight;
-    const int bars = UsableClassCount(content.classCount);
+    const int bars = UsableClassCount(content.classes.classCount);
     for (int i = 1; i <= bars; ++i)
         layout.bars.append({QRectF(50 + i * content.barWidth, 580, content.barWidth,
-                                   -(scale.unitHeight * content.counts[i - 1])),
+                                   -(scale.unitHeight * content.classes.counts[i - 1])),
                             kHistogramBarColor});
 
     PlaceVerticalGrid(content, query, replayed, layout);

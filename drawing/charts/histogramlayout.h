@@ -1,22 +1,17 @@
 #pragma once
 
+#include "countedclasses.h"
 #include "pictureelements.h"
 
 #include <QList>
 #include <QString>
-#include <span>
 
 class TextInkQuery;
 
 // What the histogram shows. A content of no classes (the default) is the
 // empty axes.
 struct HistogramContent {
-    // As the record holds it: 0 for the empty axes.
-    double classCount = 0;
-    double firstValue = 0;
-    double classWidth = 0;
-    // Each class's count, from the first; as many as the usable classes.
-    std::span<const int> counts;
+    CountedClasses classes;
     // The record's LineCount, the header line included: the frequency axis
     // reaches two thirds of it.
     int lineCount = 0;
