@@ -250,6 +250,7 @@ struct GraphPlan {
     QRectF horizontalInk;
     double contentBottom = 0;
     double boxPlotsTop = 0;
+    double boxPlotsHeight = 0;
     double plotTop = 0;
     double plotBottom = 0;
     double classWidth = 0;
@@ -300,14 +301,18 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     if (!content.boxPlots.empty())
         plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
 
-    // The box plots take the bottom of the picture, the axis' labels and
-    // title stand above them.
-    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
-    plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
+    // The box plots and their own number line take the bottom of the
+    // picture, the axis' labels and title stand above them.
+    plan.digits = out.ink(u"0123456789.-"_s);
+    plan.boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
+    const double numberLineHeight =
+        content.boxPlots.empty()
+            ? 0
+            : std::ceil(kLayoutGap + 1 + kTick + kLayoutGap + plan.digits.height());
+    plan.boxPlotsTop = std::floor(height - kEdge - numberLineHeight - plan.boxPlotsHeight);
     plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
     // The bound labels and the title under the axis fix its bottom.
-    plan.digits = out.ink(u"0123456789.-"_s);
     plan.horizontalInk = out.ink(content.horizontalTitle);
     const double titleHeight =
         plan.horizontalInk.isEmpty() ? 0 : plan.horizontalInk.height() + kLayoutGap;
@@ -620,14 +625,15 @@ void EmitVerticalAxis(const DetailGraphContent& content, const GraphPlan& plan, 
     }
 }
 
-// The bounds' ticks and labels under the axis, and its title.
-void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
-                        GraphWriter& out) {
+// The bounds' ticks from the row under lineBottom down, and their labels
+// under them.
+void EmitBoundTicksAndLabels(const DetailGraphContent& content, const GraphPlan& plan,
+                             double lineBottom, GraphWriter& out) {
     std::vector<QRectF> boundInks;
-    const double labelsTop = plan.plotBottom + 2 + kTick + kLayoutGap;
+    const double labelsTop = lineBottom + 1 + kTick + kLayoutGap;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = plan.xOf(content.bounds[static_cast<std::size_t>(i)]);
-        out.line({x, plan.plotBottom + 2}, {x, plan.plotBottom + 1 + kTick}, kLineColor);
+        out.line({x, lineBottom + 1}, {x, lineBottom + kTick}, kLineColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
         boundInks.push_back(ink.isEmpty() ? ink
                                           : ink.translated(x + kPixelCentre - ink.center().x(),
@@ -642,6 +648,12 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
         const QString& text = content.boundTexts[static_cast<qsizetype>(i)];
         out.text({text, ink.topLeft() - out.ink(text).topLeft(), ink});
     }
+}
+
+// The bounds' ticks and labels under the axis, and its title.
+void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
+                        GraphWriter& out) {
+    EmitBoundTicksAndLabels(content, plan, plan.plotBottom + 1, out);
     if (plan.horizontalInk.isEmpty())
         return;
     const PictureText fitted =
@@ -709,7 +721,13 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     EmitVerticalAxis(content, plan, out);
     EmitHorizontalAxis(content, plan, out);
     EmitTitleNamesAndLegend(plan, out);
-    if (!content.boxPlots.empty())
+    if (!content.boxPlots.empty()) {
         LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure);
+        // Their own number line, on the histogram's scale, so that a box plot
+        // reads without the graph above it.
+        const double line = std::ceil(plan.boxPlotsTop + plan.boxPlotsHeight + kLayoutGap);
+        out.line({plan.scale.leftX, line}, {plan.scale.rightX, line}, kLineColor);
+        EmitBoundTicksAndLabels(content, plan, line, out);
+    }
     return picture;
 }

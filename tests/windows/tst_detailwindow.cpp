@@ -1,6 +1,7 @@
 #include "analysisstate.h"
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailpicturefaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
@@ -72,6 +74,7 @@ private slots:
     void notesSayWhyTheShownNumbersDiffer();
     void graphDrawsBarsPolygonAndMarkers();
     void choicesRedraw();
+    void boxPlotHasItsOwnNumberLine();
     void copyIsTheLibrarysText();
     void saveEntries_data();
     void saveEntries();
@@ -742,6 +745,40 @@ void DetailWindowTest::choicesRedraw() {
     f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->click();
     QVERIFY(f.tableTexts().contains(u"1.000"_s));
     QVERIFY(!f.tableTexts().contains(u"1.00"_s));
+}
+
+// Under the box plot, a line with the bounds labelled where the histogram's
+// axis labels them: the same scale, read without looking up.
+void DetailWindowTest::boxPlotHasItsOwnNumberLine() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    const DetailPicture& graph = f.graphSurface()->laidOut();
+    double boxBottom = 0;
+    for (const auto& shape : graph.shapes)
+        if (const auto* box = std::get_if<PictureBox>(&shape))
+            boxBottom = std::max(boxBottom, box->box.bottom());
+    const auto line =
+        std::find_if(graph.shapes.begin(), graph.shapes.end(), [&](const auto& shape) {
+            const auto* l = std::get_if<PictureLine>(&shape);
+            return l && l->from.y() == l->to.y() && l->from.y() > boxBottom &&
+                   l->color == kLineColor;
+        });
+    QVERIFY(line != graph.shapes.end());
+    const double lineY = std::get<PictureLine>(*line).from.y();
+    QMap<QString, double> above, below;
+    for (const PictureText& text : graph.texts) {
+        if (!f.detail()->table()->lowerBounds.contains(text.text) && text.text != u"170"_s)
+            continue;
+        (text.ink.top() > lineY ? below : above).insert(text.text, text.ink.center().x());
+    }
+    QVERIFY2(below.size() >= 2, qPrintable(QStringList(below.keys()).join(u' ')));
+    for (auto it = below.cbegin(); it != below.cend(); ++it) {
+        QVERIFY2(above.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(it.value(), above.value(it.key()));
+    }
+    const QString faults = PictureTextFaults(graph);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void DetailWindowTest::copyIsTheLibrarysText() {
