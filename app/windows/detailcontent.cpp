@@ -56,13 +56,20 @@ DetailTableContent TableContent(const DetailedTable& table,
         for (const CountColumn& column : columns)
             content.total.cells.push_back(column.total(group));
     bool addUp = true;
-    for (const GroupColumns& group : table.groups)
+    bool cumulativeAreSums = true;
+    for (const GroupColumns& group : table.groups) {
         addUp = addUp && group.shownRelativeFrequenciesAddUp;
+        cumulativeAreSums = cumulativeAreSums && group.shownCumulativeAreSums;
+    }
     // With the 合計's own decimals: 「1.000」 with three.
     if (!addUp)
         content.notes.append(
             u"四捨五入しているため、相対度数の和が %1 にならないことがあります。"_s.arg(
                 table.groups.front().totalRelativeFrequency));
+    // Pupils add the shown 相対度数 down the column and compare.
+    if (!cumulativeAreSums)
+        content.notes.append(u"累積相対度数は、累積度数を度数の合計でわった値です。"
+                             u"そのため、相対度数をたした値と合わないことがあります。"_s);
     for (const GroupColumns& group : table.groups)
         if (group.belowFirstValue > 0)
             content.notes.append(

@@ -42,6 +42,7 @@ struct Placed {
     QRectF ink;
     int stretch = 100;
     QColor color = kTextColor;
+    double points = kDetailGraphPoints;
 };
 
 class GraphWriter {
@@ -53,7 +54,7 @@ public:
     void text(const Placed& placed) {
         if (placed.text.isEmpty())
             return;
-        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints, placed.stretch,
+        picture_.texts.push_back({placed.text, placed.position, placed.points, placed.stretch,
                                   placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
@@ -368,82 +369,106 @@ bool PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphP
     return true;
 }
 
-// Entries in rows from rowTop across the picture, each a sample and a name:
-// as they come while they fit, otherwise as many a row as the rows allowed
-// need, their names condensed or cut to share it. The entries come with
-// their names and samples; returns the rows' bottom.
-double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop, int mostRows,
+// The rows entries take at one size, each a sample and a name, as they come
+// while they fit across; fits when they fit within height.
+struct EntryRows {
+    double points = kDetailGraphPoints;
+    double pitch = 0;
+    QRectF rowInk;
+    std::vector<QRectF> inks;
+    std::vector<std::size_t> rowStarts;
+    bool fits = false;
+};
+
+constexpr double kEntrySample = kLegendSample + kLegendNameGap;
+// Under the last row, before what follows.
+constexpr double kRowsBelow = 3;
+
+EntryRows RowsAt(const std::vector<GraphPlan::LegendEntry>& entries, double points, double height,
+                 GraphWriter& out, const GraphPlan& plan) {
+    EntryRows rows;
+    rows.points = points;
+    rows.rowInk = out.measure().ink(u"国語Äg（）0"_s, points);
+    rows.pitch = std::ceil(rows.rowInk.height()) + kLayoutGap;
+    const double across = plan.width - 2 * kEdge;
+    double used = 0;
+    rows.fits = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        rows.inks.push_back(out.measure().ink(entries[i].name.text, points));
+        const double width = kEntrySample + std::ceil(rows.inks.back().width());
+        rows.fits = rows.fits && width <= across;
+        if (i == 0 || used + kLegendEntryGap + width > across) {
+            rows.rowStarts.push_back(i);
+            used = width;
+        } else {
+            used += kLegendEntryGap + width;
+        }
+    }
+    rows.fits =
+        rows.fits && static_cast<double>(rows.rowStarts.size()) * rows.pitch + kRowsBelow <= height;
+    return rows;
+}
+
+// Entries in rows from rowTop across the picture, each a sample and a name,
+// in no more than height: as they come at the graph's size while they fit,
+// otherwise at the largest smaller size at which they do, otherwise at the
+// smallest with as many a row as that height allows, each entry's share of
+// its row as its name's share of the row's names, condensed or cut to it.
+// Returns the rows' bottom.
+double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop, double height,
                      bool fromRight, GraphWriter& out, const GraphPlan& plan) {
     if (entries.empty())
         return rowTop;
-    const QRectF rowInk = out.ink(u"国語Äg（）0"_s);
-    const double pitch = std::ceil(rowInk.height()) + kLayoutGap;
+    EntryRows rows = RowsAt(entries, kDetailGraphPoints, height, out, plan);
+    for (double points = kDetailGraphPoints - 0.5; !rows.fits && points >= kSmallestHeadingPoints;
+         points -= 0.5)
+        rows = RowsAt(entries, points, height, out, plan);
     const double across = plan.width - 2 * kEdge;
-    const double sample = kLegendSample + kLegendNameGap;
-    const auto widthOf = [&](const GraphPlan::LegendEntry& entry) {
-        return sample + std::ceil(entry.name.ink.width());
-    };
-    // As they come.
-    int rows = 1;
-    double used = 0;
-    for (const GraphPlan::LegendEntry& entry : entries) {
-        const double width = widthOf(entry);
-        if (used > 0 && used + kLegendEntryGap + width > across) {
-            ++rows;
-            used = 0;
+    std::vector<double> shares(entries.size(), across);
+    if (!rows.fits) {
+        const std::size_t allowed = std::max<std::size_t>(
+            1, static_cast<std::size_t>(std::floor((height - kRowsBelow) / rows.pitch)));
+        const std::size_t perRow = (entries.size() + allowed - 1) / allowed;
+        rows.rowStarts.clear();
+        for (std::size_t first = 0; first < entries.size(); first += perRow) {
+            rows.rowStarts.push_back(first);
+            const std::size_t end = std::min(entries.size(), first + perRow);
+            double natural = 0;
+            for (std::size_t i = first; i < end; ++i)
+                natural += kEntrySample + std::ceil(rows.inks[i].width());
+            const double room = across - static_cast<double>(end - first - 1) * kLegendEntryGap;
+            for (std::size_t i = first; i < end; ++i)
+                shares[i] =
+                    std::floor(room * (kEntrySample + std::ceil(rows.inks[i].width())) / natural);
         }
-        used += (used > 0 ? kLegendEntryGap : 0) + width;
     }
-    std::size_t perRow = entries.size();
-    double slot = across;
-    if (rows > mostRows || used > across) {
-        const int allowed = std::max(1, mostRows);
-        perRow = (entries.size() + allowed - 1) / allowed;
-        slot = std::floor((across - (perRow - 1) * kLegendEntryGap) / perRow);
-    }
-    std::size_t inRow = 0;
-    double x = kEdge;
+    rows.rowStarts.push_back(entries.size());
     double y = rowTop;
-    std::vector<std::size_t> rowStarts{0};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        GraphPlan::LegendEntry& entry = entries[i];
-        const bool cut = slot < across;
-        double width = widthOf(entry);
-        if (cut || width > across) {
+    for (std::size_t r = 0; r + 1 < rows.rowStarts.size(); ++r, y += rows.pitch) {
+        double x = kEdge;
+        for (std::size_t i = rows.rowStarts[r]; i < rows.rowStarts[r + 1]; ++i) {
+            GraphPlan::LegendEntry& entry = entries[i];
             const PictureText fitted =
-                *FitText(out.measure(), entry.name.text, {}, kDetailGraphPoints,
-                         std::min(slot, across) - sample, Overflow::CondenseThenCut);
-            entry.name = {fitted.text, {}, fitted.ink, fitted.stretch, entry.name.color};
-            width = cut ? slot : widthOf(entry);
+                *FitText(out.measure(), entry.name.text, {}, rows.points, shares[i] - kEntrySample,
+                         Overflow::CondenseThenCut);
+            const QPointF at(x + kEntrySample - fitted.ink.left(), y - rows.rowInk.top());
+            entry.name = {fitted.text,      at,         fitted.ink.translated(at), fitted.stretch,
+                          entry.name.color, rows.points};
+            entry.sampleLeft = x;
+            x = std::ceil(entry.name.ink.right()) + kLegendEntryGap;
         }
-        const bool wraps = cut ? inRow == perRow : (x > kEdge && x + width > kEdge + across);
-        if (wraps) {
-            y += pitch;
-            x = kEdge;
-            inRow = 0;
-            rowStarts.push_back(i);
-        }
-        const QPointF at(x + sample - entry.name.ink.left(), y - rowInk.top());
-        entry.name.position = at;
-        entry.name.ink = entry.name.ink.translated(at);
-        entry.sampleLeft = x;
-        x += width + kLegendEntryGap;
-        ++inRow;
-    }
-    // A legend stands at the right, each row ending at the picture's edge.
-    if (fromRight) {
-        rowStarts.push_back(entries.size());
-        for (std::size_t r = 0; r + 1 < rowStarts.size(); ++r) {
-            const GraphPlan::LegendEntry& last = entries[rowStarts[r + 1] - 1];
-            const double shift = std::floor(plan.width - kEdge - last.name.ink.right());
-            for (std::size_t i = rowStarts[r]; i < rowStarts[r + 1]; ++i) {
+        // A legend stands at the right, each row ending at the picture's edge.
+        if (fromRight) {
+            const double shift = std::floor(plan.width - kEdge -
+                                            entries[rows.rowStarts[r + 1] - 1].name.ink.right());
+            for (std::size_t i = rows.rowStarts[r]; i < rows.rowStarts[r + 1]; ++i) {
                 entries[i].sampleLeft += shift;
                 entries[i].name.position.rx() += shift;
                 entries[i].name.ink.translate(shift, 0);
             }
         }
     }
-    return std::ceil(y + rowInk.height()) + 3;
+    return std::ceil(y - rows.pitch + rows.rowInk.height() + kLayoutGap) + kRowsBelow;
 }
 
 // What is drawn of compared groups: the bars, then each group's polygon.
@@ -465,7 +490,10 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
             entry(content.groups[g].name, Sample::Polygon, g);
     if (plan.legend.empty())
         return plan.titleBottom;
-    return PlanEntryRows(plan.legend, plan.titleBottom + kLayoutGap + 2, 2, true, out, plan);
+    // Two rows at most, at the graph's size.
+    const double pitch = std::ceil(out.ink(u"国語Äg（）0"_s).height()) + kLayoutGap;
+    return PlanEntryRows(plan.legend, plan.titleBottom + kLayoutGap + 2, 2 * pitch + kRowsBelow,
+                         true, out, plan);
 }
 
 // The markers' key, under the legend, in no more rows than leave the plot
@@ -494,10 +522,8 @@ double PlanMarkerKey(const DetailGraphContent& content, double top, double plotT
         made.kind = firsts[i]->kind;
         plan.key.push_back(made);
     }
-    const double pitch = std::ceil(out.ink(u"国語Äg（）0"_s).height()) + kLayoutGap;
-    const int mostRows =
-        std::max(1, static_cast<int>(std::floor((plan.plotBottom - plotTop) / 3 / pitch)));
-    return PlanEntryRows(plan.key, top, mostRows, false, out, plan);
+    return PlanEntryRows(plan.key, top, std::floor((plan.plotBottom - plotTop) / 3), false, out,
+                         plan);
 }
 
 GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {

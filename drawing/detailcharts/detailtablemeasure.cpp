@@ -13,16 +13,45 @@ double Width(const QRectF& ink) {
     return ink.isEmpty() ? 0 : ink.right() - std::min(0.0, ink.left());
 }
 
-QStringList ValuePieces(const QString& value) {
+namespace {
+
+QStringList PiecesAfter(const QString& text, QStringView breaks) {
     QStringList pieces;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i)
-        if (value.at(i) == u'、') {
-            pieces.append(value.sliced(start, i + 1 - start));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (breaks.contains(text.at(i))) {
+            pieces.append(text.sliced(start, i + 1 - start));
             start = i + 1;
         }
-    if (start < value.size())
-        pieces.append(value.sliced(start));
+    if (start < text.size())
+        pieces.append(text.sliced(start));
+    return pieces;
+}
+
+} // namespace
+
+QStringList ValuePieces(const QString& value) {
+    return PiecesAfter(value, u"、");
+}
+
+QStringList NotePieces(const QString& note) {
+    // Japanese wraps between any two characters, but not inside a number or
+    // a word, nor before a closing mark or after an opening one.
+    static constexpr QStringView kClosing = u"、。）」";
+    static constexpr QStringView kOpening = u"（「";
+    const auto inWord = [](QChar c) {
+        return c.unicode() < 0x80 && c != u' ';
+    };
+    QStringList pieces;
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        const QChar c = note.at(i);
+        const bool joins = i > 0 && (kOpening.contains(note.at(i - 1)) || kClosing.contains(c) ||
+                                     (inWord(c) && inWord(note.at(i - 1))));
+        if (joins)
+            pieces.last() += c;
+        else
+            pieces.append(QString(c));
+    }
     return pieces;
 }
 
@@ -88,6 +117,11 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     for (const QString& note : content.notes) {
         m.notes.push_back(measure.ink(note, points));
         extend(m.notes.back());
+        std::vector<double> pieces;
+        // By their advances: the pieces' inks leave out the space between.
+        for (const QString& piece : NotePieces(note))
+            pieces.push_back(measure.advance(piece, points));
+        m.notePieces.push_back(pieces);
     }
     m.lineInkTop = top;
     m.lineInkBottom = bottom;

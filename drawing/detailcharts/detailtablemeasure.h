@@ -23,6 +23,8 @@ struct Measured {
     std::vector<QRectF> names, values, notes;
     // Each value's pieces at 「、」, the 「、」 kept with the piece before it.
     std::vector<std::vector<double>> valuePieces;
+    // Each note's pieces, where it may wrap, by their advances.
+    std::vector<std::vector<double>> notePieces;
     // The class rows' inks, and those of the other lines: the 合計 row, the
     // notes and the values.
     double rowInkTop = 0, rowInkBottom = 0;
@@ -34,6 +36,9 @@ double Width(const QRectF& ink);
 
 // A list of values (several 最頻値) breaks after its 「、」.
 QStringList ValuePieces(const QString& value);
+// Where a note may wrap: between any two characters but inside a number or
+// a word, before a closing mark or after an opening one.
+QStringList NotePieces(const QString& note);
 
 // A row's texts: the lower and upper bound, then each cell.
 std::vector<QString> Cells(const DetailTableContent::Row& row);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace detailtable {
@@ -96,7 +97,7 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     plan.valueIndent = std::ceil(2 * v.zeroWidth);
     plan.valueCount = static_cast<int>(v.names.size());
     plan.valueColumns = content.valueColumns;
-    plan.notesHeight = static_cast<double>(v.notes.size()) * plan.linePitch;
+    plan.notePieces = v.notePieces;
     return plan;
 }
 
@@ -170,16 +171,77 @@ double ValuesHeight(const Plan& plan, const ValuesPlacement& values) {
     return tallest;
 }
 
+namespace {
+
+// The notes wrapped into width: per note, how many pieces each line takes;
+// nothing when a piece is wider.
+std::optional<std::vector<std::vector<int>>> NoteLines(const Plan& plan, double width) {
+    std::vector<std::vector<int>> lines;
+    for (const std::vector<double>& pieces : plan.notePieces) {
+        std::vector<int> note;
+        double used = 0;
+        for (const double piece : pieces) {
+            if (piece > width)
+                return std::nullopt;
+            if (note.empty() || used + piece > width) {
+                note.push_back(0);
+                used = 0;
+            }
+            ++note.back();
+            used += piece;
+        }
+        lines.push_back(note);
+    }
+    return lines;
+}
+
+double LinesHeight(const Plan& plan, const std::vector<std::vector<int>>& lines) {
+    std::size_t count = 0;
+    for (const auto& note : lines)
+        count += note.size();
+    return static_cast<double>(count) * plan.linePitch;
+}
+
+} // namespace
+
+NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values) {
+    NotesPlacement notes;
+    if (plan.notePieces.empty())
+        return notes;
+    const double valuesWidth = ValuesWidth(plan, values);
+    // Under the values beside a tall table, where the table leaves room: the
+    // table keeps its classes at the smallest sizes.
+    if (values.beside && valuesWidth > 0) {
+        if (const auto lines = NoteLines(plan, valuesWidth)) {
+            const double height = LinesHeight(plan, *lines);
+            if (ValuesHeight(plan, values) + kBlockGap / 2 + height <= plan.tableHeight)
+                return {true, valuesWidth, *lines, height};
+        }
+    }
+    const double valuesGap = plan.valueCount > 0 ? kBlockGap : 0;
+    notes.width = values.beside ? plan.tableWidth + valuesGap + valuesWidth
+                                : std::max(plan.tableWidth, valuesWidth);
+    // A piece wider than the picture keeps a line of its own, cut there.
+    notes.lines = NoteLines(plan, notes.width).value_or(std::vector<std::vector<int>>());
+    if (notes.lines.empty())
+        for (const std::vector<double>& pieces : plan.notePieces)
+            notes.lines.push_back(std::vector<int>(pieces.size(), 1));
+    notes.height = LinesHeight(plan, notes.lines);
+    return notes;
+}
+
 QSizeF PictureSize(const Plan& plan, const ValuesPlacement& values) {
-    const double notesGap = plan.notesHeight > 0 ? kBlockGap / 2 : 0;
+    const NotesPlacement notes = PlaceNotes(plan, values);
+    const double notesGap = notes.height > 0 && !notes.underValues ? kBlockGap / 2 : 0;
+    const double notesHeight = notes.underValues ? 0 : notes.height;
     const double valuesGap = plan.valueCount > 0 ? kBlockGap : 0;
     const double width = ValuesWidth(plan, values);
     const double height = ValuesHeight(plan, values);
     if (values.beside)
         return {plan.tableWidth + valuesGap + width,
-                std::max(plan.tableHeight, height) + notesGap + plan.notesHeight};
+                std::max(plan.tableHeight, height) + notesGap + notesHeight};
     return {std::max(plan.tableWidth, width),
-            plan.tableHeight + notesGap + plan.notesHeight + valuesGap + height};
+            plan.tableHeight + notesGap + notesHeight + valuesGap + height};
 }
 
 // Every placement, the values beside the table first, each value after its
@@ -245,7 +307,9 @@ Plan Scaled(const Plan& plan, double points, double valuesPoints) {
             width *= valuesScale;
     judged.wholeValueWidth *= valuesScale;
     judged.valueIndent *= valuesScale;
-    judged.notesHeight *= valuesScale;
+    for (auto& pieces : judged.notePieces)
+        for (double& width : pieces)
+            width *= valuesScale;
     judged.linePitch *= valuesScale;
     return judged;
 }

@@ -43,7 +43,8 @@ struct Plan {
     double valueIndent = 0;
     int valueCount = 0;
     int valueColumns = 1;
-    double notesHeight = 0;
+    // Each note's pieces, where it may wrap.
+    std::vector<std::vector<double>> notePieces;
 };
 
 // How a representative value stands to its name: after it on one line,
@@ -73,8 +74,20 @@ bool Stacked(const Plan& plan, ValueForm form, std::size_t i);
 std::vector<int> ValueLines(const Plan& plan, std::size_t i, double width);
 // How many values stand in each column.
 std::size_t PerColumn(const Plan& plan, const ValuesPlacement& values);
-// The tallest column of values.
+// The tallest column of values, and the columns' width.
 double ValuesHeight(const Plan& plan, const ValuesPlacement& values);
+double ValuesWidth(const Plan& plan, const ValuesPlacement& values);
+// Where the notes go: under the values beside the table where they fit
+// there, otherwise under the table (and the values beside it), each note
+// wrapped after its 「、」 and 「。」 into the width they have.
+struct NotesPlacement {
+    bool underValues = false;
+    double width = 0;
+    // Per note, how many pieces each of its lines takes.
+    std::vector<std::vector<int>> lines;
+    double height = 0;
+};
+NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values);
 // The table, its notes and the values together.
 QSizeF PictureSize(const Plan& plan, const ValuesPlacement& values);
 // The first placement that fits the area at this plan's size.

@@ -190,19 +190,34 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
     const double tableBottom = kEdge + plan.tableHeight;
     double valuesLeft = kEdge;
     double valuesTop = 0;
+    const NotesPlacement notes = PlaceNotes(plan, values);
+    double notesLeft = kEdge;
     double notesTop = tableBottom + kBlockGap / 2;
     if (values.beside) {
         valuesLeft = kEdge + plan.tableWidth + kBlockGap;
         valuesTop = kEdge;
         notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
+        if (notes.underValues) {
+            notesLeft = valuesLeft;
+            notesTop = kEdge + ValuesHeight(plan, values) + kBlockGap / 2;
+        }
     }
     TableWriter valuesOut(picture, measure, plan.valuesPoints, bottom);
     const double lineInk = chosenValues.lineInkBottom - chosenValues.lineInkTop;
     const double lead = (plan.linePitch - lineInk) / 2 - chosenValues.lineInkTop;
-    for (std::size_t i = 0; i < chosenValues.notes.size(); ++i)
-        valuesOut.leftWithin(content.notes[i], kEdge, notesTop + lead + i * plan.linePitch, right);
+    double noteY = notesTop + lead;
+    for (std::size_t i = 0; i < notes.lines.size() && qsizetype(i) < content.notes.size(); ++i) {
+        const QStringList pieces = NotePieces(content.notes[qsizetype(i)]);
+        qsizetype next = 0;
+        for (const int count : notes.lines[i]) {
+            valuesOut.leftWithin(pieces.mid(next, count).join(QString()), notesLeft, noteY,
+                                 notes.underValues ? notesLeft + notes.width : right);
+            next += count;
+            noteY += plan.linePitch;
+        }
+    }
     if (!values.beside)
-        valuesTop = notesTop + plan.notesHeight + kBlockGap / 2;
+        valuesTop = notesTop + notes.height + kBlockGap / 2;
     const std::size_t perColumn = PerColumn(plan, values);
     const double entryWidth = EntryWidth(plan, values.form);
     bool valueCut = false;

@@ -648,6 +648,8 @@ QByteArray RepeatedValues(std::initializer_list<int> counts) {
 const QString kNotOne = u"四捨五入しているため、相対度数の和が 1.00 にならないことがあります。"_s;
 const QString kNotOneOfThree =
     u"四捨五入しているため、相対度数の和が 1.000 にならないことがあります。"_s;
+const QString kNotSums = u"累積相対度数は、累積度数を度数の合計でわった値です。"
+                         u"そのため、相対度数をたした値と合わないことがあります。"_s;
 
 } // namespace
 
@@ -657,10 +659,15 @@ void DetailWindowTest::notesSayWhyTheShownNumbersDiffer_data() {
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("quarters: nothing to explain")
         << RepeatedValues({1, 2, 1}) << false << QStringList();
-    QTest::newRow("thirds: the sum is not 1.00")
-        << RepeatedValues({1, 1, 1}) << false << QStringList{kNotOne};
+    QTest::newRow("thirds: neither the sum nor the 累積 rows")
+        << RepeatedValues({1, 1, 1}) << false << QStringList{kNotOne, kNotSums};
     QTest::newRow("thirds to three decimals: the note with the 合計's 1.000")
-        << RepeatedValues({1, 1, 1}) << true << QStringList{kNotOneOfThree};
+        << RepeatedValues({1, 1, 1}) << true << QStringList{kNotOneOfThree, kNotSums};
+    // 0.03 + 0.06 = 0.09 where 3 ÷ 31 shows 0.10; all four add to 1.00.
+    QTest::newRow("31 values: only the 累積 rows")
+        << RepeatedValues({1, 2, 3, 25}) << false << QStringList{kNotSums};
+    QTest::newRow("31 values to three decimals: every row a sum")
+        << RepeatedValues({1, 2, 3, 25}) << true << QStringList();
 }
 
 void DetailWindowTest::notesSayWhyTheShownNumbersDiffer() {
@@ -671,12 +678,12 @@ void DetailWindowTest::notesSayWhyTheShownNumbersDiffer() {
     openLoaded(f, file);
     f.run(u"1"_s, u"1"_s);
     f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->setChecked(threeDecimals);
-    QStringList shown;
-    for (const QString& text : f.tableTexts()) {
-        if (text.endsWith(u"ことがあります。"_s))
-            shown.append(text);
-    }
-    QCOMPARE(shown, notes);
+    // A note may wrap after its 「、」 or 「。」, never be cut.
+    const QString written = f.tableTexts().join(QString());
+    for (const QString& note : {kNotOne, kNotOneOfThree, kNotSums})
+        QVERIFY2(written.contains(note) == notes.contains(note), qPrintable(note));
+    const QString faults = PictureTextFaults(f.tableSurface()->laidOut());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
