@@ -88,7 +88,9 @@ struct Marker {
 struct RepresentativeRow {
     QStringView name;
     // With %1 the count of values it uses, for a group with values outside
-    // the classes.
+    // the classes: the values the data and the table both answer, so that
+    // each of the two answers says what it is worked out from. The others
+    // have no second answer.
     QStringView countedName;
     Needs needs = Needs::Values;
     QString (*text)(const GroupReading& group);
@@ -191,11 +193,11 @@ QList<double> ModeClassMarks(const GroupReading& g) {
 const RepresentativeRow kRows[] = {
     {u"資料の個数",               u"資料の個数",
      Needs::Nothing, Count,                       {}},
-    {u"最大値",                   u"最大値（資料の%1個から）",
+    {u"最大値",                   u"最大値",
      Needs::Values,  Shown<Maximum>,              {}},
-    {u"最小値",                   u"最小値（資料の%1個から）",
+    {u"最小値",                   u"最小値",
      Needs::Values,  Shown<Minimum>,              {}},
-    {u"範囲",                     u"範囲（資料の%1個から）",
+    {u"範囲",                     u"範囲",
      Needs::Values,  Shown<Range>,                {}},
     {u"平均値（資料から）",       u"平均値（資料の%1個から）",
      Needs::Values,  Shown<Mean>,
@@ -213,13 +215,13 @@ const RepresentativeRow kRows[] = {
             ModeClassMarkTexts}},
     {u"最頻値（資料から）",       u"最頻値（資料の%1個から）",
      Needs::Values,  ModesOfValues,               {}},
-    {u"第1四分位数",              u"第1四分位数（資料の%1個から）",
+    {u"第1四分位数",              u"第1四分位数",
      Needs::Values,  Shown<FirstQuartile>,        {}},
-    {u"第2四分位数（中央値）",    u"第2四分位数（中央値、資料の%1個から）",
+    {u"第2四分位数（中央値）",    u"第2四分位数（中央値）",
      Needs::Values,  Shown<Median>,               {}},
-    {u"第3四分位数",              u"第3四分位数（資料の%1個から）",
+    {u"第3四分位数",              u"第3四分位数",
      Needs::Values,  Shown<ThirdQuartile>,        {}},
-    {u"四分位範囲",               u"四分位範囲（資料の%1個から）",
+    {u"四分位範囲",               u"四分位範囲",
      Needs::Values,  Shown<InterquartileRange>,   {}},
 };
 // clang-format on

@@ -82,7 +82,7 @@ DetailTableContent TableContent(const DetailedTable& table,
         if (compared)
             content.values.emplace_back(group.name, QString());
         for (const RepresentativeValue& value : group.representativeValues)
-            content.values.emplace_back(value.name, value.text);
+            content.values.emplace_back(value.shownName, value.text);
     }
     content.valueColumns = compared ? 2 : 1;
     return content;

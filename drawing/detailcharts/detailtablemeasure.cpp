@@ -30,6 +30,13 @@ QStringList PiecesAfter(const QString& text, QStringView breaks) {
 
 } // namespace
 
+std::optional<std::pair<QString, QString>> NameParts(const QString& name) {
+    const qsizetype open = name.lastIndexOf(u'（');
+    if (open <= 0 || !name.endsWith(u'）'))
+        return std::nullopt;
+    return std::pair{name.left(open), name.sliced(open)};
+}
+
 QStringList ValuePieces(const QString& value) {
     return PiecesAfter(value, u"、");
 }
@@ -107,6 +114,11 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     for (const auto& [name, value] : content.values) {
         m.names.push_back(measure.ink(name, points));
         m.values.push_back(measure.ink(value, points));
+        if (const auto parts = NameParts(name))
+            m.brokenNames.push_back(std::ceil(std::max(Width(measure.ink(parts->first, points)),
+                                                       Width(measure.ink(parts->second, points)))));
+        else
+            m.brokenNames.push_back(std::ceil(Width(m.names.back())));
         std::vector<double> pieces;
         for (const QString& piece : ValuePieces(value))
             pieces.push_back(std::ceil(Width(measure.ink(piece, points))));

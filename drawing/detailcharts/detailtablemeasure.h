@@ -2,9 +2,11 @@
 
 #include "detailtablelayout.h"
 
+#include <optional>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class TextInkQuery;
@@ -21,6 +23,9 @@ struct Measured {
     QRectF tilde;
     double zeroWidth = 0;
     std::vector<QRectF> names, values, notes;
+    // Each name's width when it breaks before its last 「（」: the wider part;
+    // its whole width when it cannot.
+    std::vector<double> brokenNames;
     // Each value's pieces at 「、」, the 「、」 kept with the piece before it.
     std::vector<std::vector<double>> valuePieces;
     // Each note's pieces, where it may wrap, by their advances.
@@ -33,6 +38,10 @@ struct Measured {
 };
 
 double Width(const QRectF& ink);
+
+// A name breaks before the 「（」 of a closing parenthesis: 「中央値のある階級」
+// over 「（度数分布表の26個から）」; nothing when it has none.
+std::optional<std::pair<QString, QString>> NameParts(const QString& name);
 
 // A list of values (several 最頻値) breaks after its 「、」.
 QStringList ValuePieces(const QString& value);

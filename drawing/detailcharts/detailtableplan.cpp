@@ -12,10 +12,10 @@ namespace detailtable {
 namespace {
 
 // In the mixed form the values as wide as a short name stay on their name's line.
-double ShortValueWidth(const Plan& plan) {
+double ShortValueWidth(const Plan& plan, double nameWidth) {
     double shortest = 0;
     for (const double width : plan.valueWidths)
-        if (width <= plan.nameWidth / 2)
+        if (width <= nameWidth / 2)
             shortest = std::max(shortest, width);
     return shortest;
 }
@@ -86,6 +86,8 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
 
     for (std::size_t i = 0; i < v.names.size(); ++i) {
         plan.nameWidth = std::max(plan.nameWidth, Width(v.names[i]));
+        plan.nameWidths.push_back(std::ceil(Width(v.names[i])));
+        plan.brokenNameWidth = std::max(plan.brokenNameWidth, v.brokenNames[i]);
         plan.valueWidth = std::max(plan.valueWidth, Width(v.values[i]));
         plan.valueWidths.push_back(std::ceil(Width(v.values[i])));
         if (v.valuePieces[i].size() <= 1)
@@ -101,24 +103,34 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     return plan;
 }
 
-double EntryWidth(const Plan& plan, ValueForm form) {
-    switch (form) {
+double NameWidth(const Plan& plan, const ValuesPlacement& values) {
+    return values.breakNames ? plan.brokenNameWidth : plan.nameWidth;
+}
+
+bool NameBreaks(const Plan& plan, const ValuesPlacement& values, std::size_t i) {
+    return values.breakNames && plan.nameWidths[i] > plan.brokenNameWidth;
+}
+
+double EntryWidth(const Plan& plan, const ValuesPlacement& values) {
+    const double names = NameWidth(plan, values);
+    switch (values.form) {
     case ValueForm::OneLine:
-        return plan.nameWidth + plan.valueIndent + plan.valueWidth;
+        return names + plan.valueIndent + plan.valueWidth;
     case ValueForm::Mixed:
-        return std::max(plan.nameWidth + plan.valueIndent + ShortValueWidth(plan),
+        return std::max(names + plan.valueIndent + ShortValueWidth(plan, names),
                         plan.valueIndent + plan.wholeValueWidth);
     case ValueForm::Stacked:
         break;
     }
-    return std::max(plan.nameWidth, plan.valueIndent + plan.wholeValueWidth);
+    return std::max(names, plan.valueIndent + plan.wholeValueWidth);
 }
 
 // Whether value i goes under its name.
-bool Stacked(const Plan& plan, ValueForm form, std::size_t i) {
-    if (form == ValueForm::Mixed)
-        return plan.nameWidth + plan.valueIndent + plan.valueWidths[i] > EntryWidth(plan, form);
-    return form == ValueForm::Stacked;
+bool Stacked(const Plan& plan, const ValuesPlacement& values, std::size_t i) {
+    if (values.form == ValueForm::Mixed)
+        return NameWidth(plan, values) + plan.valueIndent + plan.valueWidths[i] >
+               EntryWidth(plan, values);
+    return values.form == ValueForm::Stacked;
 }
 
 // Value i under its name, broken after its 「、」 into lines of the width:
@@ -141,10 +153,11 @@ std::vector<int> ValueLines(const Plan& plan, std::size_t i, double width) {
 
 // The lines value i takes with its name.
 int EntryLines(const Plan& plan, const ValuesPlacement& values, std::size_t i) {
-    if (!Stacked(plan, values.form, i))
-        return 1;
-    return 1 + static_cast<int>(
-                   ValueLines(plan, i, EntryWidth(plan, values.form) - plan.valueIndent).size());
+    const int nameLines = NameBreaks(plan, values, i) ? 2 : 1;
+    if (!Stacked(plan, values, i))
+        return nameLines;
+    return nameLines + static_cast<int>(
+                           ValueLines(plan, i, EntryWidth(plan, values) - plan.valueIndent).size());
 }
 
 std::size_t PerColumn(const Plan& plan, const ValuesPlacement& values) {
@@ -154,7 +167,7 @@ std::size_t PerColumn(const Plan& plan, const ValuesPlacement& values) {
 double ValuesWidth(const Plan& plan, const ValuesPlacement& values) {
     if (plan.valueCount == 0)
         return 0;
-    return values.columns * EntryWidth(plan, values.form) + (values.columns - 1) * kBlockGap;
+    return values.columns * EntryWidth(plan, values) + (values.columns - 1) * kBlockGap;
 }
 
 // The tallest column.
@@ -247,9 +260,23 @@ QSizeF PictureSize(const Plan& plan, const ValuesPlacement& values) {
 // Every placement, the values beside the table first, each value after its
 // name before under it.
 constexpr ValuesPlacement kPlacements[] = {
-    {true, ValueForm::OneLine, 1},  {true, ValueForm::Mixed, 1},    {true, ValueForm::Stacked, 1},
-    {false, ValueForm::OneLine, 2}, {false, ValueForm::Mixed, 2},   {false, ValueForm::OneLine, 1},
-    {false, ValueForm::Mixed, 1},   {false, ValueForm::Stacked, 2}, {false, ValueForm::Stacked, 1},
+    {true, ValueForm::OneLine, 1},
+    {true, ValueForm::Mixed, 1},
+    {true, ValueForm::Stacked, 1},
+    {false, ValueForm::OneLine, 2},
+    {false, ValueForm::Mixed, 2},
+    {false, ValueForm::OneLine, 1},
+    {false, ValueForm::Mixed, 1},
+    {false, ValueForm::Stacked, 2},
+    {false, ValueForm::Stacked, 1},
+    // Then the same with long names in two lines, rather than a smaller size.
+    {true, ValueForm::OneLine, 1, true},
+    {true, ValueForm::Mixed, 1, true},
+    {true, ValueForm::Stacked, 1, true},
+    {false, ValueForm::OneLine, 2, true},
+    {false, ValueForm::Mixed, 2, true},
+    {false, ValueForm::Stacked, 2, true},
+    {false, ValueForm::Stacked, 1, true},
 };
 
 bool Within(QSizeF size, QSizeF area) {
@@ -258,8 +285,12 @@ bool Within(QSizeF size, QSizeF area) {
 
 // Values of several groups side by side, one column each.
 constexpr ValuesPlacement kSideBySide[] = {
-    {true, ValueForm::OneLine, 2}, {true, ValueForm::Mixed, 2},   {false, ValueForm::OneLine, 2},
-    {false, ValueForm::Mixed, 2},  {true, ValueForm::Stacked, 2}, {false, ValueForm::Stacked, 2},
+    {true, ValueForm::OneLine, 2},        {true, ValueForm::Mixed, 2},
+    {false, ValueForm::OneLine, 2},       {false, ValueForm::Mixed, 2},
+    {true, ValueForm::Stacked, 2},        {false, ValueForm::Stacked, 2},
+    {true, ValueForm::OneLine, 2, true},  {true, ValueForm::Mixed, 2, true},
+    {false, ValueForm::OneLine, 2, true}, {false, ValueForm::Mixed, 2, true},
+    {true, ValueForm::Stacked, 2, true},  {false, ValueForm::Stacked, 2, true},
 };
 
 std::span<const ValuesPlacement> Placements(const Plan& plan) {
@@ -299,6 +330,9 @@ Plan Scaled(const Plan& plan, double points, double valuesPoints) {
     judged.pitch *= scale;
     judged.totalPitch *= scale;
     judged.nameWidth *= valuesScale;
+    judged.brokenNameWidth *= valuesScale;
+    for (double& width : judged.nameWidths)
+        width *= valuesScale;
     judged.valueWidth *= valuesScale;
     for (double& width : judged.valueWidths)
         width *= valuesScale;

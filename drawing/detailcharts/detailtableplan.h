@@ -35,6 +35,9 @@ struct Plan {
     double tableHeight = 0;
     // The widest name and the widest value, and how many values.
     double nameWidth = 0;
+    // Each name's width, and the widest when long names break in two.
+    std::vector<double> nameWidths;
+    double brokenNameWidth = 0;
     double valueWidth = 0;
     std::vector<double> valueWidths;
     std::vector<std::vector<double>> valuePieces;
@@ -57,6 +60,8 @@ struct ValuesPlacement {
     bool beside = true;
     ValueForm form = ValueForm::OneLine;
     int columns = 1;
+    // Names wider than the others' parts break before their 「（」.
+    bool breakNames = false;
 };
 
 // The table from m, the values and notes from v. Tight: many classes keep
@@ -65,10 +70,14 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
 // The plan judged for other sizes of the table and of the values.
 Plan Scaled(const Plan& plan, double points, double valuesPoints);
 
+// How wide the names' column is.
+double NameWidth(const Plan& plan, const ValuesPlacement& values);
+// Whether name i breaks in two.
+bool NameBreaks(const Plan& plan, const ValuesPlacement& values, std::size_t i);
 // How wide one name with its value is.
-double EntryWidth(const Plan& plan, ValueForm form);
+double EntryWidth(const Plan& plan, const ValuesPlacement& values);
 // Whether value i goes under its name.
-bool Stacked(const Plan& plan, ValueForm form, std::size_t i);
+bool Stacked(const Plan& plan, const ValuesPlacement& values, std::size_t i);
 // Value i under its name, broken after its 「、」 into lines of the width:
 // how many pieces each line takes.
 std::vector<int> ValueLines(const Plan& plan, std::size_t i, double width);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -219,7 +220,8 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
     if (!values.beside)
         valuesTop = notesTop + notes.height + kBlockGap / 2;
     const std::size_t perColumn = PerColumn(plan, values);
-    const double entryWidth = EntryWidth(plan, values.form);
+    const double entryWidth = EntryWidth(plan, values);
+    const double nameWidth = NameWidth(plan, values);
     bool valueCut = false;
     double y = valuesTop + lead;
     for (std::size_t i = 0; i < content.values.size(); ++i) {
@@ -227,12 +229,28 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
             y = valuesTop + lead;
         const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
         const double columnRight = std::min(right, x + entryWidth);
-        valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
-        if (!Stacked(plan, values.form, i)) {
-            valueCut |= !valuesOut.leftWithin(
-                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+        // A long name's parenthesis on the next line, under its start.
+        std::optional<QString> rest;
+        if (NameBreaks(plan, values, i)) {
+            const auto parts = NameParts(content.values[i].first);
+            valueCut |= !valuesOut.leftWithin(parts->first, x, y, x + nameWidth);
+            rest = parts->second;
+        } else {
+            valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        }
+        if (!Stacked(plan, values, i)) {
+            valueCut |= !valuesOut.leftWithin(content.values[i].second,
+                                              x + nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
+            if (rest) {
+                valueCut |= !valuesOut.leftWithin(*rest, x, y, x + nameWidth);
+                y += plan.linePitch;
+            }
             continue;
+        }
+        if (rest) {
+            y += plan.linePitch;
+            valueCut |= !valuesOut.leftWithin(*rest, x, y, x + nameWidth);
         }
         const QStringList pieces = ValuePieces(content.values[i].second);
         qsizetype next = 0;

@@ -229,23 +229,24 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         {"第3四分位数", Written(q.q3, d)},
         {"四分位範囲", Written(q.q3 - q.q1, d)},
     };
-    // With values outside the classes, each name says how many it uses.
+    // With values outside the classes, each value the data and the table both
+    // answer says how many values it uses.
     const std::string all = std::to_string(values.size());
     const std::string inTable = std::to_string(t.total);
     t.shownNames = {"資料の個数",
-                    "最大値（資料の" + all + "個から）",
-                    "最小値（資料の" + all + "個から）",
-                    "範囲（資料の" + all + "個から）",
+                    "最大値",
+                    "最小値",
+                    "範囲",
                     "平均値（資料の" + all + "個から）",
                     "平均値（度数分布表の" + inTable + "個から）",
                     "中央値（資料の" + all + "個から）",
                     "中央値のある階級（度数分布表の" + inTable + "個から）",
                     "最頻値（度数分布表の" + inTable + "個から）",
                     "最頻値（資料の" + all + "個から）",
-                    "第1四分位数（資料の" + all + "個から）",
-                    "第2四分位数（中央値、資料の" + all + "個から）",
-                    "第3四分位数（資料の" + all + "個から）",
-                    "四分位範囲（資料の" + all + "個から）"};
+                    "第1四分位数",
+                    "第2四分位数（中央値）",
+                    "第3四分位数",
+                    "四分位範囲"};
     if (t.total == static_cast<int>(values.size())) {
         for (std::size_t i = 0; i < t.values.size(); ++i)
             t.shownNames[i] = t.values[i].first;

@@ -484,7 +484,7 @@ void CloserLookTest::namesSayHowManyValuesTheyUse_data() {
     QTest::newRow("14 of 40 below 150")
         << u"150"_s
         << QStringList{u"中央値（資料の40個から）"_s, u"中央値のある階級（度数分布表の26個から）"_s,
-                       u"最大値（資料の40個から）"_s}
+                       u"最大値"_s}
         << QStringList{u"平均値（資料の40個から）"_s, u"中央値（資料の40個から）"_s,
                        u"最頻値（度数分布表の26個から）"_s};
     QTest::newRow("every value in the classes")

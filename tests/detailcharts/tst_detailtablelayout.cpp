@@ -45,9 +45,14 @@ bool ShowsAll(const DetailTableContent& content, const DetailPicture& picture) {
     }
     for (const auto& [name, value] : content.values)
         wanted << name << value;
-    for (const QString& text : wanted)
-        if (!text.isEmpty() && !texts.removeOne(text))
+    for (const QString& text : wanted) {
+        if (text.isEmpty() || texts.removeOne(text))
+            continue;
+        // A long name in two lines, broken before its last 「（」.
+        const qsizetype open = text.lastIndexOf(u'（');
+        if (open <= 0 || !texts.removeOne(text.left(open)) || !texts.removeOne(text.sliced(open)))
             return false;
+    }
     double lowestText = 0, lowestRule = 0;
     for (const PictureText& text : picture.texts)
         if (text.text == u"合計"_s)

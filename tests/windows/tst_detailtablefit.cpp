@@ -219,8 +219,13 @@ void DetailTableFitTest::everyClassShownWhole() {
     for (qsizetype i = copy.indexOf(QString()) + 1; i < copy.size(); ++i) {
         const QStringList fields = copy[i].split(u'\t');
         for (const QString& field : fields)
-            for (const QString& piece : field.split(u'、', Qt::SkipEmptyParts))
-                QVERIFY2(texts.join(u'\n').contains(piece), qPrintable(piece));
+            for (const QString& piece : field.split(u'、', Qt::SkipEmptyParts)) {
+                // A long name may stand in two lines, broken before its last 「（」.
+                const qsizetype open = piece.lastIndexOf(u'（');
+                const bool broken = open > 0 && texts.contains(piece.left(open)) &&
+                                    texts.contains(piece.sliced(open));
+                QVERIFY2(broken || texts.join(u'\n').contains(piece), qPrintable(piece));
+            }
     }
 }
 

@@ -75,6 +75,7 @@ private slots:
     void graphDrawsBarsPolygonAndMarkers();
     void choicesRedraw();
     void boxPlotHasItsOwnNumberLine();
+    void namesSayHowManyValuesTheyUse();
     void copyIsTheLibrarysText();
     void saveEntries_data();
     void saveEntries();
@@ -786,6 +787,38 @@ void DetailWindowTest::boxPlotHasItsOwnNumberLine() {
     }
     const QString faults = PictureTextFaults(graph);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+// 40 heights, 14 below 150: 中央値（資料から） 153.35 stands in 150～155 while
+// the median of the 26 counted ones is in 155～160.
+void DetailWindowTest::namesSayHowManyValuesTheyUse() {
+    QByteArray file = "身長(cm) 人数(人)\n";
+    for (int i = 0; i < 14; ++i)
+        file += QByteArray::number(140 + i * 0.5, 'f', 1) + '\n';
+    file += "150.2\n151.0\n151.8\n152.5\n153.0\n153.3\n153.4\n153.8\n154.1\n154.5\n154.9\n"
+            "155.3\n156.0\n156.2\n";
+    for (int i = 0; i < 12; ++i)
+        file += QByteArray::number(157 + i, 'f', 1) + '\n';
+    DetailFixture f;
+    openLoaded(f, file);
+    f.run(u"150"_s, u"5"_s);
+    f.detail()->findChild<QCheckBox*>(u"MedianMarker"_s)->setChecked(true);
+    // Whole, or a long name in two lines before its 「（」.
+    const QString table = f.tableTexts().join(QString());
+    QVERIFY2(table.contains(u"中央値（資料の40個から）153.35"_s), qPrintable(table));
+    QVERIFY(table.contains(u"中央値のある階級155 ～ 160（度数分布表の26個から）"_s) ||
+            table.contains(u"中央値のある階級（度数分布表の26個から）155 ～ 160"_s));
+    QVERIFY(DetailFixture::texts(f.graphSurface()->laidOut())
+                .contains(u"中央値（資料の40個から） 153.35"_s));
+    // The copy's rows keep their names.
+    QVERIFY(f.detail()->tableCopyText().contains(u"\n中央値（資料から）\t153.35\n"_s));
+    const QString faults = PictureTextFaults(f.tableSurface()->laidOut());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+    // Every value in the classes: the names as they were.
+    f.run(u"135"_s, u"5"_s);
+    QVERIFY(f.tableTexts().contains(u"中央値（資料から）"_s));
+    QVERIFY(!f.tableTexts().join(QString()).contains(u"個から"_s));
 }
 
 void DetailWindowTest::copyIsTheLibrarysText() {
