@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -98,11 +99,16 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     const auto measureRow = [&](const DetailTableContent::Row& row) {
         const auto texts = Cells(row);
         std::vector<QRectF> inks(texts.size());
+        std::vector<double> dots(texts.size(), std::numeric_limits<double>::quiet_NaN());
         for (std::size_t c = 0; c < texts.size(); ++c) {
             inks[c] = measure.ink(texts[c], points);
             extend(inks[c]);
+            const qsizetype dot = texts[c].indexOf(u'.');
+            if (dot >= 0)
+                dots[c] = measure.ink(texts[c].left(dot + 1), points).right();
         }
         m.cells.push_back(inks);
+        m.cellPoints.push_back(dots);
     };
     for (const auto& row : content.rows)
         measureRow(row);

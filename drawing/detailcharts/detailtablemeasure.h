@@ -20,6 +20,9 @@ struct Measured {
     std::vector<QRectF> headingTop, headingBottom, groupNames;
     // Per row (the total last): the lower and upper bound, then each cell.
     std::vector<std::vector<QRectF>> cells;
+    // The same, where the ink up to and with each cell's decimal point ends;
+    // NaN for a cell without one.
+    std::vector<std::vector<double>> cellPoints;
     QRectF tilde;
     double zeroWidth = 0;
     std::vector<QRectF> names, values, notes;

@@ -34,20 +34,58 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
         lower = std::max(lower, m.cells[r][0].width());
         upper = std::max(upper, m.cells[r][1].width());
     }
+    // The bounds' decimal points in line, as in the other columns.
+    const auto pointReach = [&](std::size_t cell) -> std::pair<double, double> {
+        double before = 0, after = 0;
+        for (std::size_t r = 0; r + 1 < m.cells.size(); ++r) {
+            const double point = m.cellPoints[r][cell];
+            if (std::isnan(point))
+                return {0, 0};
+            before = std::max(before, point - m.cells[r][cell].left());
+            after = std::max(after, m.cells[r][cell].right() - point);
+        }
+        return {before, after};
+    };
+    const auto [lowerBefore, lowerAfter] = pointReach(0);
+    const auto [upperBefore, upperAfter] = pointReach(1);
+    lower = std::max(lower, lowerBefore + lowerAfter);
+    upper = std::max(upper, upperBefore + upperAfter);
+    plan.lowerPointInset = lowerAfter;
+    plan.upperPointInset = upperAfter > 0 ? kCellPad + upperAfter : 0;
     plan.lowerEnd = kCellPad + lower;
     plan.upperStart = plan.lowerEnd + space + m.tilde.width() + space;
     double boundsWidth = plan.upperStart + upper + kCellPad;
     boundsWidth = std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
     const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());
     plan.columns.assign(columnCount, 0);
+    plan.pointInsets.assign(columnCount, 0);
     for (std::size_t c = 0; c < columnCount; ++c) {
         double widest = 0;
         if (c < m.headingTop.size())
             widest = std::max({widest, m.headingTop[c].width(), m.headingBottom[c].width()});
+        // A column whose every number has a decimal point lines the points
+        // up: the digits are as wide as the face makes each, not alike.
+        bool aligned = c > 0;
+        double beforePoint = 0, afterPoint = 0;
         if (c > 0)
-            for (const auto& row : m.cells)
-                if (c + 1 < row.size())
-                    widest = std::max(widest, row[c + 1].width());
+            for (std::size_t r = 0; r < m.cells.size(); ++r) {
+                if (c + 1 >= m.cells[r].size())
+                    continue;
+                const QRectF& ink = m.cells[r][c + 1];
+                widest = std::max(widest, ink.width());
+                if (ink.isEmpty())
+                    continue;
+                const double point = m.cellPoints[r][c + 1];
+                aligned = aligned && !std::isnan(point);
+                if (!std::isnan(point)) {
+                    beforePoint = std::max(beforePoint, point - ink.left());
+                    afterPoint = std::max(afterPoint, ink.right() - point);
+                }
+            }
+        if (aligned && afterPoint > 0) {
+            widest = std::max(widest, beforePoint + afterPoint);
+            plan.pointInsets[c] = kCellPad + afterPoint;
+        }
         plan.columns[c] = c == 0 ? std::max(boundsWidth, widest + 2 * kCellPad)
                                  : std::ceil(widest + 2 * kCellPad);
     }

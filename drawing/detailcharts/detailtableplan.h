@@ -21,6 +21,13 @@ struct Plan {
     // The values and the notes may be smaller than the table.
     double valuesPoints = 0;
     std::vector<double> columns;
+    // Per column, how far its cells' decimal points stand from its right
+    // rule; 0 where its cells are right-aligned.
+    std::vector<double> pointInsets;
+    // The same for the lower bounds from lowerEnd and the upper ones from
+    // the 階級 column's rule.
+    double lowerPointInset = 0;
+    double upperPointInset = 0;
     // Whether a line of group names stands over the headings.
     bool groupLine = false;
     // Inside the 階級 column: the lower bounds end here, from its left.

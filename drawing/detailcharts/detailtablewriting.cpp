@@ -34,6 +34,8 @@ public:
     void right(const QString& text, const QRectF& ink, double x, double y) {
         place(text, ink, x - (ink.isEmpty() ? 0 : ink.right()), y);
     }
+    // The text's line box from x.
+    void at(const QString& text, const QRectF& ink, double x, double y) { place(text, ink, x, y); }
     void centred(const QString& text, const QRectF& ink, double x, double y) {
         place(text, ink, x - (ink.isEmpty() ? 0 : ink.center().x()), y);
     }
@@ -134,29 +136,42 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
     const double headingRule = headingsTop + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
 
     const auto writeRow = [&](const DetailTableContent::Row& row, const std::vector<QRectF>& ink,
-                              double y, bool total) {
+                              const std::vector<double>& points, double y, bool total) {
         const auto texts = Cells(row);
         if (total) {
             out.centred(texts[0], ink[0], (edges[0] + 1 + edges[1]) / 2, y);
         } else {
-            out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
+            if (plan.lowerPointInset > 0 && !std::isnan(points[0]))
+                out.at(texts[0], ink[0],
+                       edges[0] + 1 + plan.lowerEnd - plan.lowerPointInset - points[0], y);
+            else
+                out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
             const double tildeCentre =
                 (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
             if (!texts[0].isEmpty() || !texts[1].isEmpty())
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
-            out.right(texts[1], ink[1], edges[1] - kCellPad, y);
+            if (plan.upperPointInset > 0 && !std::isnan(points[1]))
+                out.at(texts[1], ink[1], edges[1] - plan.upperPointInset - points[1], y);
+            else
+                out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
-        for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
-            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+        for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c) {
+            const double inset = plan.pointInsets[c - 1];
+            const double point = points[c];
+            if (inset > 0 && !std::isnan(point))
+                out.at(texts[c], ink[c], edges[c] - inset - point, y);
+            else
+                out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+        }
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
-        writeRow(content.rows[r], m.cells[r],
+        writeRow(content.rows[r], m.cells[r], m.cellPoints[r],
                  rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
         rowTop += plan.pitch;
     }
     const double totalRule = rowTop + kRuleGap;
-    writeRow(content.total, m.cells.back(),
+    writeRow(content.total, m.cells.back(), m.cellPoints.back(),
              totalRule + 1 + kRuleGap - m.lineInkTop +
                  (plan.linePitch - (m.lineInkBottom - m.lineInkTop)) / 2,
              true);

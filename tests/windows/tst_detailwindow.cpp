@@ -2,6 +2,8 @@
 #include "closerlook.h"
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
+#include "numberconversions.h"
+#include "textinkquery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,6 +78,8 @@ private slots:
     void choicesRedraw();
     void boxPlotHasItsOwnNumberLine();
     void namesSayHowManyValuesTheyUse();
+    void decimalPointsLineUp_data();
+    void decimalPointsLineUp();
     void copyIsTheLibrarysText();
     void saveEntries_data();
     void saveEntries();
@@ -819,6 +823,81 @@ void DetailWindowTest::namesSayHowManyValuesTheyUse() {
     f.run(u"135"_s, u"5"_s);
     QVERIFY(f.tableTexts().contains(u"中央値（資料から）"_s));
     QVERIFY(!f.tableTexts().join(QString()).contains(u"個から"_s));
+}
+
+namespace {
+
+// n values from one to the other, evenly, written with the decimals given.
+QByteArray Evenly(const QByteArray& header, int n, double from, double to, int decimals) {
+    QByteArray file = header + '\n';
+    for (int i = 0; i < n; ++i)
+        file +=
+            QByteArray::number(from + (to - from) * (i * 7 % n) / (n - 1), 'f', decimals) + '\n';
+    return file;
+}
+
+} // namespace
+
+void DetailWindowTest::decimalPointsLineUp_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<bool>("threeDecimals");
+    QTest::newRow("40 heights") << FortyHeights() << u"135"_s << u"5"_s << false;
+    QTest::newRow("40 heights to three decimals") << FortyHeights() << u"135"_s << u"5"_s << true;
+    QTest::newRow("31 temperatures below zero")
+        << Evenly("気温(℃) 日数(日)", 31, -8.4, 6.3, 1) << u"-10"_s << u"2.5"_s << false;
+    QTest::newRow("199 scores in 40 classes")
+        << Evenly("得点(点) 人数(人)", 199, 0, 39.9, 1) << u"0"_s << u"1"_s << true;
+}
+
+// Each column's decimal points at one x, though the face's digits differ in
+// width (0.171 beside 0.143), and every digit clear of the rules.
+void DetailWindowTest::decimalPointsLineUp() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(bool, threeDecimals);
+    DetailFixture f;
+    openLoaded(f, file);
+    f.run(first, width);
+    f.detail()->findChild<QCheckBox*>(u"ThreeDecimals"_s)->setChecked(threeDecimals);
+    const DetailPicture& table = f.tableSurface()->laidOut();
+    QList<double> rules;
+    double bottom = 0;
+    for (const auto& shape : table.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape)) {
+            if (line->from.x() == line->to.x())
+                rules.append(line->from.x());
+            else
+                bottom = std::max(bottom, line->from.y());
+        }
+    std::sort(rules.begin(), rules.end());
+    QVERIFY(rules.size() > 4);
+    TextInkQuery query;
+    QMap<int, QList<double>> points; // per column
+    for (const PictureText& text : table.texts) {
+        const qsizetype dot = text.text.indexOf(u'.');
+        if (dot < 0 || text.ink.bottom() > bottom || text.ink.left() < rules.front() ||
+            text.ink.right() > rules.back() || !ReadsNumber(text.text))
+            continue;
+        // The 階級 column holds two: the lower bounds, then the upper ones.
+        int column = 2 * int(std::count_if(rules.begin(), rules.end(),
+                                           [&](double x) { return x < text.ink.left(); }));
+        if (column == 2 && text.ink.left() > (rules[0] + rules[1]) / 2)
+            ++column;
+        points[column].append(
+            text.position.x() +
+            query.ink(text.text.left(dot + 1), text.points, text.stretch).right());
+    }
+    QVERIFY(points.size() >= 3);
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        const auto [low, high] = std::minmax_element(it.value().begin(), it.value().end());
+        QVERIFY2(*high - *low <= 1.0,
+                 qPrintable(u"column %1: %2 to %3"_s.arg(it.key()).arg(*low).arg(*high)));
+    }
+    const QString faults = PictureTextFaults(table);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void DetailWindowTest::copyIsTheLibrarysText() {
