@@ -69,7 +69,8 @@ std::vector<QString> Cells(const DetailTableContent::Row& row) {
     return cells;
 }
 
-Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure) {
+Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure,
+                 NotePieceWidths notePieces, const Measured* scaledFrom) {
     Measured m;
     m.points = points;
     double top = 1e9, bottom = -1e9;
@@ -135,11 +136,20 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     for (const QString& note : content.notes) {
         m.notes.push_back(measure.ink(note, points));
         extend(m.notes.back());
-        std::vector<double> pieces;
-        // By their advances: the pieces' inks leave out the space between.
-        for (const QString& piece : NotePieces(note))
-            pieces.push_back(measure.advance(piece, points));
-        m.notePieces.push_back(pieces);
+    }
+    if (notePieces == NotePieceWidths::Scaled && scaledFrom) {
+        m.notePieces = scaledFrom->notePieces;
+        for (auto& pieces : m.notePieces)
+            for (double& width : pieces)
+                width *= points / scaledFrom->points;
+    } else if (notePieces == NotePieceWidths::Measured) {
+        for (const QString& note : content.notes) {
+            std::vector<double> pieces;
+            // By their advances: the pieces' inks leave out the space between.
+            for (const QString& piece : NotePieces(note))
+                pieces.push_back(measure.advance(piece, points));
+            m.notePieces.push_back(pieces);
+        }
     }
     m.lineInkTop = top;
     m.lineInkBottom = bottom;

@@ -55,6 +55,12 @@ QStringList NotePieces(const QString& note);
 // A row's texts: the lower and upper bound, then each cell.
 std::vector<QString> Cells(const DetailTableContent::Row& row);
 
-Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure);
+// The notes' pieces are many and only decide where a note wraps: measured,
+// scaled from another size's, or left out for writing, which wraps as the
+// plan says.
+enum class NotePieceWidths { Measured, Scaled, None };
+Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure,
+                 NotePieceWidths notePieces = NotePieceWidths::Measured,
+                 const Measured* scaledFrom = nullptr);
 
 } // namespace detailtable

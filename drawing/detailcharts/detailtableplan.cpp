@@ -163,12 +163,21 @@ double EntryWidth(const Plan& plan, const ValuesPlacement& values) {
     return std::max(names, plan.valueIndent + plan.wholeValueWidth);
 }
 
+namespace {
+
+// With the entry's width worked out once: each costs a pass over the values.
+bool StackedWithin(const Plan& plan, const ValuesPlacement& values, std::size_t i,
+                   double entryWidth) {
+    if (values.form == ValueForm::Mixed)
+        return NameWidth(plan, values) + plan.valueIndent + plan.valueWidths[i] > entryWidth;
+    return values.form == ValueForm::Stacked;
+}
+
+} // namespace
+
 // Whether value i goes under its name.
 bool Stacked(const Plan& plan, const ValuesPlacement& values, std::size_t i) {
-    if (values.form == ValueForm::Mixed)
-        return NameWidth(plan, values) + plan.valueIndent + plan.valueWidths[i] >
-               EntryWidth(plan, values);
-    return values.form == ValueForm::Stacked;
+    return StackedWithin(plan, values, i, EntryWidth(plan, values));
 }
 
 // Value i under its name, broken after its 「、」 into lines of the width:
@@ -190,12 +199,11 @@ std::vector<int> ValueLines(const Plan& plan, std::size_t i, double width) {
 }
 
 // The lines value i takes with its name.
-int EntryLines(const Plan& plan, const ValuesPlacement& values, std::size_t i) {
+int EntryLines(const Plan& plan, const ValuesPlacement& values, std::size_t i, double entryWidth) {
     const int nameLines = NameBreaks(plan, values, i) ? 2 : 1;
-    if (!Stacked(plan, values, i))
+    if (!StackedWithin(plan, values, i, entryWidth))
         return nameLines;
-    return nameLines + static_cast<int>(
-                           ValueLines(plan, i, EntryWidth(plan, values) - plan.valueIndent).size());
+    return nameLines + static_cast<int>(ValueLines(plan, i, entryWidth - plan.valueIndent).size());
 }
 
 std::size_t PerColumn(const Plan& plan, const ValuesPlacement& values) {
@@ -211,12 +219,13 @@ double ValuesWidth(const Plan& plan, const ValuesPlacement& values) {
 // The tallest column.
 double ValuesHeight(const Plan& plan, const ValuesPlacement& values) {
     const std::size_t perColumn = PerColumn(plan, values);
+    const double entryWidth = EntryWidth(plan, values);
     double tallest = 0;
     double column = 0;
     for (std::size_t i = 0; i < plan.valueWidths.size(); ++i) {
         if (i % perColumn == 0)
             column = 0;
-        column += EntryLines(plan, values, i) * plan.linePitch;
+        column += EntryLines(plan, values, i, entryWidth) * plan.linePitch;
         tallest = std::max(tallest, column);
     }
     return tallest;
@@ -224,70 +233,83 @@ double ValuesHeight(const Plan& plan, const ValuesPlacement& values) {
 
 namespace {
 
-// The notes wrapped into width: per note, how many pieces each line takes;
-// nothing when a piece is wider.
-std::optional<std::vector<std::vector<int>>> NoteLines(const Plan& plan, double width) {
-    std::vector<std::vector<int>> lines;
+// The notes wrapped into width: how many lines they take, and into lines
+// per note how many pieces each line takes; nothing when a piece is wider.
+std::optional<int> NoteLines(const Plan& plan, double width,
+                             std::vector<std::vector<int>>* lines = nullptr) {
+    int count = 0;
     for (const std::vector<double>& pieces : plan.notePieces) {
-        std::vector<int> note;
+        if (lines)
+            lines->emplace_back();
         double used = 0;
+        bool started = false;
         for (const double piece : pieces) {
             if (piece > width)
                 return std::nullopt;
-            if (note.empty() || used + piece > width) {
-                note.push_back(0);
+            if (!started || used + piece > width) {
+                ++count;
                 used = 0;
+                started = true;
+                if (lines)
+                    lines->back().push_back(0);
             }
-            ++note.back();
+            if (lines)
+                ++lines->back().back();
             used += piece;
         }
-        lines.push_back(note);
     }
-    return lines;
-}
-
-double LinesHeight(const Plan& plan, const std::vector<std::vector<int>>& lines) {
-    std::size_t count = 0;
-    for (const auto& note : lines)
-        count += note.size();
-    return static_cast<double>(count) * plan.linePitch;
+    return count;
 }
 
 } // namespace
 
 NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values) {
+    return PlaceNotes(plan, values, ValuesHeight(plan, values), true);
+}
+
+NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values, double valuesHeight,
+                          bool withLines) {
     NotesPlacement notes;
     if (plan.notePieces.empty())
         return notes;
+    std::vector<std::vector<int>>* lines = withLines ? &notes.lines : nullptr;
     const double valuesWidth = ValuesWidth(plan, values);
     // Under the values beside a tall table, where the table leaves room: the
     // table keeps its classes at the smallest sizes.
     if (values.beside && valuesWidth > 0) {
-        if (const auto lines = NoteLines(plan, valuesWidth)) {
-            const double height = LinesHeight(plan, *lines);
-            if (ValuesHeight(plan, values) + kBlockGap / 2 + height <= plan.tableHeight)
-                return {true, valuesWidth, *lines, height};
+        if (const auto count = NoteLines(plan, valuesWidth)) {
+            const double height = *count * plan.linePitch;
+            if (valuesHeight + kBlockGap / 2 + height <= plan.tableHeight) {
+                if (lines)
+                    NoteLines(plan, valuesWidth, lines);
+                return {true, valuesWidth, std::move(notes.lines), height};
+            }
         }
     }
     const double valuesGap = plan.valueCount > 0 ? kBlockGap : 0;
     notes.width = values.beside ? plan.tableWidth + valuesGap + valuesWidth
                                 : std::max(plan.tableWidth, valuesWidth);
+    int count = NoteLines(plan, notes.width, lines).value_or(0);
     // A piece wider than the picture keeps a line of its own, cut there.
-    notes.lines = NoteLines(plan, notes.width).value_or(std::vector<std::vector<int>>());
-    if (notes.lines.empty())
-        for (const std::vector<double>& pieces : plan.notePieces)
-            notes.lines.push_back(std::vector<int>(pieces.size(), 1));
-    notes.height = LinesHeight(plan, notes.lines);
+    if (count == 0) {
+        notes.lines.clear();
+        for (const std::vector<double>& pieces : plan.notePieces) {
+            count += static_cast<int>(pieces.size());
+            if (lines)
+                notes.lines.push_back(std::vector<int>(pieces.size(), 1));
+        }
+    }
+    notes.height = count * plan.linePitch;
     return notes;
 }
 
 QSizeF PictureSize(const Plan& plan, const ValuesPlacement& values) {
-    const NotesPlacement notes = PlaceNotes(plan, values);
+    const double height = ValuesHeight(plan, values);
+    const NotesPlacement notes = PlaceNotes(plan, values, height, false);
     const double notesGap = notes.height > 0 && !notes.underValues ? kBlockGap / 2 : 0;
     const double notesHeight = notes.underValues ? 0 : notes.height;
     const double valuesGap = plan.valueCount > 0 ? kBlockGap : 0;
     const double width = ValuesWidth(plan, values);
-    const double height = ValuesHeight(plan, values);
     if (values.beside)
         return {plan.tableWidth + valuesGap + width,
                 std::max(plan.tableHeight, height) + notesGap + notesHeight};

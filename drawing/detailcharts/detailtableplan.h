@@ -104,6 +104,9 @@ struct NotesPlacement {
     double height = 0;
 };
 NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values);
+// Without its lines, for its height alone.
+NotesPlacement PlaceNotes(const Plan& plan, const ValuesPlacement& values, double valuesHeight,
+                          bool withLines);
 // The table, its notes and the values together.
 QSizeF PictureSize(const Plan& plan, const ValuesPlacement& values);
 // The first placement that fits the area at this plan's size.
@@ -123,13 +126,19 @@ inline constexpr double kValuesSmaller = 2;
 template <typename Accept>
 void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept accept) {
     std::map<double, Measured> measured;
+    // Where a note wraps is judged from the largest size's pieces.
+    const Measured& largest =
+        measured.emplace(kDetailTablePoints, Measure(content, kDetailTablePoints, measure))
+            .first->second;
     const auto at = [&](double points) -> const Measured& {
         auto found = measured.find(points);
         if (found == measured.end())
-            found = measured.emplace(points, Measure(content, points, measure)).first;
+            found = measured
+                        .emplace(points, Measure(content, points, measure, NotePieceWidths::Scaled,
+                                                 &largest))
+                        .first;
         return found->second;
     };
-    const Measured& largest = at(kDetailTablePoints);
     const Plan judgedFrom = PlanAt(largest, largest, content, true);
     // The last size of each run is measured even when judged too large.
     const auto fitsAt = [&](double points, double values, bool last) {

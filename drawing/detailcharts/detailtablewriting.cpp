@@ -194,8 +194,9 @@ DetailPicture MessagePicture(const QString& message, QSizeF size, TextInkQuery& 
 std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, const Plan& plan,
                                             const ValuesPlacement& values, QSizeF size,
                                             double bottom, TextInkQuery& measure) {
-    const Measured chosen = Measure(content, plan.points, measure);
-    const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
+    const Measured chosen = Measure(content, plan.points, measure, NotePieceWidths::None);
+    const Measured chosenValues =
+        Measure(content, plan.valuesPoints, measure, NotePieceWidths::None);
 
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     TableWriter out(picture, measure, plan.points, bottom);
