@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -32,6 +33,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(AnalysisState)
+Q_DECLARE_METATYPE(PictureFileType)
 
 namespace {
 
@@ -87,7 +89,7 @@ QList<std::pair<int, int>> ExtentsOf(const QImage& image, QColor colour, bool ac
     return runs;
 }
 
-enum class Output { SavedPicture, PrintedFile };
+enum class Output { SavedPicture, SavedSvg, PrintedFile };
 
 const QString kTitleLine = u"身長　資料の個数 40　最初の値 135　階級の幅 5　2026年12月22日"_s;
 
@@ -174,6 +176,8 @@ private slots:
     void aLinkToAFileIsWrittenThrough_data();
     void aLinkToAFileIsWrittenThrough();
     void savingOverAFileReplacesItWhole();
+    void namedPictureIsSavedAsItsNameSays_data();
+    void namedPictureIsSavedAsItsNameSays();
     void bothPicturesStandAsInTheWindow();
     void printingPutsBothPicturesOnALandscapePage();
     void cancelledPrintPrintsNothing();
@@ -316,6 +320,8 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
 
     QCOMPARE(platform_->savePathChooser.proposed,
              QStringList{QDir(folder_->path()).filePath(name)});
+    // The main window's pictures are saved as PNG only.
+    QCOMPARE(platform_->savePathChooser.offeredTypes, QList{PictureFileType::Png});
     QVERIFY(platform_->messageBox.messages.isEmpty());
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
@@ -426,6 +432,10 @@ void PictureExportTest::writeTo(Output output, const QString& path) {
     if (output == Output::SavedPicture) {
         platform_->savePathChooser.answer = path;
         save(Picture::Table);
+    } else if (output == Output::SavedSvg) {
+        platform_->savePathChooser.answer = path;
+        platform_->savePathChooser.answerType = PictureFileType::Svg;
+        SaveNamedPicture(*table_, u"くわしい度数分布表.png", platform_->services);
     } else {
         platform_->printerChooser.pdfPath = path;
         PrintBothPictures(pictures(), kTitleLine, platform_->services);
@@ -437,7 +447,8 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells_data() {
     QTest::addColumn<QString>("target");
 
     for (const auto& [output, name] :
-         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::PrintedFile, "print"}}) {
+         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::SavedSvg, "save as SVG"},
+          std::pair{Output::PrintedFile, "print"}}) {
         const auto row = [&](const char* target) {
             QTest::addRow("%s: %s", name, target) << output << QString::fromLatin1(target);
         };
@@ -482,8 +493,8 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells() {
         writeTo(output, chosen);
     }
 
-    const QString text = output == Output::SavedPicture ? u"図を保存できませんでした。"_s
-                                                        : u"印刷できませんでした。"_s;
+    const QString text = output == Output::PrintedFile ? u"印刷できませんでした。"_s
+                                                       : u"図を保存できませんでした。"_s;
     const QList<RecordingMessageBox::Message> expected{{text, u"お知らせ"_s}};
     QCOMPARE(platform_->messageBox.messages, expected);
     // Nothing replaced, no partial file and no temporary file beside it.
@@ -550,6 +561,73 @@ void PictureExportTest::savingOverAFileReplacesItWhole() {
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(1503, 1863));
     QVERIFY(QFileInfo(path).size() < 10'000'000);
+}
+
+void PictureExportTest::namedPictureIsSavedAsItsNameSays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PictureFileType>("chosen");
+    QTest::addColumn<QByteArray>("format");
+
+    const PictureFileType png = PictureFileType::Png;
+    const PictureFileType svg = PictureFileType::Svg;
+    QTest::newRow("PNG as chosen") << u"表.png"_s << png << QByteArray("png");
+    QTest::newRow("SVG as chosen") << u"表.svg"_s << svg << QByteArray("svg");
+    QTest::newRow(".svg typed, PNG chosen") << u"表.svg"_s << png << QByteArray("svg");
+    QTest::newRow(".SVG typed, PNG chosen") << u"表.SVG"_s << png << QByteArray("svg");
+    QTest::newRow(".png typed, SVG chosen") << u"表.png"_s << svg << QByteArray("png");
+    QTest::newRow("another ending, SVG chosen") << u"表.v2"_s << svg << QByteArray("svg");
+    QTest::newRow("another ending, PNG chosen") << u"表.v2"_s << png << QByteArray("png");
+}
+
+// The SVG read back holds every text of the picture as <text>, in the order
+// drawn, and nothing drawn as a path in its place.
+void PictureExportTest::namedPictureIsSavedAsItsNameSays() {
+    QFETCH(QString, name);
+    QFETCH(PictureFileType, chosen);
+    QFETCH(QByteArray, format);
+
+    const QString path = QDir(folder_->path()).filePath(name);
+    platform_->savePathChooser.answer = path;
+    platform_->savePathChooser.answerType = chosen;
+    SaveNamedPicture(*table_, u"くわしい度数分布表.png", platform_->services);
+
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QCOMPARE(platform_->savePathChooser.offeredTypes,
+             (QList{PictureFileType::Png, PictureFileType::Svg}));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{name});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (format == "png") {
+        QCOMPARE(QImage::fromData(bytes, "png").convertToFormat(QImage::Format_RGB32),
+                 SavedPicture(*table_));
+        return;
+    }
+    QStringList drawn;
+    for (const SurfaceLog::Operation& operation : table_->log().operations())
+        if (const auto* text = std::get_if<SurfaceLog::DrawText>(&operation))
+            drawn.append(text->text);
+    QStringList read;
+    QString title;
+    QXmlStreamReader reader(bytes);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name(), u"svg"_s);
+    QCOMPARE(reader.attributes().value(u"viewBox"_s), u"0 0 325 621"_s);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"text"_s)
+            read.append(reader.readElementText());
+        else if (reader.isStartElement() && reader.name() == u"title"_s)
+            title = reader.readElementText();
+        else if (reader.isStartElement() && reader.name() == u"path"_s)
+            QFAIL("a path in the SVG");
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(drawn.size() > 20);
+    // The writer gives each run of one script a <text> of its own
+    // (「年」「ごとの１２」…), so the words are compared as one sequence.
+    QCOMPARE(read.join(QString()), drawn.join(QString()));
+    QCOMPARE(title, u"くわしい度数分布表"_s);
 }
 
 void PictureExportTest::bothPicturesStandAsInTheWindow() {
