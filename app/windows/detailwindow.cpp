@@ -64,8 +64,22 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     resize(kDefaultSize);
     buildControls();
 
+    // For the projector: F11 fills the screen and gives the window back, and
+    // Escape at full screen gives it back rather than closing it.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &DetailWindow::toggleFullScreen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
+}
+
+void DetailWindow::toggleFullScreen() {
+    // Keeps a maximised window maximised when it leaves full screen.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 DetailWindow::~DetailWindow() = default;

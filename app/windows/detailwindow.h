@@ -63,6 +63,8 @@ public:
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    // F11: to full screen and back.
+    void toggleFullScreen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
