@@ -48,6 +48,15 @@ void DrawSurface(QPainter& painter, const SurfaceImage& picture, QPoint place) {
     painter.restore();
 }
 
+// Paper takes no flood of the screen's background: toner goes only where
+// the drawing has ink, in its own colours.
+void DrawSurfaceOnPaper(QPainter& painter, const SurfaceImage& picture, QPoint place) {
+    painter.save();
+    painter.translate(place);
+    picture.renderOnPaper(painter, Qt::white);
+    painter.restore();
+}
+
 // Writes the file whole or not at all: beside its target under a temporary
 // name, renamed over it only when every byte is written. A link is written
 // through, as QSaveFile follows it, so the link stays and its file is replaced.
@@ -115,8 +124,8 @@ void DrawPage(QPainter& painter, const WindowPictures& pictures, const QString& 
     painter.scale(scale, scale);
     DrawTitleLine(painter, titleLine, QRectF(0, 0, both.width(), kTitleBand));
     painter.translate(QPointF(0, kTitleBand) - both.topLeft());
-    DrawSurface(painter, pictures.table, pictures.tablePlace);
-    DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
+    DrawSurfaceOnPaper(painter, pictures.table, pictures.tablePlace);
+    DrawSurfaceOnPaper(painter, pictures.histogram, pictures.histogramPlace);
 }
 
 // The print dialog's file: a PDF with the printer's page and resolution, as

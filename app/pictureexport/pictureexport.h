@@ -62,7 +62,8 @@ void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
 
 // The title line above both pictures on one page, A4 landscape with 10 mm
 // margins unless the pupil changes it in the print dialog, scaled to fit and
-// centred. A PDF file is written whole or not at all, as a saved picture is;
+// centred, on white: the pictures' lines, bars, texts and colours as on the
+// screen, their background not. A PDF file is written whole or not at all, as a saved picture is;
 // any failure the printer or the file reports tells the pupil.
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
                        const PlatformServices& services);

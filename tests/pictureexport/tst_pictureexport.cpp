@@ -69,20 +69,25 @@ bool Near(QColor a, QColor b, int tolerance = 8) {
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// The runs of columns (or rows) that hold the colour somewhere: the extents
-// of the pictures across (or down) the page, as starts and lengths.
-QList<std::pair<int, int>> ExtentsOf(const QImage& image, QColor colour, bool across) {
-    const int length = across ? image.width() : image.height();
-    const int breadth = across ? image.height() : image.width();
+// The runs of columns (or rows) of the part of a printed page that hold ink,
+// anything not near the paper's white, as starts and lengths; runs closer
+// than a few pixels are one, as the columns between a scale's digits and
+// its axis belong to one picture.
+QList<std::pair<int, int>> InkRuns(const QImage& page, bool across, const QRect& part) {
+    constexpr int kJoined = 4;
+    const int from = across ? part.left() : part.top();
+    const int to = across ? part.right() : part.bottom();
     QList<std::pair<int, int>> runs;
-    for (int i = 0; i < length; ++i) {
-        bool found = false;
-        for (int j = 0; j < breadth && !found; ++j)
-            found = Near(across ? image.pixelColor(i, j) : image.pixelColor(j, i), colour);
-        if (!found)
+    for (int i = from; i <= to; ++i) {
+        bool ink = false;
+        const int breadthFrom = across ? part.top() : part.left();
+        const int breadthTo = across ? part.bottom() : part.right();
+        for (int j = breadthFrom; j <= breadthTo && !ink; ++j)
+            ink = !Near(across ? page.pixelColor(i, j) : page.pixelColor(j, i), Qt::white, 24);
+        if (!ink)
             continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
-            ++runs.last().second;
+        if (!runs.isEmpty() && i - (runs.last().first + runs.last().second) < kJoined)
+            runs.last().second = i - runs.last().first + 1;
         else
             runs.append({i, 1});
     }
@@ -676,31 +681,54 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     // A4 across: 297 × 210 mm at 50 dpi.
     QVERIFY2(std::abs(page.width() - 585) <= 2 && std::abs(page.height() - 413) <= 2,
              qPrintable(u"%1 × %2"_s.arg(page.width()).arg(page.height())));
-    // Two yellow pictures side by side, as wide as the table and the
-    // histogram are to each other, the pair centred across the page; with the
-    // title line above them (28 of the window's 653 pixels down the page) as
-    // high as the page between its margins of 10 mm (about 20 pixels).
-    const QList<std::pair<int, int>> across = ExtentsOf(page, kYellow, true);
+    // On white: nothing of the screen's yellow is left anywhere on the page.
+    int yellow = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            yellow += Near(page.pixelColor(x, y), kYellow, 24) ? 1 : 0;
+    QCOMPARE(yellow, 0);
+
+    // Two pictures side by side, their ink as far apart and as wide as in the
+    // window at one scale; the pair of drawing areas centred across the page,
+    // under the title line's band (28 of the window's pixels) and as high as
+    // the page between its margins of 10 mm (about 20 pixels).
+    const QList<int> tableMargins = InkMargins(table_->image());
+    const QList<int> histogramMargins = InkMargins(histogram_->image());
+    const int picturesFrom = 20 + 20;
+    const QList<std::pair<int, int>> across =
+        InkRuns(page, true, QRect(0, picturesFrom, page.width(), page.height() - picturesFrom));
     QCOMPARE(across.size(), 2);
-    const auto [tableStart, tableWidth] = across[0];
-    const auto [histogramStart, histogramWidth] = across[1];
-    QVERIFY2(std::abs(double(histogramWidth) / tableWidth - 501.0 / 325) < 0.05,
-             qPrintable(u"%1 and %2"_s.arg(tableWidth).arg(histogramWidth)));
-    const int left = tableStart;
-    const int right = page.width() - (histogramStart + histogramWidth);
-    QVERIFY2(std::abs(left - right) <= 2, qPrintable(u"%1 and %2"_s.arg(left).arg(right)));
-    const QList<std::pair<int, int>> down = ExtentsOf(page, kYellow, false);
-    QCOMPARE(down.size(), 1);
-    const int pageHigh = page.height() - 2 * 20;
-    const int titleBand = qRound(pageHigh * 28.0 / 653);
-    QVERIFY2(std::abs(down[0].first - 20 - titleBand) <= 2 &&
-                 std::abs(page.height() - 20 - down[0].first - down[0].second) <= 2,
-             qPrintable(u"%1 + %2"_s.arg(down[0].first).arg(down[0].second)));
+    const auto [tableStart, tableInk] = across[0];
+    const auto [histogramStart, histogramInk] = across[1];
+    const double scale =
+        double(tableInk) / (kTable.areaSize.width() - tableMargins[0] - tableMargins[2]);
+    const auto near = [](double found, double wanted) {
+        return std::abs(found - wanted) <= 2;
+    };
+    QVERIFY2(near(histogramInk, scale * (kHistogram.areaSize.width() - histogramMargins[0] -
+                                         histogramMargins[2])),
+             qPrintable(u"%1 and %2"_s.arg(tableInk).arg(histogramInk)));
+    const int windowGap = (kHistogramPlace.x() + histogramMargins[0]) -
+                          (kTablePlace.x() + kTable.areaSize.width() - tableMargins[2]);
+    QVERIFY2(near(histogramStart - tableStart - tableInk, scale * windowGap),
+             qPrintable(QString::number(histogramStart - tableStart - tableInk)));
+    const double left = tableStart - scale * tableMargins[0];
+    const double right = histogramStart + histogramInk + scale * histogramMargins[2];
+    QVERIFY2(near(left, page.width() - right), qPrintable(u"%1 and %2"_s.arg(left).arg(right)));
+    const QList<std::pair<int, int>> down =
+        InkRuns(page, false, QRect(tableStart, 0, qRound(right - left), page.height()));
+    QVERIFY(down.size() >= 2);
+    const double top = down.last().first - scale * std::min(tableMargins[1], histogramMargins[1]);
+    const double bottom = down.last().first + down.last().second +
+                          scale * std::min(tableMargins[3], histogramMargins[3]);
+    QVERIFY2(near(top, 20 + scale * 28) && near(bottom, page.height() - 20),
+             qPrintable(u"%1 to %2"_s.arg(top).arg(bottom)));
+    const int pictureTop = down.last().first;
 
     // The title line stands in its band, from the table's left edge, in ink.
     int titleInk = 0;
     int titleLeft = page.width();
-    for (int y = 20; y < down[0].first; ++y) {
+    for (int y = 20; y < pictureTop; ++y) {
         for (int x = 0; x < page.width(); ++x) {
             if (page.pixelColor(x, y).lightness() < 128) {
                 ++titleInk;
@@ -709,8 +737,7 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
         }
     }
     QVERIFY2(titleInk > 100, qPrintable(QString::number(titleInk)));
-    QVERIFY2(std::abs(titleLeft - tableStart) <= 3,
-             qPrintable(u"%1 and %2"_s.arg(titleLeft).arg(tableStart)));
+    QVERIFY2(std::abs(titleLeft - left) <= 3, qPrintable(u"%1 and %2"_s.arg(titleLeft).arg(left)));
     // And as text, which a reader of the PDF finds.
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     QVERIFY2(!pdftotext.isEmpty(), "poppler-utils is not installed");
