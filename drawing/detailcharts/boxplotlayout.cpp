@@ -37,6 +37,25 @@ PictureBox Pixels(double left, double top, double right, double bottom, QColor c
     return {QRectF(left, top, right - left, bottom - top), color};
 }
 
+// Slanted lines a few columns apart across the box's inside, rising to the
+// right, each cut at the inside's edges; the box's edges are drawn over them.
+void HatchBox(double left, double top, double right, double bottom, QColor color,
+              DetailPicture& picture) {
+    constexpr double kApart = 5;
+    if (right < left || bottom < top)
+        return;
+    // Line k covers the pixels with x + y = start + k × kApart.
+    for (double sum = left + top + kApart - 1; sum <= right + bottom; sum += kApart) {
+        const double fromX = std::max(left, sum - bottom);
+        const double toX = std::min(right, sum - top);
+        // A corner's lone pixel would read as a dot, not as a line.
+        if (fromX >= toX)
+            continue;
+        picture.shapes.push_back(
+            PictureLine{QPointF(fromX, sum - fromX), QPointF(toX, sum - toX), color});
+    }
+}
+
 } // namespace
 
 double HorizontalScale::xOf(double value) const {
@@ -98,6 +117,9 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
         // The whisker runs under the box, so a box of no width leaves it whole.
         picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
         picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
+        if (ink.hatched)
+            HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness, ink.line,
+                     picture);
         picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
         picture.shapes.push_back(Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
         picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
