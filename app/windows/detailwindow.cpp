@@ -14,6 +14,7 @@
 #include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
+#include "tablehtml.h"
 
 #include <functional>
 #include <limits>
@@ -128,8 +129,10 @@ void DetailWindow::buildControls() {
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
 
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
+    addPictureMenu(
+        tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+        &DetailWindow::saveTablePicture,
+        {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
     updateCompareControls();
@@ -261,12 +264,15 @@ void DetailWindow::connectControls() {
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    AddPictureMenu(this, surface, name,
-                   {{u"図をコピー"_s, std::bind_front(copy, this)},
-                    {u"図を保存…"_s, std::bind_front(save, this)},
-                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
-                   std::bind_front(copy, this));
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)(),
+                                  const QList<PictureMenuEntry>& last) {
+    AddPictureMenu(
+        this, surface, name,
+        QList<PictureMenuEntry>{{u"図をコピー"_s, std::bind_front(copy, this)},
+                                {u"図を保存…"_s, std::bind_front(save, this)},
+                                {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}} +
+            last,
+        std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -550,6 +556,12 @@ QString DetailWindow::printedPageLine() const {
     for (const ValueGroup& group : groups_)
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
+}
+
+void DetailWindow::copyTableForDocuments() {
+    if (!table_)
+        return;
+    CopyTableForDocuments(TableHtml(TableCopyCells(*table_), labels_), tableCopyText());
 }
 
 void DetailWindow::copyTablePicture() {

@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "detailcontent.h"
 #include "headerlabels.h"
+#include "picturemenu.h"
 #include "platformservices.h"
 #include "textmeasure.h"
 
@@ -60,6 +61,9 @@ public:
     QString printedPageLine() const;
 
     void copyTablePicture();
+    // 「表をコピー（文書用）」: the table as HTML beside its tab-separated text,
+    // to paste into a word processor or a slide as a table.
+    void copyTableForDocuments();
     void copyGraphPicture();
     void saveTablePicture();
     void saveGraphPicture();
@@ -80,8 +84,9 @@ private:
     void addNameFields(QBoxLayout* column);
     void addDrawings(QBoxLayout* column);
     void connectControls();
+    // The entries every picture has, then the picture's own.
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                        void (DetailWindow::*save)());
+                        void (DetailWindow::*save)(), const QList<PictureMenuEntry>& last = {});
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);

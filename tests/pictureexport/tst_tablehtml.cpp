@@ -1,6 +1,7 @@
 #include "closerlook.h"
 #include "countingstate.h"
 #include "headerlabels.h"
+#include "htmltables.h"
 #include "tablehtml.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -23,34 +23,6 @@ ValueGroup Group(const QStringList& values, const QString& name) {
     const auto state = std::make_unique<AnalysisState>();
     LoadValues(*state, values);
     return ValueGroup(*state, name);
-}
-
-// Every table of the HTML, cell by cell; a cell spanning columns gives its
-// text once and empty cells after it, as the tab-separated copy writes a name
-// over its columns.
-QList<QList<QStringList>> TablesOf(const QString& html, QString* error) {
-    QList<QList<QStringList>> tables;
-    QXmlStreamReader reader(html);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == u"table"_s) {
-            tables.append(QList<QStringList>());
-        } else if (reader.name() == u"tr"_s && !tables.isEmpty()) {
-            tables.last().append(QStringList());
-        } else if ((reader.name() == u"td"_s || reader.name() == u"th"_s) && !tables.isEmpty() &&
-                   !tables.last().isEmpty()) {
-            const int span = std::max(1, reader.attributes().value(u"colspan"_s).toInt());
-            QStringList& row = tables.last().last();
-            row.append(reader.readElementText());
-            for (int c = 1; c < span; ++c)
-                row.append(QString());
-        }
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return tables;
 }
 
 // The tables' rows and columns as a rich-text reader finds them.
@@ -118,7 +90,7 @@ void TableHtmlTest::pastedTableHoldsTheCopysCells() {
 
     const QString html = TableHtml(copied, labels);
     QString error;
-    const QList<QList<QStringList>> tables = TablesOf(html, &error);
+    const QList<QList<QStringList>> tables = HtmlTables(html, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     QCOMPARE(tables.size(), 2);

@@ -87,6 +87,9 @@ void SurfaceSvgTest::textsStayWords_data() {
     QTest::newRow("marks of markup in a typed name") << u"<1組> & \"2組\""_s << 100;
     QTest::newRow("a character outside the BMP") << u"𠮷田"_s << 100;
     QTest::newRow("condensed") << u"1901年～1950年"_s << 70;
+    // Wider than the picture as the face has it, inside it condensed.
+    QTest::newRow("condensed to fit where it would not")
+        << u"四捨五入しているため、相対度数の和が１にならない"_s << 60;
 }
 
 // Every text a <text> with its own words, so that a slide program shows it
@@ -108,11 +111,16 @@ void SurfaceSvgTest::textsStayWords() {
     QString error;
     const QList<ReadText> texts = TextsOf(Svg(picture), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(texts.size(), 2);
+    // The writer gives each run of one script a <text> of its own.
+    QVERIFY(texts.size() >= 2);
     QCOMPARE(texts[0].words, u"度数"_s);
     QCOMPARE(texts[0].scale, 1.0);
-    QCOMPARE(texts[1].words, text);
-    QCOMPARE(texts[1].scale, stretch / 100.0);
+    QString words;
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        words += texts[i].words;
+        QCOMPARE(texts[i].scale, stretch / 100.0);
+    }
+    QCOMPARE(words, text);
 }
 
 void SurfaceSvgTest::pageIsTheDrawingArea() {
