@@ -5,7 +5,7 @@
 #include "headerlabels.h"
 #include "picturemenu.h"
 #include "platformservices.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <array>
 #include <functional>
@@ -131,7 +131,7 @@ private:
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
     DetailGraphContent graphContent_;
-    TextMeasure measure_;
+    TextInkQuery measure_;
     bool settingFields_ = false;
 
     StepField* firstValue_ = nullptr;

@@ -4,13 +4,11 @@
 #include "detailpicturefaults.h"
 #include "groupink.h"
 #include "surfaceimage.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <QList>
-#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 #include <vector>
@@ -68,7 +66,7 @@ ReadPlot ReadBack(const DetailPicture& picture, const GroupInk& ink) {
         const auto* box = std::get_if<PictureBox>(&shape);
         if (!box)
             continue;
-        const QRectF pixels = PictureBoxInk(*box);
+        const QRectF pixels = BoxPixels(*box);
         if (box->color == ink.fill) {
             plot.box = pixels;
         } else if (box->color == ink.line) {
@@ -95,7 +93,7 @@ const PictureText* TextNamed(const DetailPicture& picture, const QString& text) 
     return nullptr;
 }
 
-DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextMeasure& measure,
+DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextInkQuery& measure,
                    const HorizontalScale& scale = kScale, QSizeF size = {1000, 700},
                    double top = kTop) {
     DetailPicture picture{size, QColor(0xFF, 0xFF, 0x80), {}, {}, {}};
@@ -143,7 +141,7 @@ private slots:
     void staysLegibleForGeneratedGroups();
 
 private:
-    TextMeasure measure_;
+    TextInkQuery measure_;
 };
 
 void BoxPlotLayoutTest::drawsTheFiveNumbersWhereTheAxisHasThem_data() {
@@ -210,7 +208,7 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     // Both inside the height the layout asks for.
     const double bottom = kTop + BoxPlotsHeight(2, measure_);
     for (const auto& shape : two.shapes)
-        QVERIFY(PictureShapeInk(shape).top() >= kTop && PictureShapeInk(shape).bottom() <= bottom);
+        QVERIFY(ShapePixels(shape).top() >= kTop && ShapePixels(shape).bottom() <= bottom);
     QVERIFY(kFirstGroupInk.line != kSecondGroupInk.line);
     QVERIFY(kFirstGroupInk.dashOn == 0 && kSecondGroupInk.dashOn > 0);
 
@@ -363,7 +361,7 @@ void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
         const QString faults = PictureTextFaults(picture);
         QVERIFY2(faults.isEmpty(), qPrintable(where + u": "_s + faults));
         for (const auto& shape : picture.shapes) {
-            const QRectF ink = PictureShapeInk(shape);
+            const QRectF ink = ShapePixels(shape);
             QVERIFY2(ink.top() >= top && ink.bottom() <= size.height() - 6 &&
                          ink.left() >= scale.leftX && ink.right() <= scale.rightX + 2,
                      qPrintable(where + u": a shape outside its band"_s));
