@@ -268,7 +268,7 @@ void BoxPlotLayoutTest::secondBoxDiffersInGrey() {
         if (!line || line->color != kSecondGroupInk.line)
             continue;
         QVERIFY(line->from.x() != line->to.x() && line->from.y() != line->to.y());
-        QVERIFY(box.adjusted(2, 2, -2, -2).contains(PictureLineInk(*line)));
+        QVERIFY(box.adjusted(2, 2, -2, -2).contains(LinePixels(*line)));
     }
 }
 
