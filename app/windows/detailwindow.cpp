@@ -499,6 +499,9 @@ void DetailWindow::updateDrawings() {
 }
 
 void DetailWindow::layOutSurfaces() {
+    // Projected at full screen, the drawings' texts grow with the window.
+    tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
+    graphContent_.textScale = tableContent_.textScale;
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),

@@ -25,9 +25,9 @@ constexpr double kRowGap = 8;
 // y - 1 and y.
 constexpr double kThickness = 2;
 
-double RowHeight(TextInkQuery& measure) {
+double RowHeight(TextInkQuery& measure, double points) {
     // The tallest ink a name's line can have.
-    const QRectF tallest = measure.ink(u"国語Äg（）"_s, kDetailGraphPoints);
+    const QRectF tallest = measure.ink(u"国語Äg（）"_s, points);
     return std::max(kBoxHeight + 2 * kMedianReach, std::ceil(tallest.height()) + 1);
 }
 
@@ -71,22 +71,23 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
     return range;
 }
 
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure) {
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure,
+                          double points) {
     double widest = 0;
     for (const BoxPlotGroup& group : groups)
-        widest = std::max(widest, measure.ink(group.name, kDetailGraphPoints).right());
+        widest = std::max(widest, measure.ink(group.name, points).right());
     return std::ceil(kEdge + widest + kNameGap);
 }
 
-double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure) {
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure, double points) {
     if (groupCount == 0)
         return 0;
-    return static_cast<double>(groupCount) * (RowHeight(measure) + kRowGap);
+    return static_cast<double>(groupCount) * (RowHeight(measure, points) + kRowGap);
 }
 
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure) {
-    const double rowHeight = RowHeight(measure);
+                    DetailPicture& picture, TextInkQuery& measure, double points) {
+    const double rowHeight = RowHeight(measure, points);
     double leftmost = scale.rightX;
     for (const BoxPlotGroup& group : groups)
         leftmost = std::min(leftmost, scale.xOf(group.minimum));
@@ -124,14 +125,14 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
 
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
-        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth,
-                                            Overflow::CondenseThenCut);
+        const PictureText fitted =
+            *FitText(measure, group.name, {}, points, nameWidth, Overflow::CondenseThenCut);
         if (fitted.ink.isEmpty())
             continue;
         // Centred on the whisker by its ink.
         const QPointF at(kEdge - std::min(0.0, fitted.ink.left()),
                          std::round(middle - fitted.ink.center().y()));
-        picture.texts.push_back({fitted.text, at, kDetailGraphPoints, fitted.stretch, kNameColor,
-                                 fitted.ink.translated(at)});
+        picture.texts.push_back(
+            {fitted.text, at, points, fitted.stretch, kNameColor, fitted.ink.translated(at)});
     }
 }
