@@ -75,17 +75,20 @@ QStringList ValueTexts(const ValueSummary& values, int shownDecimals, const Coun
 
         // The values in the classes lie from the first bound up to the last,
         // and so does their median; a median on a bound is in the class that
-        // starts there.
+        // starts there, or on the last bound in the closed class it ends.
         const auto firstCounted =
             std::lower_bound(sorted.begin(), sorted.end(), classes.bounds.front());
         const auto lastCounted =
-            std::lower_bound(firstCounted, sorted.end(), classes.bounds.back());
+            classes.lastClassClosed
+                ? std::upper_bound(firstCounted, sorted.end(), classes.bounds.back())
+                : std::lower_bound(firstCounted, sorted.end(), classes.bounds.back());
         const Exact countedMedian =
             MedianOf(sorted.subspan(firstCounted - sorted.begin(), lastCounted - firstCounted));
         const auto above =
             std::upper_bound(classes.bounds.begin(), classes.bounds.end(), countedMedian);
-        const int k = static_cast<int>(above - classes.bounds.begin()) - 1;
-        medianClass = (*classes.lowerBoundTexts)[k] + u" ～ "_s + (*classes.upperBoundTexts)[k];
+        const int k =
+            std::min(static_cast<int>(above - classes.bounds.begin()) - 1, classCount - 1);
+        medianClass = (*classes.classLabels)[k].whole();
 
         const int largest =
             *std::max_element(classes.frequencies.begin(), classes.frequencies.end());

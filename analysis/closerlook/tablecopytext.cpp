@@ -14,16 +14,20 @@ void AppendLine(QString& text, const QStringList& cells) {
 QString TableCopyText(const DetailedTable& table) {
     QString text;
     const bool oneGroup = table.groups.size() == 1;
+    const bool inWords = table.classWriting == ClassWriting::Words;
+    // 以上, 未満 or 階級, then 階級値.
+    const QStringList classHeading = inWords ? QStringList{u"階級"_s, u"階級値"_s}
+                                             : QStringList{u"以上"_s, u"未満"_s, u"階級値"_s};
 
     if (!oneGroup) {
         // Each name over the first of its group's three columns.
-        QStringList names{QString(), QString(), QString()};
+        QStringList names(classHeading.size());
         for (const GroupColumns& group : table.groups)
             names << group.name << QString() << QString();
         AppendLine(text, names);
     }
 
-    QStringList heading{u"以上"_s, u"未満"_s, u"階級値"_s};
+    QStringList heading = classHeading;
     for (qsizetype g = 0; g < table.groups.size(); ++g) {
         if (oneGroup)
             heading << u"度数"_s << u"相対度数"_s << u"累積度数"_s << u"累積相対度数"_s;
@@ -33,7 +37,9 @@ QString TableCopyText(const DetailedTable& table) {
     AppendLine(text, heading);
 
     for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
-        QStringList cells{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
+        QStringList cells =
+            inWords ? QStringList{table.classLabels[k].whole(), table.classMarks[k]}
+                    : QStringList{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
         for (const GroupColumns& group : table.groups) {
             cells << QString::number(group.frequencies[k]) << group.relativeFrequencies[k];
             if (oneGroup)
@@ -43,7 +49,8 @@ QString TableCopyText(const DetailedTable& table) {
         AppendLine(text, cells);
     }
 
-    QStringList totals{u"合計"_s, QString(), QString()};
+    QStringList totals(classHeading.size());
+    totals.front() = u"合計"_s;
     for (const GroupColumns& group : table.groups) {
         totals << QString::number(group.total) << group.totalRelativeFrequency;
         if (oneGroup)
@@ -51,6 +58,8 @@ QString TableCopyText(const DetailedTable& table) {
         totals << QString();
     }
     AppendLine(text, totals);
+    if (const QString note = LastClassNote(table); !note.isEmpty())
+        AppendLine(text, {note});
 
     text += u'\n';
     if (table.groups.isEmpty())
