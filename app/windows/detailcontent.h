@@ -20,9 +20,8 @@ struct DetailChoices {
     bool relativeAxis = false;
     bool polygon = true;
     bool histogram = true;
-    bool mean = false;
-    bool median = false;
-    bool mode = false;
+    // The values marked in the graph, in the order of ValueMarkerChoices.
+    QList<MarkedValue> markers;
 };
 
 inline constexpr QStringView kNothingLoaded = u"資料を読み込みましょう。";

@@ -10,15 +10,16 @@
 #include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
+#include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
 
+#include <functional>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,6 +75,31 @@ void DetailWindow::buildControls() {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(6);
 
+    addFieldRow(column);
+    addChoiceRow(column);
+    addFieldLines(column);
+    addNameFields(column);
+    addDrawings(column);
+    connectControls();
+
+    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
+                                threeDecimals_, relativeAxis_, histogram_, polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    firstValue_->setFocus();
+
+    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+                   &DetailWindow::saveTablePicture);
+    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
+                   &DetailWindow::saveGraphPicture);
+    updateCompareControls();
+    updateDrawings();
+}
+
+void DetailWindow::addFieldRow(QBoxLayout* column) {
     auto* fields = new QHBoxLayout;
     const auto addField = [&](const QString& name, const QString& caption) {
         auto* label = new QLabel(caption, this);
@@ -103,18 +129,22 @@ void DetailWindow::buildControls() {
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
     column->addLayout(fields);
+}
 
+void DetailWindow::addChoiceRow(QBoxLayout* column) {
     auto* choices = new QHBoxLayout;
     threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
     relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
     histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
     polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
-    mean_ = AddChoice(this, choices, u"MeanMarker"_s, u"平均値"_s, false);
-    median_ = AddChoice(this, choices, u"MedianMarker"_s, u"中央値"_s, false);
-    mode_ = AddChoice(this, choices, u"ModeMarker"_s, u"最頻値"_s, false);
+    for (const ValueMarkerChoice& marker : ValueMarkerChoices())
+        markerChoices_.push_back(
+            {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
+}
 
+void DetailWindow::addFieldLines(QBoxLayout* column) {
     line_ = new QLabel(this);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
@@ -138,7 +168,9 @@ void DetailWindow::buildControls() {
     }
     lines->addStretch(1);
     column->addWidget(compareLines_);
+}
 
+void DetailWindow::addNameFields(QBoxLayout* column) {
     names_ = new QWidget(this);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* field = new QLineEdit(names_);
@@ -152,12 +184,14 @@ void DetailWindow::buildControls() {
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             typedNames_[i] = text;
             nameGroups();
-            render();
+            updateDrawings();
         });
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
+}
 
+void DetailWindow::addDrawings(QBoxLayout* column) {
     drawings_ = new QWidget(this);
     auto* row = new QHBoxLayout(drawings_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -170,47 +204,30 @@ void DetailWindow::buildControls() {
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
+}
 
+void DetailWindow::connectControls() {
     connect(firstValue_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &StepField::stepUp, this, [this] { stepWidth(Step::Up); });
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box :
-         {threeDecimals_, relativeAxis_, histogram_, polygon_, mean_, median_, mode_})
+    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+        connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
-
-    QWidget* const order[] = {firstValue_,    classWidth_,   compare_,     stopComparing_,
-                              threeDecimals_, relativeAxis_, histogram_,   polygon_,
-                              mean_,          median_,       mode_,        nameFields_[0],
-                              nameFields_[1], tableSurface_, graphSurface_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    firstValue_->setFocus();
-
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
-    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
-                   &DetailWindow::saveGraphPicture);
-    updateCompareControls();
-    render();
 }
 
-QMenu* DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                    void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    menu->setFont(ProgramBaseFont());
-    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
-    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &DetailWindow::printPictures);
-    connect(surface, &DetailSurface::contextMenuRequested, menu,
-            [menu](const QPoint& place) { menu->popup(place); });
-    connect(surface, &DetailSurface::copyRequested, this, copy);
-    return menu;
+void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
+    AddPictureMenu(this, surface, name,
+                   {{u"図をコピー"_s, std::bind_front(copy, this)},
+                    {u"図を保存…"_s, std::bind_front(save, this)},
+                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
+                   std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -225,7 +242,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
         nameGroups();
         updateCompareControls();
         setFields({});
-        render();
+        updateDrawings();
         return;
     }
     // The compared file as it is now; one that can no longer be used is
@@ -292,8 +309,10 @@ void DetailWindow::stopComparing() {
     totalsDiffered_ = false;
     nameGroups();
     updateCompareControls();
-    fieldsChanged();
-    render();
+    // Drawn once: with the fields' classes, or the last good ones while the
+    // fields cannot be used, now without the second group.
+    readFields();
+    updateDrawings();
 }
 
 QStringList DetailWindow::groupNames() const {
@@ -349,12 +368,16 @@ void DetailWindow::stepFirstValue(Step step) {
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
+    if (readFields())
+        updateDrawings();
+}
+
+bool DetailWindow::readFields() {
     if (!loaded_ || groups_.empty() || groups_.front().isEmpty()) {
         firstValue_->setProblem({});
         classWidth_->setProblem({});
         line_->clear();
-        render();
-        return;
+        return true;
     }
     const FieldReading reading =
         ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
@@ -363,27 +386,29 @@ void DetailWindow::fieldsChanged() {
     firstValue_->setProblem(firstRefused ? reading.line : QString());
     classWidth_->setProblem(widthRefused ? reading.line : QString());
     line_->setText(reading.line);
-    if (reading.classes) {
+    if (reading.classes)
         classes_ = reading.classes;
-        render();
-    }
+    return reading.classes.has_value();
 }
 
 void DetailWindow::choicesChanged() {
-    render();
+    updateDrawings();
 }
 
 DetailChoices DetailWindow::choices() const {
-    return {threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
-            relativeAxis_->isChecked(),
-            polygon_->isChecked(),
-            histogram_->isChecked(),
-            mean_->isChecked(),
-            median_->isChecked(),
-            mode_->isChecked()};
+    DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
+                                                     : RelativeDecimals::Two,
+                         relativeAxis_->isChecked(),
+                         polygon_->isChecked(),
+                         histogram_->isChecked(),
+                         {}};
+    for (const auto& [value, box] : markerChoices_)
+        if (box->isChecked())
+            chosen.markers.append(value);
+    return chosen;
 }
 
-void DetailWindow::render() {
+void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
     if (!loaded_) {
@@ -424,9 +449,9 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
-    tableSurface_->setLayout(
+    tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
-    graphSurface_->setLayout(
+    graphSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailGraph(graphContent_, size, measure_); });
     if (tableSurface_->width() != outer) {
         tableSurface_->setFixedWidth(outer);
@@ -440,7 +465,7 @@ void DetailWindow::layOutSurfaces() {
 }
 
 void DetailWindow::placeNameFields() {
-    const std::vector<QRectF>& columns = tableSurface_->layout().groupColumns;
+    const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         const bool shown = i < columns.size();
         nameFields_[i]->setVisible(shown);

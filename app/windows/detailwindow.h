@@ -11,14 +11,15 @@
 #include <optional>
 #include <QDate>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 struct AnalysisState;
 class DetailSurface;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class StepField;
 
@@ -68,16 +69,28 @@ protected:
 
 private:
     void buildControls();
-    QMenu* addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                          void (DetailWindow::*save)());
+    // The rows of buildControls, top to bottom.
+    void addFieldRow(QBoxLayout* column);
+    void addChoiceRow(QBoxLayout* column);
+    // Under the fields: why they cannot be used, and while comparing what differs.
+    void addFieldLines(QBoxLayout* column);
+    void addNameFields(QBoxLayout* column);
+    void addDrawings(QBoxLayout* column);
+    void connectControls();
+    void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
+                        void (DetailWindow::*save)());
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
     // Reads the fields and draws what they give; an unusable field keeps the
     // last good drawing and says why under the fields.
     void fieldsChanged();
+    // The fields' classes, kept while they can be used, and why not under the
+    // fields; whether there is anything new to draw.
+    bool readFields();
     void choicesChanged();
-    void render();
+    // The table, the representative values and the graph anew.
+    void updateDrawings();
     void layOutSurfaces();
     // The groups' names, as the teacher typed them or their files give them.
     void nameGroups();
@@ -124,9 +137,8 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
-    QCheckBox* mean_ = nullptr;
-    QCheckBox* median_ = nullptr;
-    QCheckBox* mode_ = nullptr;
+    // One per value the graph can mark, in the order of ValueMarkerChoices.
+    std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
     QWidget* drawings_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -52,6 +53,11 @@ private:
     void MakeHistogram();
     void ShowHints();
     void QuitApplication();
+
+    // The controls, placed by hand where the program has always had them.
+    void addLabels();
+    // Each button connected to its action, by its name.
+    QHash<QString, QPushButton*> addButtons();
 
     // The context menu's entries.
     void copyTablePicture();

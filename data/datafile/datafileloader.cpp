@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QStringView>
+#include <span>
 
 namespace {
 
@@ -256,15 +257,13 @@ TextEncoding LineEncoding(const LineStore& store, int index) {
     return TextEncoding::Cp932;
 }
 
-// The header never takes part, and with no value line there is no maximum to
-// inherit from an earlier file's lines. A value too large to count (1e400
-// reads as infinity) is left out, or no class width could be wide enough.
-double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
-                    int lineCount) {
+// With no value line there is no maximum to inherit from an earlier file's
+// lines. A value too large to count (1e400 reads as infinity) is left out, or
+// no class width could be wide enough.
+double LargestValue(std::span<const double> values) {
     double largest = 0;
     bool any = false;
-    for (int i = 1; i < lineCount; ++i) {
-        const double value = TextToNumber(lines[i]);
+    for (const double value : values) {
         if (std::isfinite(value) && (!any || largest < value))
             largest = value;
         any = any || std::isfinite(value);
@@ -272,9 +271,28 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
     return largest;
 }
 
+// How the value lines of one load read: the numbers the record keeps, and
+// which lines held no number at all (they count as 0).
+struct ReadValues {
+    std::array<double, AnalysisState::kDataLineSlots> values{};
+    std::array<bool, AnalysisState::kDataLineSlots> notNumbers{};
+};
+
+// The one place a stored line is read as a number.
+ReadValues ReadValueLines(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
+                          int lineCount) {
+    ReadValues read;
+    for (int i = 1; i < lineCount; ++i) {
+        read.values[i] = TextToNumber(lines[i]);
+        read.notNumbers[i] = !ReadsNumber(lines[i]);
+    }
+    return read;
+}
+
 // What the pupil should hear of the lines that will not count as written.
 QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
-                   const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
+                   const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount,
+                   const ReadValues& read) {
     QStringList sentences;
     if (outcome == ReadOutcome::OnlyTheStart)
         sentences.append(DataFileMessages::TooLong(fileName));
@@ -288,9 +306,9 @@ QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore
     QList<DataFileMessages::FileLine> tooLarge;
     for (int i = 1; i < lineCount; ++i) {
         QList<DataFileMessages::FileLine>* list = nullptr;
-        if (!ReadsNumber(lines[i]))
+        if (read.notNumbers[i])
             list = &notNumbers;
-        else if (!std::isfinite(TextToNumber(lines[i])))
+        else if (!std::isfinite(read.values[i]))
             list = &tooLarge;
         if (list && list->size() <= DataFileMessages::kNamedLines)
             list->append({store.lineNumber(i), lines[i]});
@@ -334,13 +352,19 @@ FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisStat
         lines[store.count()] = QString();
 
     const int lineCount = store.count();
-    state.MaxValue = LargestValue(lines, lineCount);
+    const ReadValues read = ReadValueLines(lines, lineCount);
+    // Beside each line written, its number; the others keep theirs with
+    // their text, and the emptied entry reads as 0 like its empty text.
+    std::copy_n(read.values.begin() + 1, std::max(lineCount - 1, 0), state.DataValues.begin() + 1);
+    if (store.emptyLineAtCount() && lineCount >= 1)
+        state.DataValues[lineCount] = 0;
     state.DataLines = std::move(lines);
     state.LineCount = lineCount;
+    state.MaxValue = LargestValue(LoadedValues(state));
     if (lineCount >= 1)
         state.DataLoaded = 1;
     return {FileRead::Outcome::Read,
-            LoadNotice(fileName, outcome, store, state.DataLines, lineCount)};
+            LoadNotice(fileName, outcome, store, state.DataLines, lineCount, read)};
 }
 
 } // namespace

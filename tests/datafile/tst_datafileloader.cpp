@@ -11,10 +11,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <QDir>
 #include <QTest>
+#include <span>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -118,6 +121,8 @@ private slots:
     void buildsThePath();
     void loads_data();
     void loads();
+    void keepsEachValueBesideItsLine_data();
+    void keepsEachValueBesideItsLine();
     void loadsTheExampleFile();
     void loadsAChosenFile_data();
     void loadsAChosenFile();
@@ -487,6 +492,45 @@ void DataFileLoaderTest::loads() {
             QCOMPARE(whileShown->MaxValue, state.MaxValue);
         }
     }
+}
+
+void DataFileLoaderTest::keepsEachValueBesideItsLine_data() {
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("bytes");
+    // Entries 1 .. 5 of DataValues after the second load.
+    QTest::addColumn<QList<double>>("values");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("numbers, full-width, text, too large")
+        << QByteArray() << "H\n1.5\n\xEF\xBC\x92\nabc\n1e400\n6\n"_ba
+        << QList<double>{1.5, 2, 0, inf, 6};
+    QTest::newRow("a shorter file keeps the earlier numbers beyond its lines")
+        << "H\n9\n8\n7\n6\n5\n"_ba
+        << "H\n1\n"_ba << QList<double>{1, 8, 7, 6, 5};
+    QTest::newRow("the emptied entry after the last line reads as its empty text")
+        << "H\n9\n8\n7\n6\n5\n"_ba
+        << "H\n1\n\n\n"_ba << QList<double>{1, 0, 7, 6, 5};
+}
+
+void DataFileLoaderTest::keepsEachValueBesideItsLine() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<double>, values);
+
+    const TempProgramFolder folder;
+    LocalFileSystem disk;
+    FakePlatform platform(folder.path(), disk);
+    AnalysisState state;
+    if (!earlier.isNull()) {
+        QVERIFY(folder.writeDataFile(earlier));
+        LoadDataFile(state, platform.services);
+    }
+    QVERIFY(folder.writeDataFile(bytes));
+    LoadDataFile(state, platform.services);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QCOMPARE(state.DataValues[i + 1], values[i]);
+    const std::span<const double> loaded = LoadedValues(state);
+    QCOMPARE(std::ssize(loaded), state.LineCount - 1);
 }
 
 void DataFileLoaderTest::loadsTheExampleFile() {

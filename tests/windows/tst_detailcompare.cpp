@@ -127,14 +127,14 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     // Different sizes: compared through 相対度数, and the line says why.
     QVERIFY(choice(f, u"RelativeAxis"_s)->isChecked());
     QCOMPARE(label(f, u"RelativeLine"_s), u"資料の個数がちがうので、相対度数で比べます。"_s);
-    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->laidOut());
     QCOMPARE(graph.value(graph.indexOf(u"相対度数"_s)), u"相対度数"_s);
     // The legend and the box plots name both groups.
     QCOMPARE(graph.count(u"2組"_s), 2);
     QCOMPARE(graph.count(u"1"_s), 2);
 
     // Each name field stands just over its group's columns in the table.
-    const std::vector<QRectF>& spans = f.tableSurface()->layout().groupColumns;
+    const std::vector<QRectF>& spans = f.tableSurface()->laidOut().groupColumns;
     QCOMPARE(spans.size(), std::size_t(2));
     const QPoint tableAt = f.tableSurface()->mapTo(f.detail(), QPoint());
     for (int g = 0; g < 2; ++g) {
@@ -155,14 +155,14 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     type(nameField(f, 1), u"1組"_s);
     QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1組 と 2組）"_s);
     QVERIFY(f.tableTexts().contains(u"1組"_s));
-    QCOMPARE(DetailFixture::texts(f.graphSurface()->layout()).count(u"1組"_s), 2);
+    QCOMPARE(DetailFixture::texts(f.graphSurface()->laidOut()).count(u"1組"_s), 2);
     QVERIFY(f.detail()->tableCopyText().startsWith(u"\t\t\t1組\t\t\t2組\t\t\n"_s));
     QVERIFY(label(f, u"UnitLine"_s).isEmpty());
 
     // The pupil may still switch the axis back.
     choice(f, u"RelativeAxis"_s)->setChecked(false);
     QVERIFY(!choice(f, u"RelativeAxis"_s)->isChecked());
-    QVERIFY(DetailFixture::texts(f.graphSurface()->layout()).contains(u"度数(人)"_s));
+    QVERIFY(DetailFixture::texts(f.graphSurface()->laidOut()).contains(u"度数(人)"_s));
 }
 
 void DetailCompareTest::equalSizesKeepThePupilsAxis() {
@@ -173,7 +173,7 @@ void DetailCompareTest::equalSizesKeepThePupilsAxis() {
     QVERIFY(!choice(f, u"RelativeAxis"_s)->isChecked());
     QVERIFY(label(f, u"RelativeLine"_s).isEmpty());
     choice(f, u"RelativeAxis"_s)->setChecked(true);
-    QVERIFY(DetailFixture::texts(f.graphSurface()->layout()).contains(u"相対度数"_s));
+    QVERIFY(DetailFixture::texts(f.graphSurface()->laidOut()).contains(u"相対度数"_s));
 }
 
 void DetailCompareTest::saysWhenTheUnitsDiffer_data() {
@@ -233,7 +233,7 @@ void DetailCompareTest::removesTheSecondGroup() {
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
     QCOMPARE(f.detail()->tableCopyText(), alone);
     // One box plot, the one group's.
-    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->laidOut());
     QVERIFY(!graph.contains(u"2組"_s));
     // And a main load does not bring it back.
     f.load(FortyHeights());
@@ -259,14 +259,14 @@ void DetailCompareTest::refusesAFileThatCannotBeUsed() {
     if (bytes.isNull())
         QVERIFY(QFile::remove(secondPath(f)));
     const QString before = f.detail()->tableCopyText();
-    const QStringList graphBefore = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graphBefore = DetailFixture::texts(f.graphSurface()->laidOut());
     compare(f);
 
     const QList<RecordingMessageBox::Message> expected{{message, MessageBox::kNoticeTitle}};
     QCOMPARE(f.platform.messageBox.messages, expected);
     QCOMPARE(f.detail()->table()->groups.size(), 1);
     QCOMPARE(f.detail()->tableCopyText(), before);
-    QCOMPARE(DetailFixture::texts(f.graphSurface()->layout()), graphBefore);
+    QCOMPARE(DetailFixture::texts(f.graphSurface()->laidOut()), graphBefore);
     QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長"_s);
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
 
@@ -333,7 +333,7 @@ void DetailCompareTest::drawsBothPolygonsOverAPaleHistogram() {
     const QColor bar(0xFF, 0x80, 0x00);
     const QColor paleBar(0xFF, 0xDC, 0xB8);
     const auto graph = [&] {
-        return f.graphSurface()->layout();
+        return f.graphSurface()->laidOut();
     };
     // One group: the program's orange bars and the one box plot.
     QVERIFY(ShapesIn(graph(), bar) > 0);

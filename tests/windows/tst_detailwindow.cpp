@@ -158,9 +158,9 @@ void DetailWindowTest::laidOutAnewForEverySize() {
     QApplication::processEvents();
     for (const DetailSurface* surface : {f.tableSurface(), f.graphSurface()}) {
         // Never stretched: the layout is for the size the picture has.
-        QCOMPARE(surface->layout().size, QSizeF(surface->areaSize()));
+        QCOMPARE(surface->laidOut().size, QSizeF(surface->areaSize()));
         QCOMPARE(surface->picture().areaSize(), surface->areaSize());
-        QVERIFY(!surface->layout().texts.empty());
+        QVERIFY(!surface->laidOut().texts.empty());
     }
     QVERIFY(f.graphSurface()->width() >= size.width() / 4);
     f.detail()->resize(400, 300);
@@ -171,7 +171,7 @@ void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
     DetailFixture f;
     f.openDetail();
     QCOMPARE(f.tableTexts(), QStringList{u"資料を読み込みましょう。"_s});
-    QVERIFY(f.graphSurface()->layout().texts.empty());
+    QVERIFY(f.graphSurface()->laidOut().texts.empty());
     QCOMPARE(f.firstValue()->text(), QString());
 
     f.load("身長(cm) 人数(人)\n");
@@ -408,14 +408,14 @@ void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
     f.run(u"135"_s, u"5"_s);
     const auto boxesOf = [&](QColor color) {
         int count = 0;
-        for (const auto& shape : f.graphSurface()->layout().shapes)
+        for (const auto& shape : f.graphSurface()->laidOut().shapes)
             if (const auto* box = std::get_if<PictureBox>(&shape); box && box->color == color)
                 ++count;
         return count;
     };
     const auto linesOf = [&](QColor color) {
         QList<PictureLine> lines;
-        for (const auto& shape : f.graphSurface()->layout().shapes)
+        for (const auto& shape : f.graphSurface()->laidOut().shapes)
             if (const auto* line = std::get_if<PictureLine>(&shape); line && line->color == color)
                 lines.append(*line);
         return lines;
@@ -450,7 +450,7 @@ void DetailWindowTest::choicesRedraw() {
     openLoaded(f, FortyHeights());
     f.run(u"135"_s, u"5"_s);
     const auto graphTexts = [&] {
-        return DetailFixture::texts(f.graphSurface()->layout());
+        return DetailFixture::texts(f.graphSurface()->laidOut());
     };
     QVERIFY(graphTexts().contains(u"度数(人)"_s));
     QVERIFY(!graphTexts().contains(u"平均値"_s));
