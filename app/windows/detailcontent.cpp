@@ -47,6 +47,8 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             content.total.cells.push_back(column.total(group));
+    if (const QString note = LastClassNote(table); !note.isEmpty())
+        content.notes.append(note);
     bool addUp = true;
     for (const GroupColumns& group : table.groups)
         addUp = addUp && group.shownRelativeFrequenciesAddUp;
