@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class StepField;
+struct FieldStep;
 
 // 「くわしく調べる」: the whole frequency table of the loaded values, their
 // representative values and a histogram whose classes change as the pupil
@@ -91,6 +92,9 @@ private:
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
+    // The field's new text, or, where the step stops, why under the fields.
+    void takeStep(StepField* field, const FieldStep& step);
+    FieldTexts fieldTexts() const;
     // Reads the fields and draws what they give; an unusable field keeps the
     // last good drawing and says why under the fields.
     void fieldsChanged();
