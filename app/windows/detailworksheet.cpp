@@ -13,6 +13,25 @@ bool BoxPlotGivesAway(const QStringList& blankValues) {
     return false;
 }
 
+// Under 階級値 and each group's columns, as the drawn table has them.
+std::vector<bool> BlankColumns(bool compared, std::size_t groupCount,
+                               const WorksheetChoices& worksheet) {
+    std::vector<bool> blanks{worksheet.classMarks};
+    const QList<CountColumn> columns = CountColumns(compared);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        for (const CountColumn& column : columns) {
+            const QString heading = CopiedHeading(column);
+            blanks.push_back(heading == u"度数"_s       ? worksheet.frequencies
+                             : heading == u"相対度数"_s ? worksheet.relativeFrequencies
+                             : heading == u"累積度数"_s ? worksheet.cumulativeFrequencies
+                             : heading == u"累積相対度数"_s
+                                 ? worksheet.cumulativeRelativeFrequencies
+                                 : false);
+        }
+    }
+    return blanks;
+}
+
 } // namespace
 
 std::vector<WorksheetPageContent> WorksheetContents(const DetailedTable& table,
@@ -24,6 +43,11 @@ std::vector<WorksheetPageContent> WorksheetContents(const DetailedTable& table,
                                  GraphContent(table, labels, choices)};
     WorksheetPageContent sheet = answers;
     sheet.answers = false;
+    sheet.table.blankColumns = BlankColumns(
+        table.groups.size() > 1, static_cast<std::size_t>(table.groups.size()), worksheet);
+    // A group's name heads its values while comparing; only values are blank.
+    for (const auto& [name, text] : sheet.table.values)
+        sheet.table.blankValues.push_back(!text.isEmpty() && worksheet.values.contains(name));
     if (worksheet.histogram) {
         sheet.graph.histogram = false;
         sheet.graph.polygon = false;

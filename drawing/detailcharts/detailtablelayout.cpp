@@ -65,6 +65,10 @@ QStringList ValuePieces(const QString& value) {
     return pieces;
 }
 
+bool Blank(const std::vector<bool>& blanks, std::size_t index) {
+    return index < blanks.size() && blanks[index];
+}
+
 std::vector<QString> Cells(const DetailTableContent::Row& row) {
     std::vector<QString> cells{row.lower, row.upper};
     cells.insert(cells.end(), row.cells.begin(), row.cells.end());
@@ -197,7 +201,8 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
         upper = std::max(upper, m.cells[r][1].width());
     }
     plan.lowerEnd = kCellPad + lower;
-    plan.upperStart = plan.lowerEnd + space + m.tilde.width() + space;
+    plan.upperStart =
+        content.tilde ? plan.lowerEnd + space + m.tilde.width() + space : plan.lowerEnd + space;
     double boundsWidth = plan.upperStart + upper + kCellPad;
     boundsWidth = std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
     const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());
@@ -589,12 +594,13 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
             out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
             const double tildeCentre =
                 (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
-            if (!texts[0].isEmpty() || !texts[1].isEmpty())
+            if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
         for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
-            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+            if (!Blank(content.blankColumns, c - 2))
+                out.right(texts[c], ink[c], edges[c] - kCellPad, y);
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
@@ -661,9 +667,12 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
         const double columnRight = std::min(right, x + entryWidth);
         valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        const bool written = !Blank(content.blankValues, i);
         if (!Stacked(plan, values.form, i)) {
-            valueCut |= !valuesOut.leftWithin(
-                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |=
+                    !valuesOut.leftWithin(content.values[i].second,
+                                          x + plan.nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
             continue;
         }
@@ -671,8 +680,9 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         qsizetype next = 0;
         for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
             y += plan.linePitch;
-            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
-                                              x + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                                  x + plan.valueIndent, y, columnRight);
             next += count;
         }
         y += plan.linePitch;

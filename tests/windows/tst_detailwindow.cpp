@@ -808,6 +808,13 @@ void DetailWindowTest::closedLastClassWhereItApplies() {
     QCOMPARE(f.detail()->tableCopyText(), TableCopyText(expected));
     QCOMPARE(f.tableTexts().contains(u"最後の階級は 100 をふくみます。"_s), offered);
     QCOMPARE(f.detail()->tableCopyText().contains(u"以上100以下\t"_s), offered);
+    // In words, each bound says 以上 or 未満 (以下) itself, and no 「～」 stands between.
+    const QStringList drawn = f.tableTexts();
+    QVERIFY(!drawn.contains(u"～"_s));
+    QVERIFY(drawn.contains(expected.classLabels.back().lower));
+    QVERIFY(drawn.contains(expected.classLabels.back().upper));
+    QCOMPARE(drawn.contains(u"100以下"_s), offered);
+    QVERIFY(!drawn.contains(u"以上 ～ 未満"_s));
 }
 
 QTEST_MAIN(DetailWindowTest)

@@ -1,5 +1,8 @@
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailworksheet.h"
+#include "headerlabels.h"
+#include "textmeasure.h"
 #include "worksheetdialog.h"
 
 #include <QApplication>
@@ -37,7 +40,9 @@ QString Poppler(const char* program, const QStringList& arguments) {
 QMap<QString, int> WordsOfPage(const QString& pdf, int page) {
     const QString number = QString::number(page);
     QMap<QString, int> words;
-    const QString text = Poppler("pdftotext", {u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+    // The face draws ～ and 〜 with one glyph, which the PDF maps back to 〜.
+    const QString text =
+        Poppler("pdftotext", {u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s}).replace(u'〜', u'～');
     for (const QString& word :
          text.split(QRegularExpression(u"[\\s\\x{3000}]+"_s), Qt::SkipEmptyParts))
         ++words[word];
@@ -88,6 +93,7 @@ private slots:
     void blankCellsHoldNoText_data();
     void blankCellsHoldNoText();
     void withoutAnswerPageOnePage();
+    void blankPageIsRuledAsTheAnswers();
 
 private:
     void openScores(DetailFixture& f);
@@ -221,6 +227,52 @@ void DetailWorksheetTest::withoutAnswerPageOnePage() {
     const QString info = Poppler("pdfinfo", {path});
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     QVERIFY(!WordsOfPage(path, 1).contains(u"答え"_s));
+}
+
+// Every line and box of the answer page stands on the worksheet too, where
+// the bars are drawn; its texts are the answer page's, less the blanks.
+void DetailWorksheetTest::blankPageIsRuledAsTheAnswers() {
+    DetailFixture f;
+    openScores(f);
+    WorksheetChoices everything;
+    everything.classMarks = everything.frequencies = everything.relativeFrequencies =
+        everything.cumulativeFrequencies = everything.cumulativeRelativeFrequencies = true;
+    everything.histogram = false;
+    // All but what the box plot shows, which keeps it on the page.
+    const QStringList boxPlot{u"最大値"_s,
+                              u"最小値"_s,
+                              u"中央値（資料から）"_s,
+                              u"第1四分位数"_s,
+                              u"第2四分位数（中央値）"_s,
+                              u"第3四分位数"_s};
+    for (const RepresentativeValue& value :
+         f.detail()->table()->groups.front().representativeValues)
+        if (!boxPlot.contains(value.name))
+            everything.values.append(value.name);
+    const HeaderLabels labels = SplitHeaderLine(f.window->state().DataLines[0]);
+    const std::vector<WorksheetPageContent> contents =
+        WorksheetContents(*f.detail()->table(), labels, {}, everything, u"点数"_s);
+    QCOMPARE(contents.size(), std::size_t(2));
+    QVERIFY(!contents[0].answers);
+    QVERIFY(contents[1].answers);
+    TextMeasure measure;
+    const DetailPicture sheet = LayOutWorksheetPage(contents[0], QSizeF(718, 1046), measure);
+    const DetailPicture answers = LayOutWorksheetPage(contents[1], QSizeF(718, 1046), measure);
+    QCOMPARE(sheet.shapes.size(), answers.shapes.size());
+    for (std::size_t i = 0; i < sheet.shapes.size(); ++i)
+        QVERIFY2(PictureShapeInk(sheet.shapes[i]) == PictureShapeInk(answers.shapes[i]),
+                 qPrintable(QString::number(i)));
+    QStringList answerTexts = DetailFixture::texts(answers);
+    QStringList sheetTexts = DetailFixture::texts(sheet);
+    QVERIFY(answerTexts.removeOne(u"答え"_s));
+    for (const QString& text : sheetTexts)
+        QVERIFY2(answerTexts.removeOne(text), qPrintable(text));
+    // Left: the five columns, the 合計 of 度数 and 相対度数, and the blank
+    // values, none of their names.
+    const DetailedTable& table = *f.detail()->table();
+    QCOMPARE(answerTexts.size(), 5 * table.classes.classCount + 2 + everything.values.size());
+    for (const QString& name : everything.values)
+        QVERIFY(sheetTexts.contains(name));
 }
 
 QTEST_MAIN(DetailWorksheetTest)
