@@ -1,6 +1,7 @@
 #include "worksheetexport.h"
 
 #include "japanesefont.h"
+#include "picturepainter.h"
 #include "platformservices.h"
 #include "surfacepainter.h"
 #include "wholeoutput.h"
@@ -40,8 +41,7 @@ void PaintPages(QPainter& painter, const std::vector<WorksheetPage>& pages) {
         painter.scale(scale, scale);
         SurfacePainter surface(painter, kWorksheetPageArea, Qt::white, kScreenDpi,
                                JapaneseGothicFont(12), SurfacePen{Qt::black, 12, 100, {}});
-        surface.Clear();
-        pages[i](surface);
+        PaintPicture(pages[i], surface);
         painter.restore();
     }
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
+#include "pictureelements.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringView>
 #include <vector>
 
-class SurfaceOperations;
 struct PlatformServices;
 
-// A worksheet to hand out: pages of A4 portrait, each drawn in the surface
-// vocabulary on white, its texts kept as text so that a tablet can search
-// and zoom them.
+// A worksheet to hand out: pages of A4 portrait, each a picture painted on
+// white, its texts kept as text so that a tablet can search and zoom them.
 
 inline constexpr QStringView kWorksheetName = u"ワークシート.pdf";
 
@@ -21,8 +20,8 @@ inline constexpr QStringView kWorksheetName = u"ワークシート.pdf";
 // the paper, so that it keeps its proportions on another paper size.
 inline constexpr QSize kWorksheetPageArea{718, 1046};
 
-// Draws one page in the area.
-using WorksheetPage = std::function<void(SurfaceOperations& surface)>;
+// One page, laid out in the area.
+using WorksheetPage = PictureElements;
 
 // The pages as a PDF, made in memory; empty when the writer fails.
 QByteArray WorksheetPdf(const std::vector<WorksheetPage>& pages, const QString& title);

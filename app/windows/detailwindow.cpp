@@ -608,10 +608,8 @@ std::vector<WorksheetPage> DetailWindow::worksheetPages(const WorksheetChoices& 
         return pages;
     for (const WorksheetPageContent& content :
          WorksheetContents(*table_, labels_, choices(), chosen, printedPageLine())) {
-        DetailPicture picture = LayOutWorksheetPage(content, QSizeF(kWorksheetPageArea), measure_);
-        pages.push_back([picture = std::move(picture)](SurfaceOperations& surface) {
-            DrawDetailPicture(picture, surface);
-        });
+        pages.push_back(
+            PictureOf(LayOutWorksheetPage(content, QSizeF(kWorksheetPageArea), measure_)));
     }
     return pages;
 }

@@ -1,12 +1,11 @@
 #include "worksheetpage.h"
 
-#include "fittedtext.h"
-#include "textmeasure.h"
+#include "inkgap.h"
+#include "textfitting.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,8 +18,6 @@ constexpr double kTitleHeight = 28;
 // The table takes at most this share of what is left under the title.
 constexpr double kLargestTableShare = 0.6;
 constexpr double kGap = 12;
-
-const QColor kInk(0x00, 0x00, 0x00);
 
 // The part's shapes and texts moved to stand at the place; its background
 // is left to the page's white.
@@ -47,20 +44,21 @@ void Place(const DetailPicture& part, QPointF at, DetailPicture& page) {
 double InkBottom(const DetailPicture& picture) {
     double bottom = 0;
     for (const auto& shape : picture.shapes)
-        bottom = std::max(bottom, PictureShapeInk(shape).bottom());
+        bottom = std::max(bottom, ShapePixels(shape).bottom());
     for (const PictureText& text : picture.texts)
         if (!text.ink.isEmpty())
             bottom = std::max(bottom, text.ink.bottom());
     return std::ceil(bottom);
 }
 
-PictureText Text(const QString& text, QPointF position, double points, TextMeasure& measure) {
-    return {text, position, points, 100, kInk, measure.inkAt(text, position, points)};
+PictureText Text(const QString& text, QPointF position, double points, TextInkQuery& measure) {
+    return {text,         position,   points,
+            kFullStretch, kTextColor, InkAt(measure, text, position, points)};
 }
 
 // 「答え」 at the left of the band, the name line at its right with a rule
 // to write on.
-void LayOutBand(bool answers, double width, TextMeasure& measure, DetailPicture& page) {
+void LayOutBand(bool answers, double width, TextInkQuery& measure, DetailPicture& page) {
     if (answers)
         page.texts.push_back(Text(kWorksheetAnswers.toString(), {0, 0}, kAnswersPoints, measure));
     const QString name = kWorksheetNameLine.toString();
@@ -69,25 +67,24 @@ void LayOutBand(bool answers, double width, TextMeasure& measure, DetailPicture&
     const double top = 6;
     page.texts.push_back(Text(name, {left, top}, kLinePoints, measure));
     const double rule = std::floor(top + ink.bottom() + 4);
-    page.shapes.push_back(PictureLine{{left + ink.left(), rule}, {width - 1, rule}, kInk});
+    page.shapes.push_back(PictureLine{{left + ink.left(), rule}, {width - 1, rule}, kTextColor});
 }
 
 } // namespace
 
 DetailPicture LayOutWorksheetPage(const WorksheetPageContent& content, QSizeF size,
-                                  TextMeasure& measure) {
+                                  TextInkQuery& measure) {
     DetailPicture page;
     page.size = size;
     page.background = Qt::white;
     LayOutBand(content.answers, size.width(), measure, page);
 
-    const FittedWidth title = FitToWidth(measure, content.titleLine, kLinePoints, size.width() - 1);
-    page.texts.push_back({title.text,
-                          {0, kBandHeight},
-                          kLinePoints,
-                          title.stretch,
-                          kInk,
-                          title.ink.translated(0, kBandHeight)});
+    // A long variable name is condensed, then cut.
+    if (auto title = FitText(measure, content.titleLine, {0, kBandHeight}, kLinePoints,
+                             size.width() - 1, Overflow::CondenseThenCut)) {
+        title->color = kTextColor;
+        page.texts.push_back(std::move(*title));
+    }
 
     // The table as large as it may grow, the graph in what it leaves.
     const double top = kBandHeight + kTitleHeight;

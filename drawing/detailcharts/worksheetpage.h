@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringView>
 
-class TextMeasure;
+class TextInkQuery;
 
 // One page of a worksheet: the line the pupils write their names on, the
 // line naming the data and the classes, the table and the graph. The answer
@@ -28,4 +28,4 @@ inline constexpr QStringView kWorksheetAnswers = u"答え";
 // in a band at the top, the title line under it, then the table over the
 // graph, each with the room the other leaves it.
 DetailPicture LayOutWorksheetPage(const WorksheetPageContent& content, QSizeF size,
-                                  TextMeasure& measure);
+                                  TextInkQuery& measure);

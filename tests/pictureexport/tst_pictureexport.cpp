@@ -106,13 +106,10 @@ QString Poppler(const char* program, const QStringList& arguments) {
 std::vector<WorksheetPage> TwoPages() {
     std::vector<WorksheetPage> pages;
     for (const QString& line : {u"　年　　組　　番　名前"_s, u"答え"_s}) {
-        pages.push_back([line](SurfaceOperations& surface) {
-            surface.SetTextPosition(20, 20);
-            surface.SetFontSize(12);
-            surface.DrawText(line);
-            surface.DrawLine(20, 60, 400, 0, Qt::black);
-            surface.DrawLine(20, 60, 0, 300, Qt::black);
-        });
+        PictureText text;
+        text.text = line;
+        text.position = {20, 20};
+        pages.push_back({text, LineBy(20, 60, 400, 0), LineBy(20, 60, 0, 300)});
     }
     return pages;
 }

@@ -2,7 +2,8 @@
 #include "detailfixture.h"
 #include "detailworksheet.h"
 #include "headerlabels.h"
-#include "textmeasure.h"
+#include "inkgap.h"
+#include "textinkquery.h"
 #include "worksheetdialog.h"
 
 #include <QApplication>
@@ -255,12 +256,12 @@ void DetailWorksheetTest::blankPageIsRuledAsTheAnswers() {
     QCOMPARE(contents.size(), std::size_t(2));
     QVERIFY(!contents[0].answers);
     QVERIFY(contents[1].answers);
-    TextMeasure measure;
+    TextInkQuery measure;
     const DetailPicture sheet = LayOutWorksheetPage(contents[0], QSizeF(718, 1046), measure);
     const DetailPicture answers = LayOutWorksheetPage(contents[1], QSizeF(718, 1046), measure);
     QCOMPARE(sheet.shapes.size(), answers.shapes.size());
     for (std::size_t i = 0; i < sheet.shapes.size(); ++i)
-        QVERIFY2(PictureShapeInk(sheet.shapes[i]) == PictureShapeInk(answers.shapes[i]),
+        QVERIFY2(ShapePixels(sheet.shapes[i]) == ShapePixels(answers.shapes[i]),
                  qPrintable(QString::number(i)));
     QStringList answerTexts = DetailFixture::texts(answers);
     QStringList sheetTexts = DetailFixture::texts(sheet);
