@@ -204,6 +204,7 @@ private slots:
     void lastClassStaysOpen();
     void classWritings_data();
     void classWritings();
+    void copyOfTwoGroupsInWords();
     void verticalScale_data();
     void verticalScale();
     void boxPlotNumbers();
@@ -935,6 +936,24 @@ void CloserLookTest::classWritings() {
     QCOMPARE(table.groups.front().frequencies.size(), close ? 5 : 6);
     QCOMPARE(table.groups.front().frequencies.back(), 1);
     QCOMPARE(table.groups.front().total, 10);
+}
+
+// The names stand over each group's first column, two columns in.
+void CloserLookTest::copyOfTwoGroupsInWords() {
+    const std::array<ValueGroup, 2> groups{Group(Lines({"152", "155", "149"}), u"1組"_s),
+                                           Group(Lines({"150", "160"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"145", u"5", groups);
+    QVERIFY(reading.classes);
+    const QString copy = TableCopyText(MakeDetailedTable(
+        *reading.classes, groups, RelativeDecimals::Two, {true, ClassWriting::Words}));
+    const QStringList lines = copy.split(u'\n');
+    QCOMPARE(lines[0], u"\t\t1組\t\t\t2組\t\t"_s);
+    QCOMPARE(lines[1],
+             u"階級\t階級値\t度数\t相対度数\t累積相対度数\t度数\t相対度数\t累積相対度数"_s);
+    QCOMPARE(lines[2], u"145以上150未満\t147.5\t1\t0.33\t0.33\t0\t0.00\t0.00"_s);
+    QCOMPARE(lines[4], u"155以上160以下\t157.5\t1\t0.33\t1.00\t1\t0.50\t1.00"_s);
+    QCOMPARE(lines[5], u"合計\t\t3\t1.00\t\t2\t1.00\t"_s);
+    QCOMPARE(lines[6], u"最後の階級は 160 をふくみます。"_s);
 }
 
 void CloserLookTest::verticalScale_data() {

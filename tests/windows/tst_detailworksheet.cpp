@@ -95,6 +95,7 @@ private slots:
     void blankCellsHoldNoText();
     void withoutAnswerPageOnePage();
     void blankPageIsRuledAsTheAnswers();
+    void comparedGroupsBlankAlike();
 
 private:
     void openScores(DetailFixture& f);
@@ -274,6 +275,36 @@ void DetailWorksheetTest::blankPageIsRuledAsTheAnswers() {
     QCOMPARE(answerTexts.size(), 5 * table.classes.classCount + 2 + everything.values.size());
     for (const QString& name : everything.values)
         QVERIFY(sheetTexts.contains(name));
+}
+
+// Each group's 度数 and its values, not the groups' names over them.
+void DetailWorksheetTest::comparedGroupsBlankAlike() {
+    DetailFixture f;
+    openScores(f);
+    const ValueGroup first(f.window->state(), u"1組"_s);
+    const ValueGroup second(f.window->state(), u"2組"_s);
+    const std::vector<ValueGroup> groups{first, second};
+    const FieldReading reading = ReadClassFields(u"0", u"20", groups);
+    QVERIFY(reading.classes);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    WorksheetChoices chosen;
+    chosen.frequencies = true;
+    chosen.relativeFrequencies = chosen.cumulativeFrequencies =
+        chosen.cumulativeRelativeFrequencies = false;
+    chosen.values = {u"最大値"_s};
+    const std::vector<WorksheetPageContent> contents =
+        WorksheetContents(table, {}, {}, chosen, QString());
+    // 階級値, then 度数, 相対度数 and 累積相対度数 of each group.
+    QCOMPARE(contents[0].table.blankColumns,
+             (std::vector<bool>{false, true, false, false, true, false, false}));
+    std::vector<QString> blankNames;
+    const auto& values = contents[0].table.values;
+    QCOMPARE(contents[0].table.blankValues.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (contents[0].table.blankValues[i])
+            blankNames.push_back(values[i].first);
+    QCOMPARE(blankNames, (std::vector<QString>{u"最大値"_s, u"最大値"_s}));
+    QVERIFY(contents[1].table.blankColumns.empty());
 }
 
 QTEST_MAIN(DetailWorksheetTest)
