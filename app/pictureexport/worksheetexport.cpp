@@ -1,5 +1,6 @@
 #include "worksheetexport.h"
 
+#include "imageresolution.h"
 #include "japanesefont.h"
 #include "picturepainter.h"
 #include "platformservices.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kScreenDpi = 96;
 // QPdfWriter's own: positions in the file keep their precision.
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kMarginMillimetres = 10;
@@ -39,7 +39,7 @@ void PaintPages(QPainter& painter, const std::vector<WorksheetPage>& pages) {
         painter.save();
         painter.translate((room.width() - area.width() * scale) / 2, 0);
         painter.scale(scale, scale);
-        SurfacePainter surface(painter, kWorksheetPageArea, Qt::white, kScreenDpi,
+        SurfacePainter surface(painter, kWorksheetPageArea, Qt::white, kLayoutDotsPerInch,
                                JapaneseGothicFont(12), SurfacePen{Qt::black, 12, 100, {}});
         PaintPicture(pages[i], surface);
         painter.restore();
