@@ -6,10 +6,14 @@ CopiedTable TableCopyCells(const DetailedTable& table) {
     CopiedTable copied;
     const bool oneGroup = table.groups.size() == 1;
     const QList<CountColumn> columns = CountColumns(!oneGroup);
+    const bool inWords = table.classWriting == ClassWriting::Words;
+    // 以上, 未満 or 階級, then 階級値.
+    const QStringList classHeading = inWords ? QStringList{u"階級"_s, u"階級値"_s}
+                                             : QStringList{u"以上"_s, u"未満"_s, u"階級値"_s};
 
     if (!oneGroup) {
         // Each name over the first of its group's columns.
-        QStringList names{QString(), QString(), QString()};
+        QStringList names(classHeading.size());
         for (const GroupColumns& group : table.groups) {
             names << group.name;
             for (qsizetype c = 1; c < columns.size(); ++c)
@@ -19,8 +23,8 @@ CopiedTable TableCopyCells(const DetailedTable& table) {
     }
 
     copied.headingRow = copied.tableRows.size();
-    QStringList heading{u"以上"_s, u"未満"_s, u"階級値"_s};
-    copied.headingUnits = {CopiedUnit::Variable, CopiedUnit::Variable, CopiedUnit::Variable};
+    QStringList heading = classHeading;
+    copied.headingUnits = QList<CopiedUnit>(classHeading.size(), CopiedUnit::Variable);
     for (qsizetype g = 0; g < table.groups.size(); ++g) {
         for (const CountColumn& column : columns) {
             heading << CopiedHeading(column);
@@ -31,18 +35,22 @@ CopiedTable TableCopyCells(const DetailedTable& table) {
     copied.tableRows.append(heading);
 
     for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
-        QStringList cells{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
+        QStringList cells =
+            inWords ? QStringList{table.classLabels[k].whole(), table.classMarks[k]}
+                    : QStringList{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
         for (const GroupColumns& group : table.groups)
             for (const CountColumn& column : columns)
                 cells << column.cell(group, static_cast<int>(k));
         copied.tableRows.append(cells);
     }
 
-    QStringList totals{u"合計"_s, QString(), QString()};
+    QStringList totals(classHeading.size());
+    totals.front() = u"合計"_s;
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             totals << column.total(group);
     copied.tableRows.append(totals);
+    copied.note = LastClassNote(table);
 
     if (table.groups.isEmpty())
         return copied;
@@ -65,6 +73,8 @@ QString TableCopyText(const DetailedTable& table) {
     };
     for (const QStringList& row : copied.tableRows)
         appendLine(row);
+    if (!copied.note.isEmpty())
+        appendLine({copied.note});
     text += u'\n';
     for (const QStringList& row : copied.valueRows)
         appendLine(row);

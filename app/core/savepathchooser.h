@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-// The kinds of file a picture is saved as.
-enum class PictureFileType { Png, Svg };
+// The kinds of file a picture or a worksheet is saved as.
+enum class PictureFileType { Png, Svg, Pdf };
 
 // Where the pupil wants a picture written, and the kind of file chosen in the
 // dialog; an empty path when the pupil cancelled.

@@ -78,6 +78,8 @@ QString TableHtml(const CopiedTable& table, const HeaderLabels& labels) {
         }
     }
     html += u"</table>\n"_s;
+    if (!table.note.isEmpty())
+        html += u"<p>"_s + table.note.toHtmlEscaped() + u"</p>\n"_s;
     if (!table.valueRows.isEmpty()) {
         html += u"<p></p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"_s;
         for (const QStringList& cells : table.valueRows)

@@ -17,8 +17,14 @@ struct FileTypeFilter {
 };
 
 FileTypeFilter FilterOf(PictureFileType type) {
-    if (type == PictureFileType::Svg)
+    switch (type) {
+    case PictureFileType::Svg:
         return {type, u"SVG (*.svg)"_s, u"svg"_s};
+    case PictureFileType::Pdf:
+        return {type, u"PDF (*.pdf)"_s, u"pdf"_s};
+    case PictureFileType::Png:
+        break;
+    }
     return {type, u"PNG (*.png)"_s, u"png"_s};
 }
 

@@ -87,6 +87,9 @@ void DesktopDialogsTest::saveOffersTheKindsAndFollowsTheChoice_data() {
         << both << svg << u"図"_s << u"図.svg"_s << PictureFileType::Svg;
     QTest::newRow("PNG chosen, a name without an ending")
         << both << png << u"図"_s << u"図.png"_s << PictureFileType::Png;
+    QTest::newRow("a worksheet: PDF only, a name without an ending")
+        << QList<PictureFileType>{PictureFileType::Pdf} << u"PDF (*.pdf)"_s << u"シート"_s
+        << u"シート.pdf"_s << PictureFileType::Pdf;
     QTest::newRow(".svg typed, PNG left chosen")
         << both << png << u"図.svg"_s << u"図.svg"_s << PictureFileType::Png;
 }
@@ -122,7 +125,9 @@ void DesktopDialogsTest::saveOffersTheKindsAndFollowsTheChoice() {
 
     QStringList expectedFilters;
     for (const PictureFileType kind : offered)
-        expectedFilters.append(kind == PictureFileType::Svg ? u"SVG (*.svg)"_s : u"PNG (*.png)"_s);
+        expectedFilters.append(kind == PictureFileType::Svg   ? u"SVG (*.svg)"_s
+                               : kind == PictureFileType::Pdf ? u"PDF (*.pdf)"_s
+                                                              : u"PNG (*.png)"_s);
     QCOMPARE(filters, expectedFilters);
     QCOMPARE(chosen.path, QDir(folder.path()).filePath(saved));
     QCOMPARE(chosen.type, type);
