@@ -47,6 +47,7 @@ class TableHtmlTest : public QObject {
 private slots:
     void pastedTableHoldsTheCopysCells_data();
     void pastedTableHoldsTheCopysCells();
+    void scoresInWordsKeepTheirNote();
     void clipboardHoldsHtmlAndText();
 };
 
@@ -113,6 +114,33 @@ void TableHtmlTest::pastedTableHoldsTheCopysCells() {
         QSize(int(copied.tableRows.last().size()), int(copied.tableRows.size())),
         QSize(int(copied.valueRows.first().size()), int(copied.valueRows.size()))};
     QCOMPARE(TableShapes(html), shapes);
+}
+
+// Classes written in words take one column, 階級, with the variable's unit;
+// a closed last class's note follows the table, as it follows the 合計 line
+// of the tab-separated copy.
+void TableHtmlTest::scoresInWordsKeepTheirNote() {
+    const std::vector<ValueGroup> groups{
+        Group({u"100"_s, u"95"_s, u"80"_s, u"72"_s, u"100"_s, u"64"_s}, u"1組"_s)};
+    const FieldReading reading = ReadClassFields(u"60", u"10", groups);
+    QVERIFY(reading.classes);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two,
+                                                  {true, ClassWriting::Words});
+    const CopiedTable copied = TableCopyCells(table);
+    QCOMPARE(copied.note, LastClassNote(table));
+    QVERIFY(!copied.note.isEmpty());
+    const QString html = TableHtml(copied, SplitHeaderLine(u"得点(点) 人数(人)"));
+
+    QString error;
+    const QList<QList<QStringList>> tables = HtmlTables(html, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(tables[0].first(), (QStringList{u"階級(点)"_s, u"階級値(点)"_s, u"度数(人)"_s,
+                                             u"相対度数"_s, u"累積度数(人)"_s, u"累積相対度数"_s}));
+    QCOMPARE(tables[0].last().first(), u"合計"_s);
+    QCOMPARE(tables[0][1].first(), table.classLabels.first().whole());
+    QVERIFY(html.contains(u"<p>"_s + copied.note + u"</p>"_s));
+    QVERIFY(TableCopyText(table).contains(copied.note + u'\n'));
 }
 
 void TableHtmlTest::clipboardHoldsHtmlAndText() {
