@@ -5,6 +5,7 @@
 #include "surfacelook.h"
 #include "textfitting.h"
 #include "textinkquery.h"
+#include "textscale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,19 +43,22 @@ struct Placed {
     QRectF ink;
     int stretch = 100;
     QColor color = kTextColor;
-    double points = kDetailGraphPoints;
+    // 0: the graph's size.
+    double points = 0;
 };
 
 class GraphWriter {
 public:
-    GraphWriter(DetailPicture& picture, TextInkQuery& measure)
+    GraphWriter(DetailPicture& picture, TextInkQuery& measure, double points)
         : picture_(picture)
-        , measure_(measure) {}
+        , measure_(measure)
+        , points_(points) {}
 
     void text(const Placed& placed) {
         if (placed.text.isEmpty())
             return;
-        picture_.texts.push_back({placed.text, placed.position, placed.points, placed.stretch,
+        picture_.texts.push_back({placed.text, placed.position,
+                                  placed.points > 0 ? placed.points : points_, placed.stretch,
                                   placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
@@ -93,12 +97,15 @@ public:
             }
         }
     }
-    QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
+    QRectF ink(const QString& text) { return measure_.ink(text, points_); }
     TextInkQuery& measure() { return measure_; }
+    double points() const { return points_; }
 
 private:
     DetailPicture& picture_;
     TextInkQuery& measure_;
+    // Every text of the graph, the box plots' names too.
+    double points_;
 };
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
@@ -247,6 +254,8 @@ struct GraphPlan {
     double titleBottom = 0;
     std::vector<QRectF> scaleInks;
     double labelHalf = 0;
+    // From the axis down to the bound labels' ink.
+    double labelsDrop = 0;
     QRectF digits;
     QRectF horizontalInk;
     double contentBottom = 0;
@@ -281,7 +290,7 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
 
     // The vertical title in the top-left corner.
     const QRectF verticalInk = out.ink(content.verticalTitle);
-    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, kDetailGraphPoints,
+    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, out.points(),
                                           width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
@@ -300,12 +309,12 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
     double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
+        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure, out.points()));
 
     // The box plots and their own number line take the bottom of the
     // picture, the axis' labels and title stand above them.
     plan.digits = out.ink(u"0123456789.-"_s);
-    plan.boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
+    plan.boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure, out.points());
     const double numberLineHeight =
         content.boxPlots.empty()
             ? 0
@@ -317,8 +326,13 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.horizontalInk = out.ink(content.horizontalTitle);
     const double titleHeight =
         plan.horizontalInk.isEmpty() ? 0 : plan.horizontalInk.height() + kLayoutGap;
-    plan.plotBottom = std::floor(plan.contentBottom - titleHeight - plan.digits.height() -
-                                 kLayoutGap - kTick - 3);
+    // Under the ticks; lower where the scale's 「0」, centred on the axis,
+    // would come within kInkGap of the first bound's label, as large texts do.
+    const double zeroHalf = plan.scaleInks.empty() ? 0 : plan.scaleInks.front().height() / 2;
+    plan.labelsDrop =
+        std::max(2 + kTick + kLayoutGap, std::ceil(kPixelCentre + zeroHalf + kInkGap));
+    plan.plotBottom =
+        std::floor(plan.contentBottom - titleHeight - plan.digits.height() - plan.labelsDrop - 1);
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
@@ -419,9 +433,9 @@ double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop
                      bool fromRight, GraphWriter& out, const GraphPlan& plan) {
     if (entries.empty())
         return rowTop;
-    EntryRows rows = RowsAt(entries, kDetailGraphPoints, height, out, plan);
-    for (double points = kDetailGraphPoints - 0.5; !rows.fits && points >= kSmallestHeadingPoints;
-         points -= 0.5)
+    EntryRows rows = RowsAt(entries, out.points(), height, out, plan);
+    const double smallest = out.points() * kSmallestHeadingPoints / kDetailGraphPoints;
+    for (double points = out.points() - 0.5; !rows.fits && points >= smallest; points -= 0.5)
         rows = RowsAt(entries, points, height, out, plan);
     const double across = plan.width - 2 * kEdge;
     std::vector<double> shares(entries.size(), across);
@@ -652,11 +666,11 @@ void EmitVerticalAxis(const DetailGraphContent& content, const GraphPlan& plan, 
 }
 
 // The bounds' ticks from the row under lineBottom down, and their labels
-// under them.
+// drop below the line above it.
 void EmitBoundTicksAndLabels(const DetailGraphContent& content, const GraphPlan& plan,
-                             double lineBottom, GraphWriter& out) {
+                             double lineBottom, double drop, GraphWriter& out) {
     std::vector<QRectF> boundInks;
-    const double labelsTop = lineBottom + 1 + kTick + kLayoutGap;
+    const double labelsTop = lineBottom - 1 + drop;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = plan.xOf(content.bounds[static_cast<std::size_t>(i)]);
         out.line({x, lineBottom + 1}, {x, lineBottom + kTick}, kLineColor);
@@ -679,12 +693,11 @@ void EmitBoundTicksAndLabels(const DetailGraphContent& content, const GraphPlan&
 // The bounds' ticks and labels under the axis, and its title.
 void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
                         GraphWriter& out) {
-    EmitBoundTicksAndLabels(content, plan, plan.plotBottom + 1, out);
+    EmitBoundTicksAndLabels(content, plan, plan.plotBottom + 1, plan.labelsDrop, out);
     if (plan.horizontalInk.isEmpty())
         return;
-    const PictureText fitted =
-        *FitText(out.measure(), content.horizontalTitle, {}, kDetailGraphPoints,
-                 plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+    const PictureText fitted = *FitText(out.measure(), content.horizontalTitle, {}, out.points(),
+                                        plan.width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF at(plan.width - kEdge - fitted.ink.right(),
                      plan.contentBottom - fitted.ink.bottom());
     out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
@@ -739,7 +752,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
         return picture;
-    GraphWriter out(picture, measure);
+    GraphWriter out(picture, measure, ScaledPoints(kDetailGraphPoints, content.textScale));
     const GraphPlan plan = PlanGraph(content, size, out);
     EmitGridAndBars(content, plan, out);
     EmitPolygons(content, plan, out);
@@ -748,12 +761,13 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     EmitHorizontalAxis(content, plan, out);
     EmitTitleNamesAndLegend(plan, out);
     if (!content.boxPlots.empty()) {
-        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure);
+        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure,
+                       out.points());
         // Their own number line, on the histogram's scale, so that a box plot
         // reads without the graph above it.
         const double line = std::ceil(plan.boxPlotsTop + plan.boxPlotsHeight + kLayoutGap);
         out.line({plan.scale.leftX, line}, {plan.scale.rightX, line}, kLineColor);
-        EmitBoundTicksAndLabels(content, plan, line, out);
+        EmitBoundTicksAndLabels(content, plan, line, 2 + kTick + kLayoutGap, out);
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "detailtablelayout.h"
 #include "detailtablemeasure.h"
+#include "textscale.h"
 
 #include <map>
 #include <optional>
@@ -126,10 +127,12 @@ inline constexpr double kValuesSmaller = 2;
 template <typename Accept>
 void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept accept) {
     std::map<double, Measured> measured;
+    const double largestPoints = ScaledPoints(kDetailTablePoints, content.textScale);
+    const double smallestPoints = ScaledPoints(kDetailSmallestPoints, content.textScale);
+    const double valuesSmaller = ScaledPoints(kValuesSmaller, content.textScale);
     // Where a note wraps is judged from the largest size's pieces.
     const Measured& largest =
-        measured.emplace(kDetailTablePoints, Measure(content, kDetailTablePoints, measure))
-            .first->second;
+        measured.emplace(largestPoints, Measure(content, largestPoints, measure)).first->second;
     const auto at = [&](double points) -> const Measured& {
         auto found = measured.find(points);
         if (found == measured.end())
@@ -149,19 +152,19 @@ void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept a
                 return true;
         return false;
     };
-    for (double points = kDetailTablePoints; points >= kDetailSmallestPoints; points -= kSizeStep) {
-        const double smallestValues = std::max(kDetailSmallestPoints, points - kValuesSmaller);
+    for (double points = largestPoints; points >= smallestPoints; points -= kSizeStep) {
+        const double smallestValues = std::max(smallestPoints, points - valuesSmaller);
         for (double values = points; values >= smallestValues; values -= kSizeStep)
-            if (fitsAt(points, values, points <= kDetailSmallestPoints && values <= smallestValues))
+            if (fitsAt(points, values, points <= smallestPoints && values <= smallestValues))
                 return;
     }
     // Smaller than is meant for reading rather than a table without some of
     // its classes: the same steps on down, the values still at most 2 points
     // smaller than the table.
-    for (double points = kDetailSmallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
+    for (double points = smallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
         const double smallestValues = std::max(kDetailLeastPoints, points - kValuesSmaller);
-        for (double values = std::min(points, kDetailSmallestPoints - kSizeStep);
-             values >= smallestValues; values -= kSizeStep)
+        for (double values = std::min(points, smallestPoints - kSizeStep); values >= smallestValues;
+             values -= kSizeStep)
             if (fitsAt(points, values, points <= kDetailLeastPoints && values <= smallestValues))
                 return;
     }

@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kMessagePoints = 14;
 
+bool Blank(const std::vector<bool>& blanks, std::size_t index) {
+    return index < blanks.size() && blanks[index];
+}
+
 class TableWriter {
 public:
     // Everything it writes ends at bottom at the lowest.
@@ -148,7 +152,7 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
                 out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
             const double tildeCentre =
                 (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
-            if (!texts[0].isEmpty() || !texts[1].isEmpty())
+            if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             if (plan.upperPointInset > 0 && !std::isnan(points[1]))
                 out.at(texts[1], ink[1], edges[1] - plan.upperPointInset - points[1], y);
@@ -156,6 +160,8 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
                 out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
         for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c) {
+            if (Blank(content.blankColumns, c - 2))
+                continue;
             const double inset = plan.pointInsets[c - 1];
             const double point = points[c];
             if (inset > 0 && !std::isnan(point))
@@ -254,9 +260,11 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         } else {
             valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
         }
+        const bool written = !Blank(content.blankValues, i);
         if (!Stacked(plan, values, i)) {
-            valueCut |= !valuesOut.leftWithin(content.values[i].second,
-                                              x + nameWidth + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |= !valuesOut.leftWithin(content.values[i].second,
+                                                  x + nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
             if (rest) {
                 valueCut |= !valuesOut.leftWithin(*rest, x, y, x + nameWidth);
@@ -272,8 +280,9 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         qsizetype next = 0;
         for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
             y += plan.linePitch;
-            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
-                                              x + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                                  x + plan.valueIndent, y, columnRight);
             next += count;
         }
         y += plan.linePitch;
