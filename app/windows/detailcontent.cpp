@@ -86,8 +86,13 @@ DetailTableContent TableContent(const DetailedTable& table,
     for (const GroupColumns& group : table.groups) {
         if (compared)
             content.values.emplace_back(group.name, QString());
-        for (const RepresentativeValue& value : group.representativeValues)
+        for (const RepresentativeValue& value : group.representativeValues) {
             content.values.emplace_back(value.shownName, value.text);
+            // A name that says how many values it uses may take two lines.
+            content.nameBreaks.resize(content.values.size() - 1, 0);
+            content.nameBreaks.push_back(
+                value.shownName == value.name ? 0 : value.shownName.lastIndexOf(u'（'));
+        }
     }
     content.valueColumns = compared ? 2 : 1;
     return content;

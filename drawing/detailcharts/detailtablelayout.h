@@ -52,6 +52,9 @@ struct DetailTableContent {
     QStringList notes;
     // The representative values beside the table: name and shown value.
     std::vector<std::pair<QString, QString>> values;
+    // Per value, where its name may go on in a second line (before its
+    // 「（」); 0 for a name that stays whole. Empty: every name whole.
+    std::vector<qsizetype> nameBreaks;
     // The values stand in this many columns side by side, an equal share of
     // them in each (one column per compared group); 1 lets the layout choose.
     int valueColumns = 1;

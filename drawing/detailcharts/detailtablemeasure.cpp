@@ -31,11 +31,13 @@ QStringList PiecesAfter(const QString& text, QStringView breaks) {
 
 } // namespace
 
-std::optional<std::pair<QString, QString>> NameParts(const QString& name) {
-    const qsizetype open = name.lastIndexOf(u'（');
-    if (open <= 0 || !name.endsWith(u'）'))
+std::optional<std::pair<QString, QString>> NameParts(const DetailTableContent& content,
+                                                     std::size_t i) {
+    const qsizetype at = i < content.nameBreaks.size() ? content.nameBreaks[i] : 0;
+    const QString& name = content.values[i].first;
+    if (at <= 0 || at >= name.size())
         return std::nullopt;
-    return std::pair{name.left(open), name.sliced(open)};
+    return std::pair{name.left(at), name.sliced(at)};
 }
 
 QStringList ValuePieces(const QString& value) {
@@ -118,10 +120,11 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     top = 1e9;
     bottom = -1e9;
     measureRow(content.total);
-    for (const auto& [name, value] : content.values) {
+    for (std::size_t i = 0; i < content.values.size(); ++i) {
+        const auto& [name, value] = content.values[i];
         m.names.push_back(measure.ink(name, points));
         m.values.push_back(measure.ink(value, points));
-        if (const auto parts = NameParts(name))
+        if (const auto parts = NameParts(content, i))
             m.brokenNames.push_back(std::ceil(std::max(Width(measure.ink(parts->first, points)),
                                                        Width(measure.ink(parts->second, points)))));
         else

@@ -42,9 +42,10 @@ struct Measured {
 
 double Width(const QRectF& ink);
 
-// A name breaks before the 「（」 of a closing parenthesis: 「中央値のある階級」
-// over 「（度数分布表の26個から）」; nothing when it has none.
-std::optional<std::pair<QString, QString>> NameParts(const QString& name);
+// Value i's name in two, where the content lets it break: 「中央値のある階級」
+// over 「（度数分布表の26個から）」; nothing for a name that stays whole.
+std::optional<std::pair<QString, QString>> NameParts(const DetailTableContent& content,
+                                                     std::size_t i);
 
 // A list of values (several 最頻値) breaks after its 「、」.
 QStringList ValuePieces(const QString& value);

@@ -355,9 +355,17 @@ constexpr ValuesPlacement kSideBySide[] = {
 };
 
 std::span<const ValuesPlacement> Placements(const Plan& plan) {
-    if (plan.valueColumns == 2)
-        return kSideBySide;
-    return kPlacements;
+    const std::span<const ValuesPlacement> all =
+        plan.valueColumns == 2 ? std::span<const ValuesPlacement>(kSideBySide)
+                               : std::span<const ValuesPlacement>(kPlacements);
+    // Without a name that breaks, the placements that break names are the
+    // others again.
+    if (plan.brokenNameWidth >= plan.nameWidth)
+        return all.first(static_cast<std::size_t>(
+            std::find_if(all.begin(), all.end(),
+                         [](const ValuesPlacement& values) { return values.breakNames; }) -
+            all.begin()));
+    return all;
 }
 
 // The first placement that fits the area at this plan's size.

@@ -254,7 +254,7 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         // A long name's parenthesis on the next line, under its start.
         std::optional<QString> rest;
         if (NameBreaks(plan, values, i)) {
-            const auto parts = NameParts(content.values[i].first);
+            const auto parts = NameParts(content, i);
             valueCut |= !valuesOut.leftWithin(parts->first, x, y, x + nameWidth);
             rest = parts->second;
         } else {
