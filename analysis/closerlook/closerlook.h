@@ -221,6 +221,9 @@ struct DetailedTable {
     QList<double> boundPositions;
     QList<double> classMarkPositions;
     RelativeDecimals relativeDecimals = RelativeDecimals::Two;
+    // The most decimals among the values of every group; a value worked out
+    // from them is written with one more at most.
+    int valueDecimals = 0;
     QList<GroupColumns> groups;
 };
 

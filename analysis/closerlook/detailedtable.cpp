@@ -93,6 +93,7 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
     counted.classMarkTexts = &table.classMarks;
 
     const int shownDecimals = ValueDecimals(groups);
+    table.valueDecimals = shownDecimals;
     for (const ValueGroup& group : groups) {
         GroupColumns columns;
         columns.name = group.name();

@@ -1,0 +1,102 @@
+#include "dotstacks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Stack {
+    int firstIndex = 0;
+    int valueCount = 0;
+    double place = 0;
+};
+
+std::vector<Stack> StacksOf(const QList<double>& sortedValues, const DotScale& scale) {
+    std::vector<Stack> stacks;
+    for (int i = 0; i < sortedValues.size(); ++i) {
+        if (stacks.empty() || sortedValues[stacks.back().firstIndex] != sortedValues[i])
+            stacks.push_back({i, 0, scale.place(sortedValues[i])});
+        ++stacks.back().valueCount;
+    }
+    return stacks;
+}
+
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
+
+// Stacks in a row of touching columns, centred on where their values stand.
+struct Run {
+    std::size_t firstStack = 0;
+    std::size_t stackCount = 0;
+    double placeSum = 0;
+
+    double centre() const { return placeSum / static_cast<double>(stackCount); }
+    double left(int pitch) const { return centre() - (stackCount - 1) * pitch / 2.0; }
+    double right(int pitch) const { return centre() + (stackCount - 1) * pitch / 2.0; }
+};
+
+// Each run is as wide as its stacks need and centred on their places; a run
+// that would overlap the run before it joins it, and the joined run centres
+// anew, which may make it overlap the one before. Every stack then moves as
+// little as keeps the columns a dot apart.
+std::vector<double> SpreadColumns(const std::vector<Stack>& stacks, int pitch) {
+    std::vector<Run> runs;
+    for (std::size_t s = 0; s < stacks.size(); ++s) {
+        runs.push_back({s, 1, stacks[s].place});
+        while (runs.size() > 1) {
+            const Run& before = runs[runs.size() - 2];
+            Run& last = runs.back();
+            if (before.right(pitch) + pitch <= last.left(pitch))
+                break;
+            Run joined{before.firstStack, before.stackCount + last.stackCount,
+                       before.placeSum + last.placeSum};
+            runs.pop_back();
+            runs.back() = joined;
+        }
+    }
+    std::vector<double> columns;
+    for (const Run& run : runs)
+        for (std::size_t i = 0; i < run.stackCount; ++i)
+            columns.push_back(run.left(pitch) + static_cast<double>(i) * pitch);
+    return columns;
+}
+
+} // namespace
+
+DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, const DotRoom& room) {
+    DotStacks plot;
+    const std::vector<Stack> stacks = StacksOf(sortedValues, scale);
+    if (stacks.empty())
+        return plot;
+    int highest = 0;
+    for (const Stack& stack : stacks)
+        highest = std::max(highest, stack.valueCount);
+
+    // The rows the room holds at the smallest size; too few for the highest
+    // stack, and each dot stands for as many values as brings it down to them.
+    const int smallestRows =
+        std::max(1, static_cast<int>(std::floor(room.height / kSmallestDotSize)));
+    plot.valuesPerDot = CeilDiv(highest, smallestRows);
+    const int rows = CeilDiv(highest, plot.valuesPerDot);
+    const int fitting = static_cast<int>(std::floor(room.height / rows));
+    plot.dotSize =
+        std::clamp(fitting, kSmallestDotSize, std::max(kSmallestDotSize, room.largestDotSize));
+    if (plot.valuesPerDot > 1)
+        plot.key = u"● 1 個 = %1 個の資料"_s.arg(plot.valuesPerDot);
+
+    const std::vector<double> columns = SpreadColumns(stacks, plot.dotSize);
+    for (std::size_t s = 0; s < stacks.size(); ++s) {
+        const Stack& stack = stacks[s];
+        for (int row = 0; row * plot.valuesPerDot < stack.valueCount; ++row) {
+            const int first = row * plot.valuesPerDot;
+            plot.dots.append({columns[s], row, stack.firstIndex + first,
+                              std::min(plot.valuesPerDot, stack.valueCount - first),
+                              sortedValues[stack.firstIndex]});
+        }
+    }
+    return plot;
+}

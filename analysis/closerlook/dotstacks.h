@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A ドットプロット as 小6 textbooks draw it: one dot per value over the
+// histogram's horizontal scale, equal values stacked.
+
+// Where a value stands across the drawing, in pixels.
+struct DotScale {
+    double leftValue = 0;
+    double leftPixel = 0;
+    double pixelsPerUnit = 1;
+
+    double place(double value) const { return leftPixel + (value - leftValue) * pixelsPerUnit; }
+};
+
+// Below this a dot is no longer seen as a dot.
+inline constexpr int kSmallestDotSize = 3;
+
+struct DotRoom {
+    // From the axis up.
+    double height = 0;
+    // The dots' size while the highest stack fits at it.
+    int largestDotSize = 10;
+};
+
+struct StackedDot {
+    // The dot's middle across, in pixels.
+    double centre = 0;
+    // 0 on the axis, counting up.
+    int row = 0;
+    // The equal values it stands for, by their index in the sorted values.
+    int firstIndex = 0;
+    int valueCount = 1;
+    double value = 0;
+};
+
+struct DotStacks {
+    // Across and up: the dots of a stack and of neighbouring stacks touch.
+    int dotSize = kSmallestDotSize;
+    // 1, or as many as even the smallest dots need to fit the highest stack.
+    int valuesPerDot = 1;
+    // 「● 1 個 = 2 個の資料」 when a dot stands for more than one value.
+    QString key;
+    // Stack by stack from the left, each from the axis up.
+    QList<StackedDot> dots;
+};
+
+// sortedValues: at their 15 significant digits, smallest first (as
+// ValueGroup gives them), so values equal as the pupil reads them (152.0 and
+// 152) are one stack. Stacks whose dots would overlap are pushed apart, as
+// little as keeps them in the order of their values, and sit side by side on
+// the same rows.
+DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, const DotRoom& room);
