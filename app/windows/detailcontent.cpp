@@ -120,10 +120,13 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
 }
 
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames) {
-    QString title = u"くわしく調べる ― "_s + labels.VariableName;
+    QString named = labels.VariableName;
     if (groupNames.size() > 1)
-        title += u"（"_s + groupNames.join(u" と "_s) + u"）"_s;
-    return title;
+        named += u"（"_s + groupNames.join(u" と "_s) + u"）"_s;
+    // Before a load there is nothing to name, and no dash to lead to it.
+    if (named.isEmpty())
+        return u"くわしく調べる"_s;
+    return u"くわしく調べる ― "_s + named;
 }
 
 QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,

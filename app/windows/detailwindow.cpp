@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "datafile.h"
 #include "datafileloader.h"
+#include "detailfields.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
@@ -15,6 +16,7 @@
 #include "stepfield.h"
 
 #include <functional>
+#include <limits>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -48,6 +50,27 @@ QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, cons
     box->setChecked(checked);
     row->addWidget(box);
     return box;
+}
+
+// A file's name may hold a line end or a tab. Each run of control characters
+// becomes one space, so that the field, the table and the title show one
+// and the same name on one line.
+QString OnOneLine(const QString& name) {
+    QString line;
+    line.reserve(name.size());
+    bool inRun = false;
+    for (const QChar character : name) {
+        const QChar::Category category = character.category();
+        const bool control = category == QChar::Other_Control ||
+                             category == QChar::Separator_Line ||
+                             category == QChar::Separator_Paragraph;
+        if (!control)
+            line.append(character);
+        else if (!inRun)
+            line.append(u' ');
+        inRun = control;
+    }
+    return line;
 }
 
 } // namespace
@@ -177,6 +200,8 @@ void DetailWindow::addNameFields(QBoxLayout* column) {
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
         field->setFont(JapaneseGothicFont(kControlPoints));
         field->setAlignment(Qt::AlignCenter);
+        // A pasted name is taken whole, as the main window's boxes take text.
+        field->setMaxLength(std::numeric_limits<int>::max());
         QPalette ink = field->palette();
         ink.setColor(QPalette::Text, InkOfGroup(i).line);
         field->setPalette(ink);
@@ -298,7 +323,7 @@ void DetailWindow::chooseSecondGroup() {
     secondLabels_ = SplitHeaderLine(second->DataLines[0]);
     nameGroups();
     updateCompareControls();
-    setFields(FieldsForGroups({firstValue_->text(), classWidth_->text()}, groups()));
+    setFields(FieldsForGroups(fieldTexts(), groups()));
 }
 
 void DetailWindow::stopComparing() {
@@ -325,7 +350,13 @@ QStringList DetailWindow::groupNames() const {
 void DetailWindow::nameGroups() {
     const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
     for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
-        groups_[i].setName(typedNames_[i].isEmpty() ? fileNames[i] : typedNames_[i]);
+        const bool typed = !typedNames_[i].isEmpty();
+        QString name = OnOneLine(typed ? typedNames_[i] : fileNames[i]);
+        // Two files of one name, 1.txt compared with itself among them; a
+        // name the teacher typed is the teacher's.
+        if (i > 0 && !typed && name == groups_.front().name())
+            name += u"（2）"_s;
+        groups_[i].setName(name);
         // Not while the teacher types, so that emptying a field leaves it empty.
         if (!nameFields_[i]->hasFocus())
             nameFields_[i]->setText(groups_[i].name());
@@ -356,13 +387,22 @@ void DetailWindow::setFields(const FieldTexts& texts) {
 }
 
 void DetailWindow::stepWidth(Step step) {
-    if (const auto stepped = SteppedClassWidth(classWidth_->text(), step))
-        classWidth_->setText(*stepped);
+    takeStep(classWidth_, StepClassWidth(fieldTexts(), step, groups()));
 }
 
 void DetailWindow::stepFirstValue(Step step) {
-    if (const auto stepped = SteppedFirstValue(firstValue_->text(), classWidth_->text(), step))
-        firstValue_->setText(*stepped);
+    takeStep(firstValue_, StepFirstValue(fieldTexts(), step, groups()));
+}
+
+void DetailWindow::takeStep(StepField* field, const FieldStep& step) {
+    if (step.text)
+        field->setText(*step.text);
+    else if (!step.line.isEmpty())
+        line_->setText(step.line);
+}
+
+FieldTexts DetailWindow::fieldTexts() const {
+    return {firstValue_->text(), classWidth_->text()};
 }
 
 void DetailWindow::fieldsChanged() {
@@ -379,8 +419,7 @@ bool DetailWindow::readFields() {
         line_->clear();
         return true;
     }
-    const FieldReading reading =
-        ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
+    const FieldReading reading = ReadDetailFields(fieldTexts(), groups());
     const bool firstRefused = reading.refusedField == ClassField::FirstValue;
     const bool widthRefused = reading.refusedField == ClassField::ClassWidth;
     firstValue_->setProblem(firstRefused ? reading.line : QString());

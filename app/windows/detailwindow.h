@@ -4,7 +4,7 @@
 #include "detailcontent.h"
 #include "headerlabels.h"
 #include "platformservices.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <array>
 #include <functional>
@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class StepField;
+struct FieldStep;
 
 // 「くわしく調べる」: the whole frequency table of the loaded values, their
 // representative values and a histogram whose classes change as the pupil
@@ -82,6 +83,9 @@ private:
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
+    // The field's new text, or, where the step stops, why under the fields.
+    void takeStep(StepField* field, const FieldStep& step);
+    FieldTexts fieldTexts() const;
     // Reads the fields and draws what they give; an unusable field keeps the
     // last good drawing and says why under the fields.
     void fieldsChanged();
@@ -120,7 +124,7 @@ private:
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
     DetailGraphContent graphContent_;
-    TextMeasure measure_;
+    TextInkQuery measure_;
     bool settingFields_ = false;
 
     StepField* firstValue_ = nullptr;

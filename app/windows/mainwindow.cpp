@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,11 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                                  button[u"Command3"_s]};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    // A button would pass the focus along on an arrow key, so that one stray
+    // key and Enter could press 終了; the text boxes keep theirs for the cursor.
+    for (QWidget* widget : tabOrder)
+        if (widget != text1_ && widget != text2_)
+            widget->installEventFilter(this);
 
     // Start-up: both pictures are drawn before the window is first shown and
     // stay visible because the surfaces keep their image.
@@ -264,6 +270,21 @@ void MainWindow::tellDetailOfLoad() {
 void MainWindow::tellDetailOfRun() {
     if (detail_)
         detail_->followRun(state_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the arrow keys off the buttons and pictures.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One per button; each runs to its end before the next event.

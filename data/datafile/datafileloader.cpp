@@ -289,15 +289,22 @@ ReadValues ReadValueLines(const std::array<QString, AnalysisState::kDataLineSlot
     return read;
 }
 
+// Whose notice it is: 1.txt's own, or a chosen file's, which the pupil hears
+// of beside 1.txt's and which therefore names the file in every sentence.
+enum class Naming { OwnFile, EverySentence };
+
 // What the pupil should hear of the lines that will not count as written.
-QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
+QString LoadNotice(const QString& fileName, Naming naming, ReadOutcome outcome,
+                   const LineStore& store,
                    const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount,
                    const ReadValues& read) {
+    const bool named = naming == Naming::EverySentence;
     QStringList sentences;
     if (outcome == ReadOutcome::OnlyTheStart)
         sentences.append(DataFileMessages::TooLong(fileName));
     else if (store.moreLinesUnread())
-        sentences.append(DataFileMessages::kTooManyValues);
+        sentences.append(named ? DataFileMessages::TooManyValuesIn(fileName)
+                               : DataFileMessages::kTooManyValues);
     if (lineCount < 2)
         sentences.append(DataFileMessages::NoValues(fileName));
 
@@ -314,9 +321,11 @@ QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore
             list->append({store.lineNumber(i), lines[i]});
     }
     if (!notNumbers.isEmpty())
-        sentences.append(DataFileMessages::NotNumbers(notNumbers));
+        sentences.append(named ? DataFileMessages::NotNumbersIn(fileName, notNumbers)
+                               : DataFileMessages::NotNumbers(notNumbers));
     if (!tooLarge.isEmpty())
-        sentences.append(DataFileMessages::TooLargeToCount(tooLarge));
+        sentences.append(named ? DataFileMessages::TooLargeToCountIn(fileName, tooLarge)
+                               : DataFileMessages::TooLargeToCount(tooLarge));
     return sentences.join(u'\r');
 }
 
@@ -329,8 +338,8 @@ struct FileRead {
 
 // Reads the file into the state's lines as the load action does; the state
 // changes only when the file could be read. Messages name the file by fileName.
-FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisState& state,
-                      const FileSystem& fileSystem) {
+FileRead ReadDataFile(const QString& path, const QString& fileName, Naming naming,
+                      AnalysisState& state, const FileSystem& fileSystem) {
     if (!fileSystem.FileExists(path))
         return {FileRead::Outcome::Missing, {}};
 
@@ -364,15 +373,15 @@ FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisStat
     if (lineCount >= 1)
         state.DataLoaded = 1;
     return {FileRead::Outcome::Read,
-            LoadNotice(fileName, outcome, store, state.DataLines, lineCount, read)};
+            LoadNotice(fileName, naming, outcome, store, state.DataLines, lineCount, read)};
 }
 
 } // namespace
 
 void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     const DataFolder folder = DataFolderForAction(services);
-    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"), state,
-                                       services.fileSystem);
+    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"),
+                                       Naming::OwnFile, state, services.fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         services.messageBox.show(
@@ -394,7 +403,8 @@ ChosenDataFileRead ReadChosenDataFile(const QString& path, const FileSystem& fil
     const QString fileName = QFileInfo(path).fileName();
     ChosenDataFileRead result;
     result.record.emplace();
-    const FileRead read = ReadDataFile(path, fileName, *result.record, fileSystem);
+    const FileRead read =
+        ReadDataFile(path, fileName, Naming::EverySentence, *result.record, fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         return {std::nullopt, DataFileMessages::FileMissing(fileName)};

@@ -584,7 +584,28 @@ void DataFileLoaderTest::loadsAChosenFile_data() {
     QTest::newRow("a file not named .txt")
         << u"/home/pupil/2組のデータ"_s << "H\n7\n"_ba << QStringList{u"H"_s, u"7"_s} << QString();
     QTest::newRow("too many values: the first 199")
-        << second << CountingFile(250) << CountingLines(199) << DataFileMessages::kTooManyValues;
+        << second << CountingFile(250) << CountingLines(199)
+        << u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。"_s;
+    QTest::newRow("lines that are not numbers, the file named")
+        << second << "身長(cm) 人数(人)\n152.3\n…\nああ…\n160.5\n"_ba
+        << QStringList{heights[0], u"152.3"_s, u"…"_s, u"ああ…"_s, u"160.5"_s}
+        << u"資料【 2組.txt 】に、数として読めない行があります（3行目「…」、4行目「ああ…」）。"
+           u"0 として数えます。"_s;
+    QTest::newRow("values too large to count, the file named")
+        << second << "H\n1e400\n7\n"_ba << QStringList{u"H"_s, u"1e400"_s, u"7"_s}
+        << u"資料【 2組.txt 】に、大きすぎて数えられない値があります（2行目「1e400」）。"_s;
+    QTest::newRow("every sentence names the file")
+        << second << "H\r\nl50\r\n1e999\r\n"_ba + CountingFile(248).mid(3)
+        << QStringList{u"H"_s, u"l50"_s, u"1e999"_s} + CountingLines(197).mid(1)
+        << u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。\r"
+           u"資料【 2組.txt 】に、数として読めない行があります（2行目「l50」）。0 "
+           u"として数えます。\r"
+           u"資料【 2組.txt 】に、大きすぎて数えられない値があります（3行目「1e999」）。"_s;
+    // Compared with itself, 1.txt is still a compared file: the pupil hears of
+    // it beside the main window's own load.
+    QTest::newRow("1.txt chosen to compare")
+        << u"/home/pupil/dosubunpu/1.txt"_s << "H\n1\nx\n"_ba << QStringList{u"H"_s, u"1"_s, u"x"_s}
+        << u"資料【 1.txt 】に、数として読めない行があります（3行目「x」）。0 として数えます。"_s;
     QTest::newRow("beyond 64 MiB: the start, the file named")
         << second << "H\n5\n"_ba + QByteArray(64 * kMiB, '\n') + "7\n"_ba
         << QStringList{u"H"_s, u"5"_s}
@@ -673,7 +694,16 @@ void DataFileLoaderTest::readsAChosenFileAs1txtIsRead() {
     QCOMPARE(record->MaxValue, loaded.MaxValue);
     QCOMPARE(record->DataLoaded, loaded.DataLoaded);
     QVERIFY(record->DataLines == loaded.DataLines);
-    QCOMPARE(comparing.messageBox.messages, mainWindow.messageBox.messages);
+    // The same boxes, each of whose sentences names the chosen file; their
+    // texts are loadsAChosenFile's.
+    const auto& own = mainWindow.messageBox.messages;
+    const auto& chosenOnes = comparing.messageBox.messages;
+    QCOMPARE(chosenOnes.size(), own.size());
+    for (qsizetype i = 0; i < chosenOnes.size(); ++i) {
+        QCOMPARE(chosenOnes[i].title, own[i].title);
+        for (const QString& sentence : chosenOnes[i].text.split(u'\r'))
+            QVERIFY2(sentence.startsWith(u"資料【 2組.txt 】"_s), qPrintable(sentence));
+    }
 }
 
 void DataFileLoaderTest::namesTheGroupByItsFile_data() {
