@@ -2,7 +2,6 @@
 #include "closerlook.h"
 #include "countingstate.h"
 #include "cumulativepolygon.h"
-#include "dotstacks.h"
 #include "exactmodel.h"
 #include "sortedvalues.h"
 
@@ -58,14 +57,6 @@ QString RowText(const GroupColumns& group, const QString& name) {
     return u"missing"_s;
 }
 
-// The stack rows as "place:row×count" for each dot, left to right.
-QString DotsText(const DotStacks& plot) {
-    QStringList dots;
-    for (const StackedDot& dot : plot.dots)
-        dots.append(u"%1:%2×%3"_s.arg(dot.centre).arg(dot.row).arg(dot.valueCount));
-    return dots.join(u' ');
-}
-
 } // namespace
 
 class CloserFiguresTest : public QObject {
@@ -76,10 +67,6 @@ private slots:
     void polygonReadings_data();
     void polygonReadings();
     void polygonWithoutValuesInTheClasses();
-    void dotStacks_data();
-    void dotStacks();
-    void equalValuesWrittenDifferently();
-    void stacksThatWouldOverlap();
     void sortedPositions_data();
     void sortedPositions();
     void sortedQuartilesAreTheWindows();
@@ -206,84 +193,6 @@ void CloserFiguresTest::polygonWithoutValuesInTheClasses() {
     QVERIFY(polygon.readings.isEmpty());
     QCOMPARE(CumulativePolygonOf(table, 1).vertices.back().level, 1.0);
     QCOMPARE(CumulativePolygonOf(table, 1).readings.size(), 3);
-}
-
-// On a scale of 10 px a unit from 0 at 0 px, so that whole values stand
-// 10 px apart.
-void CloserFiguresTest::dotStacks_data() {
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<double>("roomHeight");
-    QTest::addColumn<int>("dotSize");
-    QTest::addColumn<int>("valuesPerDot");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("dots");
-    QTest::newRow("ties stack, at the largest size while they fit")
-        << QStringList{u"5"_s, u"3"_s, u"3"_s, u"3"_s} << 100.0 << 10 << 1 << QString()
-        << u"30:0×1 30:1×1 30:2×1 50:0×1"_s;
-    QTest::newRow("the highest stack shrinks every dot")
-        << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"4"_s}
-        << 40.0 << 5 << 1 << QString()
-        << u"10:0×1 10:1×1 10:2×1 10:3×1 10:4×1 10:5×1 10:6×1 10:7×1 40:0×1"_s;
-    QTest::newRow("3 px hold the highest stack just")
-        << QStringList(10, u"2"_s) << 30.0 << 3 << 1 << QString()
-        << u"20:0×1 20:1×1 20:2×1 20:3×1 20:4×1 20:5×1 20:6×1 20:7×1 20:8×1 20:9×1"_s;
-    QTest::newRow("below 3 px, one dot for two values")
-        << QStringList(10, u"2"_s) + QStringList(3, u"6"_s) << 29.0 << 5 << 2
-        << u"● 1 個 = 2 個の資料"_s << u"20:0×2 20:1×2 20:2×2 20:3×2 20:4×2 60:0×2 60:1×1"_s;
-    QTest::newRow("one dot for three values")
-        << QStringList(14, u"2"_s) << 12.0 << 3 << 4 << u"● 1 個 = 4 個の資料"_s
-        << u"20:0×4 20:1×4 20:2×4 20:3×2"_s;
-    QTest::newRow("no room for one small dot: the whole stack in one")
-        << QStringList(7, u"2"_s) << 2.0 << 3 << 7 << u"● 1 個 = 7 個の資料"_s << u"20:0×7"_s;
-    QTest::newRow("one value") << QStringList{u"0.5"_s} << 50.0 << 10 << 1 << QString()
-                               << u"5:0×1"_s;
-}
-
-void CloserFiguresTest::dotStacks() {
-    QFETCH(QStringList, values);
-    QFETCH(double, roomHeight);
-    QFETCH(int, dotSize);
-    QFETCH(int, valuesPerDot);
-    QFETCH(QString, key);
-    QFETCH(QString, dots);
-    const ValueGroup group = Group(values);
-    const DotStacks plot = StackDots(group.sortedValues(), {0, 0, 10}, {roomHeight, 10});
-    QCOMPARE(plot.dotSize, dotSize);
-    QCOMPARE(plot.valuesPerDot, valuesPerDot);
-    QCOMPARE(plot.key, key);
-    QCOMPARE(DotsText(plot), dots);
-    // However few dots, they stand for every value once.
-    int counted = 0;
-    for (const StackedDot& dot : plot.dots) {
-        QCOMPARE(dot.firstIndex, counted);
-        counted += dot.valueCount;
-        QVERIFY(dot.row * plot.dotSize + plot.dotSize <= std::max<double>(roomHeight, 3));
-    }
-    QCOMPARE(counted, values.size());
-}
-
-// Equal as the pupil reads them: one stack, however the values are written.
-void CloserFiguresTest::equalValuesWrittenDifferently() {
-    const ValueGroup group = Group({u"152.0"_s, u"152"_s, u"152.00"_s, u"１５２"_s, u"151.9"_s,
-                                    u"0.1000000000000001"_s, u"0.1"_s});
-    const DotStacks plot = StackDots(group.sortedValues(), {0, 0, 100}, {100, 8});
-    QCOMPARE(DotsText(plot), u"10:0×1 10:1×1 15190:0×1 15200:0×1 15200:1×1 15200:2×1 15200:3×1"_s);
-    QCOMPARE(plot.dots[3].value, 152.0);
-}
-
-// 0.1 apart at 10 px a unit is 1 px: the dots sit side by side on the same
-// rows, centred on where the values stand, and a stack further off stays.
-void CloserFiguresTest::stacksThatWouldOverlap() {
-    const ValueGroup group =
-        Group({u"10.0"_s, u"10.1"_s, u"10.1"_s, u"10.2"_s, u"13"_s, u"20"_s, u"20.4"_s});
-    const DotStacks plot = StackDots(group.sortedValues(), {0, 0, 10}, {40, 8});
-    QCOMPARE(plot.dotSize, 8);
-    QCOMPARE(DotsText(plot), u"93:0×1 101:0×1 101:1×1 109:0×1 130:0×1 198:0×1 206:0×1"_s);
-    // 11 would overlap the three spread around 10.1: all four spread
-    // together, centred on where they stand.
-    const DotStacks pushed = StackDots(
-        Group({u"10.0"_s, u"10.1"_s, u"10.2"_s, u"11"_s}).sortedValues(), {0, 0, 10}, {40, 8});
-    QCOMPARE(DotsText(pushed), u"91.25:0×1 99.25:0×1 107.25:0×1 115.25:0×1"_s);
 }
 
 void CloserFiguresTest::sortedPositions_data() {

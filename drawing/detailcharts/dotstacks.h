@@ -23,6 +23,8 @@ struct DotRoom {
     double height = 0;
     // The dots' size while the highest stack fits at it.
     int largestDotSize = 10;
+    // Background between neighbouring dots, so that a stack can be counted.
+    int gap = 1;
 };
 
 struct StackedDot {
@@ -37,8 +39,9 @@ struct StackedDot {
 };
 
 struct DotStacks {
-    // Across and up: the dots of a stack and of neighbouring stacks touch.
     int dotSize = kSmallestDotSize;
+    // From one dot's middle to the next one's, across and up: the size and the gap.
+    int pitch = kSmallestDotSize;
     // 1, or as many as even the smallest dots need to fit the highest stack.
     int valuesPerDot = 1;
     // 「● 1 個 = 2 個の資料」 when a dot stands for more than one value.

@@ -78,17 +78,21 @@ DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, co
 
     // The rows the room holds at the smallest size; too few for the highest
     // stack, and each dot stands for as many values as brings it down to them.
+    // A stack of n rows is n pitches high, less the gap over its top dot.
+    const int gap = std::max(0, room.gap);
+    const double height = room.height + gap;
     const int smallestRows =
-        std::max(1, static_cast<int>(std::floor(room.height / kSmallestDotSize)));
+        std::max(1, static_cast<int>(std::floor(height / (kSmallestDotSize + gap))));
     plot.valuesPerDot = CeilDiv(highest, smallestRows);
     const int rows = CeilDiv(highest, plot.valuesPerDot);
-    const int fitting = static_cast<int>(std::floor(room.height / rows));
+    const int fitting = static_cast<int>(std::floor(height / rows)) - gap;
     plot.dotSize =
         std::clamp(fitting, kSmallestDotSize, std::max(kSmallestDotSize, room.largestDotSize));
+    plot.pitch = plot.dotSize + gap;
     if (plot.valuesPerDot > 1)
         plot.key = u"● 1 個 = %1 個の資料"_s.arg(plot.valuesPerDot);
 
-    const std::vector<double> columns = SpreadColumns(stacks, plot.dotSize);
+    const std::vector<double> columns = SpreadColumns(stacks, plot.pitch);
     for (std::size_t s = 0; s < stacks.size(); ++s) {
         const Stack& stack = stacks[s];
         for (int row = 0; row * plot.valuesPerDot < stack.valueCount; ++row) {
