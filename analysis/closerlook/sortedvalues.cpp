@@ -56,7 +56,11 @@ QString SortedValues::positionText(int index) {
 }
 
 QString SortedValues::valueText(int index) const {
-    return ShortestText(ToShownDecimal(values_[index]));
+    return SortedValueText(values_[index]);
+}
+
+QString SortedValueText(double shownValue) {
+    return ShortestText(ToShownDecimal(shownValue));
 }
 
 SortedHalf SortedValues::halfOf(int index) const {

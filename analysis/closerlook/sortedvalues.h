@@ -57,5 +57,8 @@ private:
     QList<QuartilePosition> quartiles_;
 };
 
+// A value at 15 digits as the list writes it: its shortest form, 152.0 as 「152」.
+QString SortedValueText(double shownValue);
+
 // 「前半」, 「後半」, and for the middle value what the rule does with it.
 QString SortedHalfText(SortedHalf half);

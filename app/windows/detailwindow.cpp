@@ -7,6 +7,7 @@
 #include "datafile.h"
 #include "datafileloader.h"
 #include "detailfields.h"
+#include "detailgraphpointer.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
@@ -100,6 +101,7 @@ void DetailWindow::buildControls() {
 
     addFieldRow(column);
     addChoiceRow(column);
+    addFigureRow(column);
     addFieldLines(column);
     addNameFields(column);
     addDrawings(column);
@@ -109,7 +111,8 @@ void DetailWindow::buildControls() {
                                 threeDecimals_, relativeAxis_, histogram_, polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
-    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    order.insert(order.end(), {cumulative_, readQuartiles_, dotPlot_, nameFields_[0],
+                               nameFields_[1], tableSurface_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -118,6 +121,7 @@ void DetailWindow::buildControls() {
                    &DetailWindow::saveTablePicture);
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    addGraphPointer();
     updateCompareControls();
     updateDrawings();
 }
@@ -165,6 +169,31 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
             {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
+}
+
+void DetailWindow::addFigureRow(QBoxLayout* column) {
+    auto* figures = new QHBoxLayout;
+    cumulative_ = AddChoice(this, figures, u"CumulativePolygon"_s, u"累積相対度数折れ線"_s, false);
+    readQuartiles_ =
+        AddChoice(this, figures, u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s, false);
+    // Read off the polygon, so only with it.
+    readQuartiles_->setEnabled(false);
+    dotPlot_ = AddChoice(this, figures, u"DotPlot"_s, u"ドットプロット"_s, false);
+    figures->addStretch(1);
+    column->addLayout(figures);
+}
+
+void DetailWindow::addGraphPointer() {
+    pointer_ = new DetailGraphPointer(graphSurface_);
+    pointer_->dotText = [](const DetailPicture::Dot& dot) {
+        return DotText(dot.value, dot.valueCount);
+    };
+    pointer_->classText = [this](int classIndex) {
+        return table_ && !groups_.empty()
+                   ? ClassText(*table_, classIndex, groups_.front().sortedValues())
+                   : QString();
+    };
+    connect(pointer_, &DetailGraphPointer::markedClassChanged, this, &DetailWindow::updateDrawings);
 }
 
 void DetailWindow::addFieldLines(QBoxLayout* column) {
@@ -238,8 +267,10 @@ void DetailWindow::connectControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_, cumulative_,
+                           readQuartiles_, dotPlot_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    connect(cumulative_, &QCheckBox::toggled, readQuartiles_, &QWidget::setEnabled);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
@@ -408,8 +439,10 @@ FieldTexts DetailWindow::fieldTexts() const {
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
-    if (readFields())
+    if (readFields()) {
+        pointer_->forget();
         updateDrawings();
+    }
 }
 
 bool DetailWindow::readFields() {
@@ -444,6 +477,10 @@ DetailChoices DetailWindow::choices() const {
     for (const auto& [value, box] : markerChoices_)
         if (box->isChecked())
             chosen.markers.append(value);
+    chosen.cumulative = cumulative_->isChecked();
+    chosen.readQuartiles = chosen.cumulative && readQuartiles_->isChecked();
+    chosen.dotPlot = dotPlot_->isChecked();
+    chosen.markedClass = pointer_ ? pointer_->markedClass() : -1;
     return chosen;
 }
 
@@ -472,8 +509,12 @@ void DetailWindow::updateDrawings() {
         totalsDiffered_ = differ;
         relativeLine_->setText(differ ? u"資料の個数がちがうので、相対度数で比べます。"_s
                                       : QString());
+        const DetailChoices chosen = choices();
+        const QList<double>& values = groups_.front().sortedValues();
         tableContent_ = TableContent(*table_, labels_);
-        graphContent_ = GraphContent(*table_, labels_, choices());
+        tableContent_.markedRow = chosen.markedClass;
+        graphContent_ = GraphContent(*table_, labels_, chosen,
+                                     {values.constData(), std::size_t(values.size())});
     }
     layOutSurfaces();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct AnalysisState;
+class DetailGraphPointer;
 class DetailSurface;
 class QBoxLayout;
 class QCheckBox;
@@ -73,6 +74,10 @@ private:
     // The rows of buildControls, top to bottom.
     void addFieldRow(QBoxLayout* column);
     void addChoiceRow(QBoxLayout* column);
+    // The figures over the histogram: the cumulative polygon, its readings
+    // and the dot plot.
+    void addFigureRow(QBoxLayout* column);
+    void addGraphPointer();
     // Under the fields: why they cannot be used, and while comparing what differs.
     void addFieldLines(QBoxLayout* column);
     void addNameFields(QBoxLayout* column);
@@ -141,9 +146,14 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
+    QCheckBox* cumulative_ = nullptr;
+    QCheckBox* readQuartiles_ = nullptr;
+    QCheckBox* dotPlot_ = nullptr;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
+    // The class pointed at in the graph, marked there and in the table.
+    DetailGraphPointer* pointer_ = nullptr;
     QWidget* drawings_ = nullptr;
 };

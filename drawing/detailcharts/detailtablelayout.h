@@ -47,6 +47,9 @@ struct DetailTableContent {
     // The values stand in this many columns side by side, an equal share of
     // them in each (one column per compared group); 1 lets the layout choose.
     int valueColumns = 1;
+    // The row of the class pointed at in the graph, written in the marked
+    // colour; -1 for none.
+    int markedRow = -1;
 };
 
 inline constexpr double kDetailTablePoints = 12;

@@ -65,6 +65,14 @@ std::vector<double> SpreadColumns(const std::vector<Stack>& stacks, int pitch) {
     return columns;
 }
 
+// How far the spread moved the stack that moved most.
+double LargestShift(const std::vector<Stack>& stacks, const std::vector<double>& columns) {
+    double largest = 0;
+    for (std::size_t s = 0; s < stacks.size(); ++s)
+        largest = std::max(largest, std::abs(columns[s] - stacks[s].place));
+    return largest;
+}
+
 } // namespace
 
 DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, const DotRoom& room) {
@@ -88,11 +96,20 @@ DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, co
     const int fitting = static_cast<int>(std::floor(height / rows)) - gap;
     plot.dotSize =
         std::clamp(fitting, kSmallestDotSize, std::max(kSmallestDotSize, room.largestDotSize));
-    plot.pitch = plot.dotSize + gap;
     if (plot.valuesPerDot > 1)
         plot.key = u"● 1 個 = %1 個の資料"_s.arg(plot.valuesPerDot);
 
-    const std::vector<double> columns = SpreadColumns(stacks, plot.pitch);
+    // Many values close together (heights to 0.1 cm) spread into a row wider
+    // than they lie apart, which would put dots over another class: smaller
+    // dots, down to the smallest, until none stands more than a dot from its
+    // value.
+    std::vector<double> columns;
+    for (;; --plot.dotSize) {
+        plot.pitch = plot.dotSize + gap;
+        columns = SpreadColumns(stacks, plot.pitch);
+        if (plot.dotSize == kSmallestDotSize || LargestShift(stacks, columns) <= plot.pitch)
+            break;
+    }
     for (std::size_t s = 0; s < stacks.size(); ++s) {
         const Stack& stack = stacks[s];
         for (int row = 0; row * plot.valuesPerDot < stack.valueCount; ++row) {

@@ -54,5 +54,6 @@ struct DotStacks {
 // ValueGroup gives them), so values equal as the pupil reads them (152.0 and
 // 152) are one stack. Stacks whose dots would overlap are pushed apart, as
 // little as keeps them in the order of their values, and sit side by side on
-// the same rows.
+// the same rows; where that would move a dot more than its own pitch from its
+// value, the dots are smaller, down to the smallest.
 DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, const DotRoom& room);

@@ -36,6 +36,7 @@ private slots:
     void gapBetweenDots();
     void equalValuesWrittenDifferently();
     void stacksThatWouldOverlap();
+    void closeValuesShrinkTheDots();
 };
 
 // On a scale of 10 px a unit from 0 at 0 px, so that whole values stand
@@ -125,10 +126,34 @@ void DotStacksTest::stacksThatWouldOverlap() {
     QCOMPARE(plot.dotSize, 8);
     QCOMPARE(DotsText(plot), u"93:0×1 101:0×1 101:1×1 109:0×1 130:0×1 198:0×1 206:0×1"_s);
     // 11 would overlap the three spread around 10.1: all four spread
-    // together, centred on where they stand.
+    // together, centred on where they stand. At 8 px 10.0 would move 8.75 px,
+    // more than a pitch; at 7 px 7.25 px; at 6 px 5.75 px.
     const DotStacks pushed =
         StackDots(Values({u"10.0"_s, u"10.1"_s, u"10.2"_s, u"11"_s}), {0, 0, 10}, {40, 8, 0});
-    QCOMPARE(DotsText(pushed), u"91.25:0×1 99.25:0×1 107.25:0×1 115.25:0×1"_s);
+    QCOMPARE(pushed.dotSize, 6);
+    QCOMPARE(DotsText(pushed), u"94.25:0×1 100.25:0×1 106.25:0×1 112.25:0×1"_s);
+}
+
+// Ten values 0.1 apart at 40 px a unit stand 4 px apart: side by side at
+// 10 px they would spread 31 px from where they stand, over the next class.
+// 4 px dots a pitch of 5 apart leave every dot within its pitch.
+void DotStacksTest::closeValuesShrinkTheDots() {
+    QStringList tenths;
+    for (int i = 0; i < 10; ++i)
+        tenths.append(u"5.%1"_s.arg(i));
+    const QList<double> values = Values(tenths);
+    const DotScale scale{0, 0, 40};
+    const DotStacks plot = StackDots(values, scale, {40, 10, 1});
+    QCOMPARE(plot.dotSize, 4);
+    QCOMPARE(plot.pitch, 5);
+    QCOMPARE(plot.dots.size(), 10);
+    for (const StackedDot& dot : plot.dots) {
+        QCOMPARE(dot.row, 0);
+        QVERIFY2(std::abs(dot.centre - scale.place(dot.value)) <= plot.pitch,
+                 qPrintable(DotsText(plot)));
+    }
+    for (qsizetype i = 1; i < plot.dots.size(); ++i)
+        QCOMPARE(plot.dots[i].centre - plot.dots[i - 1].centre, 5.0);
 }
 
 QTEST_GUILESS_MAIN(DotStacksTest)
