@@ -100,8 +100,10 @@ void AddCumulative(const DetailedTable& table, const DetailChoices& choices,
 
 } // namespace
 
-QString DotText(double value, int valueCount) {
-    const QString text = SortedValueText(value);
+QString DotText(double value, double lastValue, int valueCount) {
+    QString text = SortedValueText(value);
+    if (lastValue != value)
+        text += u" ～ "_s + SortedValueText(lastValue);
     return valueCount > 1 ? u"%1（%2 個）"_s.arg(text).arg(valueCount) : text;
 }
 

@@ -42,9 +42,10 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
                                 const DetailChoices& choices,
                                 std::span<const double> dotValues = {});
 
-// What pointing at a dot shows: 「152.3」, or 「152.3（2 個）」 for a dot that
-// stands for several values.
-QString DotText(double value, int valueCount);
+// What pointing at a dot shows: 「152.3」, 「152.3（2 個）」 for a dot that
+// stands for several values, 「152.31 ～ 152.38（3 個）」 for values too
+// close to tell apart.
+QString DotText(double value, double lastValue, int valueCount);
 
 // What stepping to a class from the keyboard shows: its bounds, its 度数 and
 // the first group's values in it, 「145 ～ 150：3 個（146.2、148、149.9）」.

@@ -101,7 +101,6 @@ void DetailWindow::buildControls() {
 
     addFieldRow(column);
     addChoiceRow(column);
-    addFigureRow(column);
     addFieldLines(column);
     addNameFields(column);
     addDrawings(column);
@@ -171,22 +170,19 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
     column->addLayout(choices);
 }
 
-void DetailWindow::addFigureRow(QBoxLayout* column) {
-    auto* figures = new QHBoxLayout;
+void DetailWindow::addFigureChoices(QBoxLayout* figures) {
     cumulative_ = AddChoice(this, figures, u"CumulativePolygon"_s, u"累積相対度数折れ線"_s, false);
     readQuartiles_ =
         AddChoice(this, figures, u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s, false);
     // Read off the polygon, so only with it.
     readQuartiles_->setEnabled(false);
     dotPlot_ = AddChoice(this, figures, u"DotPlot"_s, u"ドットプロット"_s, false);
-    figures->addStretch(1);
-    column->addLayout(figures);
 }
 
 void DetailWindow::addGraphPointer() {
     pointer_ = new DetailGraphPointer(graphSurface_);
     pointer_->dotText = [](const DetailPicture::Dot& dot) {
-        return DotText(dot.value, dot.valueCount);
+        return DotText(dot.value, dot.lastValue, dot.valueCount);
     };
     pointer_->classText = [this](int classIndex) {
         return table_ && !groups_.empty()
@@ -202,7 +198,13 @@ void DetailWindow::addFieldLines(QBoxLayout* column) {
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
     // Keeps its height when empty, so the drawings do not jump.
     line_->setMinimumHeight(line_->fontMetrics().height());
-    column->addWidget(line_);
+    // The figures' choices share its row, so the drawings keep their height;
+    // a long line wraps beside them.
+    line_->setWordWrap(true);
+    auto* lineRow = new QHBoxLayout;
+    lineRow->addWidget(line_, 1);
+    addFigureChoices(lineRow);
+    column->addLayout(lineRow);
 
     // While comparing: what differs, and each group's name in a field over
     // its columns, written in its ink.

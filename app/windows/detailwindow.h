@@ -76,7 +76,7 @@ private:
     void addChoiceRow(QBoxLayout* column);
     // The figures over the histogram: the cumulative polygon, its readings
     // and the dot plot.
-    void addFigureRow(QBoxLayout* column);
+    void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
     // Under the fields: why they cannot be used, and while comparing what differs.
     void addFieldLines(QBoxLayout* column);

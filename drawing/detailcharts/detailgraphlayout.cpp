@@ -456,38 +456,60 @@ std::vector<double> CountedDotValues(const DetailGraphContent& content) {
     return counted;
 }
 
-GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+// Over the plot: the readings' lines and the dots, each left out, the dots
+// first, where the plot would be too low to read with them.
+struct OverPlot {
+    bool notes = true;
+    bool dots = true;
+};
+
+GraphPlan PlanGraphWith(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
+                        OverPlot over) {
     GraphPlan plan;
     PlanFrame(content, size, out, plan);
     const double namePitch =
         std::ceil(plan.digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
     const int levels = PlanMarkerNames(content, out, plan);
     const double legendBottom = PlanLegend(content, out, plan);
-    const double notesBottom = PlanNotes(content, legendBottom, out, plan);
-    const std::vector<double> dotValues = CountedDotValues(content);
-    const double dotBand =
-        dotValues.empty()
-            ? 0
-            : std::ceil(DotPlotHeight(dotValues, plan.scale,
-                                      std::clamp(std::floor(size.height() * kDotBandShare),
-                                                 kLeastDotBand, kLargestDotBand),
-                                      out.measure()));
+    const double notesBottom =
+        over.notes ? PlanNotes(content, legendBottom, out, plan) : legendBottom;
+    const std::vector<double> dotValues =
+        over.dots ? CountedDotValues(content) : std::vector<double>();
+    const DotPlotHeight dots =
+        dotValues.empty() ? DotPlotHeight{}
+                          : DotPlotHeightFor(dotValues, plan.scale,
+                                             std::clamp(std::floor(size.height() * kDotBandShare),
+                                                        kLeastDotBand, kLargestDotBand),
+                                             out.measure());
+    const double dotBand = std::ceil(dots.band);
     const double overPlot = dotBand > 0 ? dotBand + kDotBandGap : 0;
     plan.plotTop = std::ceil(notesBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf +
                              kLayoutGap + overPlot);
-    plan.markerTop = plan.plotTop - overPlot;
+    const double bandTop = plan.plotTop - overPlot;
     if (dotBand > 0)
-        plan.dotBand = QRectF(plan.scale.leftX + 1, plan.markerTop,
+        plan.dotBand = QRectF(plan.scale.leftX + 1, bandTop,
                               plan.scale.rightX - plan.scale.leftX - 1, dotBand);
+    // The markers' lines pass the dots, not the key over them.
+    plan.markerTop = bandTop + (dotBand > 0 ? std::min(dotBand, dots.key) : 0);
     // Level 0 sits just above the top label's ink, and the dots.
     for (GraphPlan::Name& name : plan.names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
-        const double inkBottom =
-            plan.markerTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
+        const double inkBottom = bandTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
         name.placed.position.setY(inkBottom - relative.bottom());
         name.placed.ink = relative.translated(name.placed.position);
     }
     return plan;
+}
+
+GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+    // A plot this low still shows its bars and the right-hand scale's ends.
+    constexpr double kLeastPlotHeight = 80;
+    for (const OverPlot over : {OverPlot{true, true}, OverPlot{true, false}}) {
+        GraphPlan plan = PlanGraphWith(content, size, out, over);
+        if (plan.plotBottom - plan.plotTop >= kLeastPlotHeight)
+            return plan;
+    }
+    return PlanGraphWith(content, size, out, {false, false});
 }
 
 // The grid behind everything, then the bars.
@@ -668,7 +690,8 @@ void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, Gr
 }
 
 // The right-hand scale: its axis two pixels wide, ticks at every quarter and
-// their labels; a plot too low for five labels labels 0, 0.50 and 1.00.
+// their labels; a plot too low for five labels labels 0, 0.50 and 1.00, or
+// only 0 and 1.00.
 void EmitCumulativeAxis(const GraphPlan& plan, GraphWriter& out) {
     if (!plan.cumulative)
         return;
@@ -679,7 +702,12 @@ void EmitCumulativeAxis(const GraphPlan& plan, GraphWriter& out) {
     for (const QRectF& ink : plan.rightInks)
         tallest = std::max(tallest, ink.height());
     const double pitch = plan.yOfLevel(0) - plan.yOfLevel(0.25);
-    const std::size_t every = pitch >= std::ceil(tallest) + 4 ? 1 : 2;
+    std::size_t every = 4;
+    for (const std::size_t labelled : {1, 2})
+        if (labelled * pitch >= std::ceil(tallest) + 4) {
+            every = labelled;
+            break;
+        }
     const std::size_t steps = kCumulativeLabels.size() - 1;
     for (std::size_t j = 0; j <= steps; ++j) {
         const double y = plan.yOfLevel(static_cast<double>(j) / static_cast<double>(steps));

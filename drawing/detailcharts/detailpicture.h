@@ -28,10 +28,12 @@ struct DetailPicture {
     std::vector<QRectF> classAreas = {};
     struct Dot {
         QRectF area;
-        // The sorted values it stands for, all equal.
+        // The sorted values it stands for, from value to lastValue: equal
+        // ones unless the screen could not tell them apart.
         int firstIndex = 0;
         int valueCount = 1;
         double value = 0;
+        double lastValue = 0;
     };
     std::vector<Dot> dots = {};
 };

@@ -50,7 +50,12 @@ struct DotPlan {
 DotPlan PlanDots(const QList<double>& values, const HorizontalScale& scale, const QRectF& band,
                  TextInkQuery& measure) {
     const DotScale dotScale = DotScaleOf(scale);
-    DotPlan plan{StackDots(values, dotScale, {band.height(), kLargestDot}), std::nullopt};
+    // A dot's middle half a dot inside the band, so that it stays there.
+    const auto room = [&](double height) {
+        return DotRoom{height, kLargestDot, 1, band.left() + kLargestDot / 2.0,
+                       band.right() - kLargestDot / 2.0};
+    };
+    DotPlan plan{StackDots(values, dotScale, room(band.height())), std::nullopt};
     if (plan.plot.key.isEmpty())
         return plan;
     const std::optional<PictureText> key =
@@ -63,14 +68,15 @@ DotPlan PlanDots(const QList<double>& values, const HorizontalScale& scale, cons
     plan.key->ink = key->ink.translated(at);
     // The rows left under the key may need more values a dot.
     const double dotsTop = std::ceil(plan.key->ink.bottom() + kLayoutGap);
-    plan.plot = StackDots(values, dotScale, {std::max(0.0, band.bottom() - dotsTop), kLargestDot});
+    plan.plot = StackDots(values, dotScale, room(std::max(0.0, band.bottom() - dotsTop)));
     return plan;
 }
 
 } // namespace
 
-double DotPlotHeight(const std::vector<double>& sortedValues, const HorizontalScale& scale,
-                     double largest, TextInkQuery& measure) {
+DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
+                               const HorizontalScale& scale, double largest,
+                               TextInkQuery& measure) {
     const QList<double> values(sortedValues.begin(), sortedValues.end());
     const QRectF band(scale.leftX, 0, scale.rightX - scale.leftX, largest);
     const DotPlan plan = PlanDots(values, scale, band, measure);
@@ -79,7 +85,7 @@ double DotPlotHeight(const std::vector<double>& sortedValues, const HorizontalSc
         rows = std::max(rows, dot.row + 1);
     const double dots = rows * plan.plot.pitch - (plan.plot.pitch - plan.plot.dotSize);
     const double key = plan.key ? std::ceil(plan.key->ink.bottom() + kLayoutGap) : 0;
-    return std::min(largest, key + dots);
+    return {std::min(largest, key + dots), key};
 }
 
 void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
@@ -97,6 +103,6 @@ void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScal
         const bool inMarked = marked && dot.value >= marked->low && dot.value < marked->high;
         AddDot(picture, left, bottom, plot.dotSize, inMarked ? kMarkedDotColor : kDotColor);
         picture.dots.push_back({QRectF(left, bottom - plot.dotSize + 1, plot.dotSize, plot.dotSize),
-                                dot.firstIndex, dot.valueCount, dot.value});
+                                dot.firstIndex, dot.valueCount, dot.value, dot.lastValue});
     }
 }

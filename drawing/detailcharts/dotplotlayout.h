@@ -21,9 +21,14 @@ struct ValueSpan {
 // 「● 1 個 = 2 個の資料」 at the band's top right, clear of the dots. The
 // marked class's dots stand out. Appends the dots to the picture's shapes
 // and to its pointed dots.
-// How high a band, at most largest, the dots need.
-double DotPlotHeight(const std::vector<double>& sortedValues, const HorizontalScale& scale,
-                     double largest, TextInkQuery& measure);
+// How high a band, at most largest, the dots need, and how much of it the
+// key takes at its top.
+struct DotPlotHeight {
+    double band = 0;
+    double key = 0;
+};
+DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
+                               const HorizontalScale& scale, double largest, TextInkQuery& measure);
 
 void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
                    const QRectF& band, std::optional<ValueSpan> marked, DetailPicture& picture,

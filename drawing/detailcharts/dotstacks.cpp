@@ -65,12 +65,64 @@ std::vector<double> SpreadColumns(const std::vector<Stack>& stacks, int pitch) {
     return columns;
 }
 
+// Columns pushed back inside the room where a run reaches past its ends,
+// still a pitch apart; a room too narrow for them all keeps the left end.
+void KeepWithin(std::vector<double>& columns, int pitch, const DotRoom& room) {
+    for (std::size_t i = columns.size(); i-- > 0;) {
+        const double limit = i + 1 < columns.size()
+                                 ? std::min(room.rightmost, columns[i + 1] - pitch)
+                                 : room.rightmost;
+        columns[i] = std::min(columns[i], limit);
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const double limit =
+            i > 0 ? std::max(room.leftmost, columns[i - 1] + pitch) : room.leftmost;
+        columns[i] = std::max(columns[i], limit);
+    }
+}
+
 // How far the spread moved the stack that moved most.
 double LargestShift(const std::vector<Stack>& stacks, const std::vector<double>& columns) {
     double largest = 0;
     for (std::size_t s = 0; s < stacks.size(); ++s)
         largest = std::max(largest, std::abs(columns[s] - stacks[s].place));
     return largest;
+}
+
+// Too many different values for the width even at the smallest dots: the
+// screen cannot tell values a dot apart, so the values of each column a
+// pitch wide share its stack, and a dot stands for more values where the
+// highest column does not fit.
+void ColumnDots(const std::vector<Stack>& stacks, const QList<double>& sortedValues,
+                const DotRoom& room, double height, DotStacks& plot) {
+    const double pitch = plot.pitch;
+    const double origin = std::max(room.leftmost, stacks.front().place) - pitch / 2;
+    std::vector<Stack> columns;
+    std::vector<long long> columnOf;
+    for (const Stack& stack : stacks) {
+        const double place = std::clamp(stack.place, room.leftmost, room.rightmost);
+        const auto column = static_cast<long long>(std::floor((place - origin) / pitch));
+        if (columns.empty() || columnOf.back() != column) {
+            columns.push_back({stack.firstIndex, 0, origin + (column + 0.5) * pitch});
+            columnOf.push_back(column);
+        }
+        columns.back().valueCount += stack.valueCount;
+    }
+    int highest = 0;
+    for (const Stack& column : columns)
+        highest = std::max(highest, column.valueCount);
+    const int rowsHeld = std::max(1, static_cast<int>(std::floor(height / pitch)));
+    plot.valuesPerDot = CeilDiv(highest, rowsHeld);
+    plot.key = plot.valuesPerDot > 1 ? u"● 1 個 = %1 個の資料"_s.arg(plot.valuesPerDot) : QString();
+    plot.dots.clear();
+    for (const Stack& column : columns)
+        for (int row = 0; row * plot.valuesPerDot < column.valueCount; ++row) {
+            const int first = column.firstIndex + row * plot.valuesPerDot;
+            const int count =
+                std::min(plot.valuesPerDot, column.valueCount - row * plot.valuesPerDot);
+            plot.dots.append({column.place, row, first, count, sortedValues[first],
+                              sortedValues[first + count - 1]});
+        }
 }
 
 } // namespace
@@ -107,8 +159,13 @@ DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, co
     for (;; --plot.dotSize) {
         plot.pitch = plot.dotSize + gap;
         columns = SpreadColumns(stacks, plot.pitch);
+        KeepWithin(columns, plot.pitch, room);
         if (plot.dotSize == kSmallestDotSize || LargestShift(stacks, columns) <= plot.pitch)
             break;
+    }
+    if (LargestShift(stacks, columns) > plot.pitch) {
+        ColumnDots(stacks, sortedValues, room, height, plot);
+        return plot;
     }
     for (std::size_t s = 0; s < stacks.size(); ++s) {
         const Stack& stack = stacks[s];
@@ -116,7 +173,7 @@ DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, co
             const int first = row * plot.valuesPerDot;
             plot.dots.append({columns[s], row, stack.firstIndex + first,
                               std::min(plot.valuesPerDot, stack.valueCount - first),
-                              sortedValues[stack.firstIndex]});
+                              sortedValues[stack.firstIndex], sortedValues[stack.firstIndex]});
         }
     }
     return plot;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,9 @@ struct DotRoom {
     int largestDotSize = 10;
     // Background between neighbouring dots, so that a stack can be counted.
     int gap = 1;
+    // Where the dots' middles may stand across, in pixels.
+    double leftmost = -std::numeric_limits<double>::infinity();
+    double rightmost = std::numeric_limits<double>::infinity();
 };
 
 struct StackedDot {
@@ -32,10 +36,12 @@ struct StackedDot {
     double centre = 0;
     // 0 on the axis, counting up.
     int row = 0;
-    // The equal values it stands for, by their index in the sorted values.
+    // The values it stands for, by their index in the sorted values: equal
+    // ones, unless the screen cannot tell them apart (see StackDots).
     int firstIndex = 0;
     int valueCount = 1;
     double value = 0;
+    double lastValue = 0;
 };
 
 struct DotStacks {
@@ -55,5 +61,7 @@ struct DotStacks {
 // 152) are one stack. Stacks whose dots would overlap are pushed apart, as
 // little as keeps them in the order of their values, and sit side by side on
 // the same rows; where that would move a dot more than its own pitch from its
-// value, the dots are smaller, down to the smallest.
+// value, the dots are smaller, down to the smallest. Values too many and too
+// close for that even then share a stack with the values less than a dot
+// from them, column by column.
 DotStacks StackDots(const QList<double>& sortedValues, const DotScale& scale, const DotRoom& room);

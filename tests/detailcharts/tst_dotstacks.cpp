@@ -37,6 +37,7 @@ private slots:
     void equalValuesWrittenDifferently();
     void stacksThatWouldOverlap();
     void closeValuesShrinkTheDots();
+    void valuesTooCloseShareColumns();
 };
 
 // On a scale of 10 px a unit from 0 at 0 px, so that whole values stand
@@ -154,6 +155,30 @@ void DotStacksTest::closeValuesShrinkTheDots() {
     }
     for (qsizetype i = 1; i < plot.dots.size(); ++i)
         QCOMPARE(plot.dots[i].centre - plot.dots[i - 1].centre, 5.0);
+}
+
+// 60 values 0.01 apart at 10 px a unit lie within 6 px: no size keeps them
+// side by side near their values, so each 4 px column stacks its values
+// (20 of them, then 40), and 20 px of room hold 5 rows: a dot for 8 values.
+void DotStacksTest::valuesTooCloseShareColumns() {
+    QStringList hundredths;
+    for (int i = 0; i < 60; ++i)
+        hundredths.append(u"7.%1"_s.arg(i, 2, 10, QChar(u'0')));
+    const QList<double> values = Values(hundredths);
+    const DotStacks plot = StackDots(values, {0, 0, 10}, {20, 10, 1});
+    QCOMPARE(plot.dotSize, 3);
+    QCOMPARE(plot.valuesPerDot, 8);
+    QCOMPARE(plot.key, u"● 1 個 = 8 個の資料"_s);
+    int counted = 0;
+    for (const StackedDot& dot : plot.dots) {
+        QVERIFY(dot.row < 5);
+        QCOMPARE(dot.firstIndex, counted);
+        QCOMPARE(dot.value, values[dot.firstIndex]);
+        QCOMPARE(dot.lastValue, values[dot.firstIndex + dot.valueCount - 1]);
+        QVERIFY(std::abs(dot.centre - (70 + 10 * (dot.value - 7))) <= plot.pitch);
+        counted += dot.valueCount;
+    }
+    QCOMPARE(counted, 60);
 }
 
 QTEST_GUILESS_MAIN(DotStacksTest)

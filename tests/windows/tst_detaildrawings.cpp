@@ -38,7 +38,7 @@ struct Generated {
     AnalysisState state;
     QString firstValue;
     QString classWidth;
-    std::array<bool, 6> choices{};
+    std::array<bool, 9> choices{};
     QString description;
 };
 
@@ -156,8 +156,9 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
     device.setDotsPerMeterY(3780);
     const double zeroWidth =
         QFontMetricsF(JapaneseGothicFont(12), &device).tightBoundingRect(u"0"_s).width();
-    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Polygon"_s,
-                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    const QStringList choiceNames = {u"ThreeDecimals"_s,     u"RelativeAxis"_s,  u"Polygon"_s,
+                                     u"MeanMarker"_s,        u"MedianMarker"_s,  u"ModeMarker"_s,
+                                     u"CumulativePolygon"_s, u"ReadQuartiles"_s, u"DotPlot"_s};
     // A fixed seed: a failure names its state and happens again.
     QRandomGenerator random(20261222);
     for (int n = 0; n < 150; ++n) {
@@ -229,8 +230,9 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
     const auto* table = window.findChild<DetailSurface*>(u"DetailTable"_s);
     const auto* graph = window.findChild<DetailSurface*>(u"DetailGraph"_s);
     auto* compare = window.findChild<QPushButton*>(u"CompareButton"_s);
-    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Histogram"_s,
-                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    const QStringList choiceNames = {u"ThreeDecimals"_s,     u"RelativeAxis"_s,  u"Histogram"_s,
+                                     u"MeanMarker"_s,        u"MedianMarker"_s,  u"ModeMarker"_s,
+                                     u"CumulativePolygon"_s, u"ReadQuartiles"_s, u"DotPlot"_s};
     QRandomGenerator random(20261223);
     for (int n = 0; n < 80; ++n) {
         const Generated g = Generate(random);
