@@ -8,6 +8,7 @@
 #include "datafileloader.h"
 #include "detailfields.h"
 #include "detailgraphpointer.h"
+#include "detailsortedlist.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
@@ -110,8 +111,8 @@ void DetailWindow::buildControls() {
                                 threeDecimals_, relativeAxis_, histogram_, polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
-    order.insert(order.end(), {cumulative_, readQuartiles_, dotPlot_, nameFields_[0],
-                               nameFields_[1], tableSurface_, graphSurface_});
+    order.insert(order.end(), {cumulative_, readQuartiles_, dotPlot_, sortedChoice_, nameFields_[0],
+                               nameFields_[1], tableSurface_, sortedList_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -177,6 +178,8 @@ void DetailWindow::addFigureChoices(QBoxLayout* figures) {
     // Read off the polygon, so only with it.
     readQuartiles_->setEnabled(false);
     dotPlot_ = AddChoice(this, figures, u"DotPlot"_s, u"ドットプロット"_s, false);
+    sortedChoice_ =
+        AddChoice(this, figures, u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s, false);
 }
 
 void DetailWindow::addGraphPointer() {
@@ -256,7 +259,10 @@ void DetailWindow::addDrawings(QBoxLayout* column) {
     SetNames(tableSurface_, u"DetailTable"_s, u"度数分布表"_s);
     graphSurface_ = new DetailSurface(drawings_);
     SetNames(graphSurface_, u"DetailGraph"_s, u"ヒストグラム"_s);
+    sortedList_ = new DetailSortedList(drawings_);
+    sortedList_->hide();
     row->addWidget(tableSurface_);
+    row->addWidget(sortedList_);
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
@@ -273,6 +279,7 @@ void DetailWindow::connectControls() {
                            readQuartiles_, dotPlot_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(cumulative_, &QCheckBox::toggled, readQuartiles_, &QWidget::setEnabled);
+    connect(sortedChoice_, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
@@ -531,6 +538,8 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
+    showSortedList();
+    sortedList_->setFixedWidth(outer);
     tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
     graphSurface_->setPictureLayout(
@@ -546,10 +555,27 @@ void DetailWindow::layOutSurfaces() {
     placeNameFields();
 }
 
+void DetailWindow::showSortedList() {
+    const bool shown = sortedChoice_->isChecked() && table_.has_value();
+    tableSurface_->setVisible(!shown);
+    sortedList_->setVisible(shown);
+    if (!shown)
+        return;
+    QStringList shows{QString::number(table_->valueDecimals)};
+    for (const ValueGroup& group : groups_)
+        shows << group.name() << QString::number(group.sortedValues().size())
+              << QString::number(group.sortedValues().front(), 'g', 17)
+              << QString::number(group.sortedValues().back(), 'g', 17);
+    if (shows == sortedListShows_ && sortedList_->listCount() == int(groups_.size()))
+        return;
+    sortedListShows_ = shows;
+    sortedList_->showGroups(groups(), table_->valueDecimals);
+}
+
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown = i < columns.size();
+        const bool shown = i < columns.size() && !tableSurface_->isHidden();
         nameFields_[i]->setVisible(shown);
         if (!shown)
             continue;

@@ -16,6 +16,7 @@
 
 struct AnalysisState;
 class DetailGraphPointer;
+class DetailSortedList;
 class DetailSurface;
 class QBoxLayout;
 class QCheckBox;
@@ -78,6 +79,7 @@ private:
     // and the dot plot.
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
+    void showSortedList();
     // Under the fields: why they cannot be used, and while comparing what differs.
     void addFieldLines(QBoxLayout* column);
     void addNameFields(QBoxLayout* column);
@@ -149,6 +151,12 @@ private:
     QCheckBox* cumulative_ = nullptr;
     QCheckBox* readQuartiles_ = nullptr;
     QCheckBox* dotPlot_ = nullptr;
+    QCheckBox* sortedChoice_ = nullptr;
+    // In the table's place while 「資料を小さい順に並べる」 is ticked.
+    DetailSortedList* sortedList_ = nullptr;
+    // What the list shows, so that a redraw that changes none of it keeps
+    // the list and where it is scrolled to.
+    QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
