@@ -24,6 +24,7 @@ struct DetailChoices {
     bool histogram = true;
     // The values marked in the graph, in the order of ValueMarkerChoices.
     QList<MarkedValue> markers;
+    ClassChoices classes;
     // 累積相対度数折れ線, and the quartiles read off it.
     bool cumulative = false;
     bool readQuartiles = false;

@@ -5,6 +5,8 @@
 #include "headerlabels.h"
 #include "platformservices.h"
 #include "textinkquery.h"
+#include "worksheetchoices.h"
+#include "worksheetexport.h"
 
 #include <array>
 #include <functional>
@@ -66,6 +68,13 @@ public:
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    // 「ワークシート」 asks what to leave blank, then the worksheet goes to
+    // the save dialog or the print dialog; the choices are kept for the next
+    // one while the window is open.
+    void saveWorksheet();
+    void printWorksheet();
+    // The worksheet's pages for those choices, for the dialogs and for tests.
+    std::vector<WorksheetPage> worksheetPages(const WorksheetChoices& chosen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,8 +84,9 @@ private:
     // The rows of buildControls, top to bottom.
     void addFieldRow(QBoxLayout* column);
     void addChoiceRow(QBoxLayout* column);
-    // The figures over the histogram: the cumulative polygon, its readings
-    // and the dot plot.
+    // The figures over the histogram (the cumulative polygon, its readings,
+    // the dot plot) and the sorted values, in a row of their own: the line
+    // under the fields shares its row with the class choices.
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
     void showSortedList();
@@ -109,6 +119,8 @@ private:
     // Over each group's columns in the table.
     void placeNameFields();
     QStringList groupNames() const;
+    std::optional<WorksheetChoices> askWorksheet(WorksheetOutput output);
+    QString worksheetTitle() const;
     DetailChoices choices() const;
     std::span<const ValueGroup> groups() const { return groups_; }
 
@@ -148,6 +160,9 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
+    QCheckBox* closeLastClass_ = nullptr;
+    QCheckBox* classesInWords_ = nullptr;
+    WorksheetChoices worksheetChoices_;
     QCheckBox* cumulative_ = nullptr;
     QCheckBox* readQuartiles_ = nullptr;
     QCheckBox* dotPlot_ = nullptr;
