@@ -27,10 +27,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -105,10 +107,6 @@ void DetailWindow::buildControls() {
 
     addFieldRow(column);
     addChoiceRow(column);
-    auto* figures = new QHBoxLayout;
-    addFigureChoices(figures);
-    figures->addStretch(1);
-    column->addLayout(figures);
     addFieldLines(column);
     addNameFields(column);
     addDrawings(column);
@@ -118,10 +116,9 @@ void DetailWindow::buildControls() {
                                 threeDecimals_, relativeAxis_, histogram_, polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
-    order.insert(order.end(),
-                 {closeLastClass_, classesInWords_, cumulative_, readQuartiles_, dotPlot_,
-                  sortedChoice_, nameFields_[0], nameFields_[1], tableSurface_, sortedList_,
-                  graphSurface_});
+    order.push_back(figures_);
+    order.insert(order.end(), {closeLastClass_, classesInWords_, nameFields_[0], nameFields_[1],
+                               tableSurface_, sortedList_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -176,19 +173,36 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
     for (const ValueMarkerChoice& marker : ValueMarkerChoices())
         markerChoices_.push_back(
             {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
+    addFigureChoices(choices);
     choices->addStretch(1);
     column->addLayout(choices);
 }
 
-void DetailWindow::addFigureChoices(QBoxLayout* figures) {
-    cumulative_ = AddChoice(this, figures, u"CumulativePolygon"_s, u"累積相対度数折れ線"_s, false);
-    readQuartiles_ =
-        AddChoice(this, figures, u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s, false);
+void DetailWindow::addFigureChoices(QBoxLayout* row) {
+    // One button with a menu of the choices: the window's rows are full, and
+    // a row more would take the smallest window's table its last classes.
+    figures_ = new QToolButton(this);
+    SetNames(figures_, u"FiguresButton"_s, u"図を加える"_s);
+    figures_->setText(u"図を加える"_s);
+    figures_->setFont(JapaneseGothicFont(kControlPoints));
+    figures_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(figures_);
+    menu->setObjectName(u"FiguresMenu"_s);
+    menu->setFont(JapaneseGothicFont(kControlPoints));
+    const auto add = [&](const QString& name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        return action;
+    };
+    cumulative_ = add(u"CumulativePolygon"_s, u"累積相対度数折れ線"_s);
+    readQuartiles_ = add(u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s);
     // Read off the polygon, so only with it.
     readQuartiles_->setEnabled(false);
-    dotPlot_ = AddChoice(this, figures, u"DotPlot"_s, u"ドットプロット"_s, false);
-    sortedChoice_ =
-        AddChoice(this, figures, u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s, false);
+    dotPlot_ = add(u"DotPlot"_s, u"ドットプロット"_s);
+    sortedChoice_ = add(u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s);
+    figures_->setMenu(menu);
+    row->addWidget(figures_);
 }
 
 void DetailWindow::addGraphPointer() {
@@ -287,11 +301,12 @@ void DetailWindow::connectControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_,
-                           classesInWords_, cumulative_, readQuartiles_, dotPlot_})
+    for (QCheckBox* box :
+         {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
-    connect(cumulative_, &QCheckBox::toggled, readQuartiles_, &QWidget::setEnabled);
-    connect(sortedChoice_, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (QAction* action : {cumulative_, readQuartiles_, dotPlot_, sortedChoice_})
+        connect(action, &QAction::toggled, this, &DetailWindow::choicesChanged);
+    connect(cumulative_, &QAction::toggled, readQuartiles_, &QAction::setEnabled);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
@@ -545,8 +560,8 @@ void DetailWindow::updateDrawings() {
         const QList<double>& values = groups_.front().sortedValues();
         tableContent_ = TableContent(*table_, labels_);
         tableContent_.markedRow = drawn.markedClass;
-        graphContent_ = GraphContent(*table_, labels_, drawn,
-                                     {values.constData(), std::size_t(values.size())});
+        graphContent_ =
+            GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
     }
     layOutSurfaces();
 }

@@ -20,7 +20,9 @@ struct AnalysisState;
 class DetailGraphPointer;
 class DetailSortedList;
 class DetailSurface;
+class QAction;
 class QBoxLayout;
+class QToolButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -85,8 +87,8 @@ private:
     void addFieldRow(QBoxLayout* column);
     void addChoiceRow(QBoxLayout* column);
     // The figures over the histogram (the cumulative polygon, its readings,
-    // the dot plot) and the sorted values, in a row of their own: the line
-    // under the fields shares its row with the class choices.
+    // the dot plot) and the sorted values, from a button at the end of the
+    // choices' row.
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
     void showSortedList();
@@ -163,10 +165,11 @@ private:
     QCheckBox* closeLastClass_ = nullptr;
     QCheckBox* classesInWords_ = nullptr;
     WorksheetChoices worksheetChoices_;
-    QCheckBox* cumulative_ = nullptr;
-    QCheckBox* readQuartiles_ = nullptr;
-    QCheckBox* dotPlot_ = nullptr;
-    QCheckBox* sortedChoice_ = nullptr;
+    QToolButton* figures_ = nullptr;
+    QAction* cumulative_ = nullptr;
+    QAction* readQuartiles_ = nullptr;
+    QAction* dotPlot_ = nullptr;
+    QAction* sortedChoice_ = nullptr;
     // In the table's place while 「資料を小さい順に並べる」 is ticked.
     DetailSortedList* sortedList_ = nullptr;
     // What the list shows, so that a redraw that changes none of it keeps

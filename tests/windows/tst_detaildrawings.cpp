@@ -11,6 +11,7 @@
 #include "stepfield.h"
 
 #include <cmath>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -120,6 +121,14 @@ QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTe
     return {};
 }
 
+// A check box, or a checkable entry of the figures' menu.
+void SetChoice(const DetailWindow& window, const QString& name, bool checked) {
+    if (auto* box = window.findChild<QCheckBox*>(name))
+        box->setChecked(checked);
+    else
+        window.findChild<QAction*>(name)->setChecked(checked);
+}
+
 } // namespace
 
 // Every drawing of the window, laid out for generated data at the window's
@@ -167,7 +176,7 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         window.findChild<StepField*>(u"FirstValueField"_s)->setText(g.firstValue);
         window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
         for (std::size_t c = 0; c < g.choices.size(); ++c)
-            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+            SetChoice(window, choiceNames[qsizetype(c)], g.choices[c]);
         QVERIFY2(window.table(), qPrintable(g.description));
         const QString where = u"state %1 (%2): "_s.arg(n).arg(g.description);
 
@@ -248,7 +257,7 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
         compare->click();
         for (std::size_t c = 0; c < g.choices.size(); ++c)
-            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+            SetChoice(window, choiceNames[qsizetype(c)], g.choices[c]);
         const QString where =
             u"state %1 (%2; second %3): "_s.arg(n).arg(g.description, h.description);
         QVERIFY2(window.table() && window.table()->groups.size() == 2, qPrintable(where));
