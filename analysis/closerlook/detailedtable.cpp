@@ -73,6 +73,14 @@ void AddRelativeFrequencies(int decimals, GroupColumns& columns) {
     columns.shownRelativeFrequenciesAddUp = roundedSum == scale;
 }
 
+// The most decimals among the values' 15-digit forms, over every group.
+int ValueDecimals(std::span<const ValueGroup> groups) {
+    int decimals = 0;
+    for (const ValueGroup& group : groups)
+        decimals = std::max(decimals, group.summary().decimals);
+    return decimals;
+}
+
 } // namespace
 
 bool LastClassCanClose(const Classes& classes, std::span<const ValueGroup> groups) {
@@ -133,6 +141,8 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
     counted.classMarkTexts = &table.classMarks;
     counted.lastClassClosed = table.lastClassClosed;
 
+    // The figures read every group's values alike.
+    table.valueDecimals = ValueDecimals(groups);
     for (const ValueGroup& group : groups) {
         GroupColumns columns;
         columns.name = group.name();

@@ -1,5 +1,6 @@
 #include "exactdecimal.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -64,6 +65,13 @@ QString ApproximateText(const Exact& value, int decimals) {
     if (TerminatesWithin(value, decimals))
         return ShortestText(value, decimals);
     return QStringLiteral("約 ") + FixedText(value, decimals);
+}
+
+QString RepresentativeText(const Exact& value, int valueDecimals) {
+    const int decimals = valueDecimals + 1;
+    if (!TerminatesWithin(value, decimals))
+        return ApproximateText(value, decimals);
+    return FixedText(value, std::max(valueDecimals, DecimalsNeeded(value, decimals)));
 }
 
 int DecimalsNeeded(const Exact& value, int maxDecimals) {

@@ -38,6 +38,11 @@ QString ShortestText(ShownDecimal decimal);
 // rounded to that many and marked 「約 」: how the window writes its means.
 QString ApproximateText(const Exact& value, int decimals);
 
+// How the window writes a representative value of values with that many
+// decimals: exactly when one decimal more holds it, with as many decimals at
+// least (「12.0」), otherwise as ApproximateText with one decimal more.
+QString RepresentativeText(const Exact& value, int valueDecimals);
+
 // The fewest decimals that write the value exactly, for a value that
 // terminates within maxDecimals.
 int DecimalsNeeded(const Exact& value, int maxDecimals);

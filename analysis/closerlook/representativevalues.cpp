@@ -11,14 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Exactly when it terminates within one decimal more than the values have,
-// otherwise rounded to that many and marked as approximate; never with fewer
-// decimals than the values, so that data written 12.0 keeps its 「.0」.
+// Never with fewer decimals than the values, so that data written 12.0
+// keeps its 「.0」.
 QString ShownText(const Exact& value, int shownDecimals) {
-    const int decimals = shownDecimals + 1;
-    if (!TerminatesWithin(value, decimals))
-        return ApproximateText(value, decimals);
-    return FixedText(value, std::max(shownDecimals, DecimalsNeeded(value, decimals)));
+    return RepresentativeText(value, shownDecimals);
 }
 
 // At most this many of the most frequent values are written out.

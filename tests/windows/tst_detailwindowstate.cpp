@@ -73,8 +73,8 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     const QStringList order = {u"ClassWidthField"_s, u"CompareButton"_s,  u"ThreeDecimals"_s,
                                u"RelativeAxis"_s,    u"Histogram"_s,      u"Polygon"_s,
                                u"MeanMarker"_s,      u"MedianMarker"_s,   u"ModeMarker"_s,
-                               u"CloseLastClass"_s,  u"ClassesInWords"_s, u"DetailTable"_s,
-                               u"DetailGraph"_s,     u"FirstValueField"_s};
+                               u"FiguresButton"_s,   u"CloseLastClass"_s, u"ClassesInWords"_s,
+                               u"DetailTable"_s,     u"DetailGraph"_s,    u"FirstValueField"_s};
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
