@@ -2,9 +2,9 @@
 #include "closerlook.h"
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
+#include "htmltables.h"
 #include "numberconversions.h"
 #include "textinkquery.h"
-#include "htmltables.h"
 
 #include <QApplication>
 #include <QCheckBox>
