@@ -161,20 +161,28 @@ LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, dou
 
 // A polyline two pixels wide (the second line beside the first across its
 // run, so that steep and flat segments look equally heavy), in dashes of
-// on, off pixels measured along it; solid when on is 0.
-void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor color, int on,
-                 int off) {
+// pixels on, off, on, off measured along it; solid without a pattern.
+void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor color,
+                 const std::array<int, 4>& dashes) {
     const auto pair = [&](QPointF from, QPointF to, QPointF beside) {
         out.line(from, to, color);
         out.line(from + beside, to + beside, color);
     };
+    // Whole on-off pairs up to the first 0.
+    std::size_t parts = 0;
+    while (parts < dashes.size() && dashes[parts] > 0)
+        ++parts;
+    parts -= parts % 2;
+    double period = 0;
+    for (std::size_t p = 0; p < parts; ++p)
+        period += dashes[p];
     double phase = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPointF run = points[i + 1] - points[i];
         const QPointF beside =
             std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
         const double length = std::max(std::abs(run.x()), std::abs(run.y()));
-        if (on <= 0 || length == 0) {
+        if (period <= 0 || length == 0) {
             pair(points[i], points[i + 1], beside);
             continue;
         }
@@ -185,17 +193,21 @@ void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor co
         // Along the longer axis, one pixel a step.
         double d = 0;
         while (d <= length) {
-            const double period = on + off;
             const double within = std::fmod(phase + d, period);
-            if (within < on) {
-                const double end = std::min(length, d + (on - 1 - within));
+            double partStart = 0;
+            std::size_t part = 0;
+            while (within >= partStart + dashes[part])
+                partStart += dashes[part++];
+            const double left = partStart + dashes[part] - within;
+            if (part % 2 == 0) {
+                const double end = std::min(length, d + left - 1);
                 pair(at(d), at(end), beside);
                 d = end + 1;
             } else {
-                d += period - within;
+                d += left;
             }
         }
-        phase = std::fmod(phase + length, double(on + off));
+        phase = std::fmod(phase + length, period);
     }
 }
 
@@ -384,16 +396,16 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
             return points;
         };
         if (content.groups.empty()) {
-            const GroupInk single{kPolygonColor, kPolygonColor, 0, 0, GroupInk::Vertex::Square};
+            const GroupInk single{kPolygonColor, kPolygonColor, {}, GroupInk::Vertex::Square};
             const std::vector<QPointF> points = polygonOf(content.heights);
-            PolygonLine(out, points, single.line, 0, 0);
+            PolygonLine(out, points, single.line, single.dashes);
             for (const QPointF& point : points)
                 Vertex(out, point, single);
         }
         for (std::size_t g = 0; g < content.groups.size(); ++g) {
             const GroupInk& ink = InkOfGroup(g);
             const std::vector<QPointF> points = polygonOf(content.groups[g].heights);
-            PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+            PolygonLine(out, points, ink.line, ink.dashes);
             for (const QPointF& point : points)
                 Vertex(out, point, ink);
         }
@@ -469,7 +481,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         const double y = std::round(entry.name.ink.center().y());
         const double left = entry.sampleLeft;
         const double right = left + kLegendSample - 1;
-        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashOn, ink.dashOff);
+        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashes);
         Vertex(out, {std::round((left + right) / 2), y}, ink);
         out.text(entry.name);
     }
