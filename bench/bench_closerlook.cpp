@@ -18,6 +18,8 @@ std::unique_ptr<AnalysisState> HeightsState() {
             QString::number(140.0 + (i * 37 % 199) / 10.0 + (i % 3) / 100.0, 'f', 2);
     state->LineCount = 200;
     state->DataLoaded = 1;
+    for (int i = 1; i <= 199; ++i)
+        state->DataValues[i] = state->DataLines[i].toDouble();
     return state;
 }
 

@@ -26,6 +26,8 @@ AnalysisState FullLoad() {
     state.LineCount = AnalysisState::kMaxStoredLines;
     state.DataLoaded = 1;
     state.MaxValue = 39.9;
+    for (int i = 1; i < AnalysisState::kMaxStoredLines; ++i)
+        state.DataValues[i] = (i * 37 % 400) / 10.0;
     return state;
 }
 
@@ -64,13 +66,13 @@ void BM_CountValues40Classes(benchmark::State& benchmarkState) {
     state.FirstValue = 0;
     state.ClassWidth = 1;
     state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
+    ClassCounts counts;
     for (auto _ : benchmarkState) {
-        state.Frequencies.fill(0);
-        state.TotalCount = 0;
-        CountValuesIntoClasses(state);
-        benchmark::DoNotOptimize(state.TotalCount);
+        counts = CountValuesIntoClasses(LoadedValues(state), state.FirstValue, state.ClassWidth,
+                                        state.ClassCount);
+        benchmark::DoNotOptimize(counts);
     }
-    if (state.TotalCount != AnalysisState::kMaxStoredLines - 1)
+    if (counts.total != AnalysisState::kMaxStoredLines - 1)
         benchmarkState.SkipWithError("the run did not count 199 values");
 }
 BENCHMARK(BM_CountValues40Classes)->Unit(benchmark::kMicrosecond)->Repetitions(10);

@@ -46,6 +46,8 @@ public:
         state.LineCount = AnalysisState::kMaxStoredLines;
         state.DataLoaded = 1;
         state.MaxValue = 39.9;
+        for (int i = 1; i < AnalysisState::kMaxStoredLines; ++i)
+            state.DataValues[i] = state.DataLines[i].toDouble();
         CountingMessageBox messageBox;
         LocalFileSystem fileSystem;
         XdgOpener opener;

@@ -1,7 +1,6 @@
 #include "classcounting.h"
 
 #include "analysisstate.h"
-#include "numberconversions.h"
 #include "showndecimal.h"
 
 #include <algorithm>
@@ -95,33 +94,34 @@ bool JustBelow(double value, double bound) {
 
 } // namespace
 
-void CountValuesIntoClasses(AnalysisState& state) {
-    const int classCount = UsableClassCount(state.ClassCount);
-    if (classCount == 0)
-        return;
+ClassCounts CountValuesIntoClasses(std::span<const double> values, double firstValue,
+                                   double classWidth, double classCount) {
+    ClassCounts counts;
+    const int classes = UsableClassCount(classCount);
+    if (classes == 0)
+        return counts;
 
     Bounds lowerBounds{};
-    for (int k = 0; k <= classCount; ++k)
-        lowerBounds[k] = ClassLowerBound(state.FirstValue, state.ClassWidth, k);
+    for (int k = 0; k <= classes; ++k)
+        lowerBounds[k] = ClassLowerBound(firstValue, classWidth, k);
 
-    const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
-    for (int line = 1; line < lineCount; ++line) {
+    for (const double value : values) {
+        // Too large to count (1e400 reads as infinity): loading has told the
+        // pupil so, and no class can hold it.
+        if (!std::isfinite(value))
+            continue;
         // Compared as shown, like the bounds: 1.9999999999999998 shows as 2
         // and belongs to the class that starts at 2. A value at or above a
         // bound shows at or above it too, so only a value just below the
         // next bound up needs its 15-digit form, which spares the rounding of
         // nearly every value.
-        const double value = TextToNumber(state.DataLines[line]);
-        // Too large to count (1e400 reads as infinity): loading has told the
-        // pupil so, and no class can hold it.
-        if (!std::isfinite(value))
-            continue;
-        int k = ClassHolding(value, lowerBounds, classCount);
+        int k = ClassHolding(value, lowerBounds, classes);
         if (JustBelow(value, lowerBounds[k + 1]))
-            k = ClassHolding(RoundToShownPrecision(value), lowerBounds, classCount);
+            k = ClassHolding(RoundToShownPrecision(value), lowerBounds, classes);
         if (k >= 0) {
-            ++state.Frequencies[k];
-            ++state.TotalCount;
+            ++counts.frequencies[k];
+            ++counts.total;
         }
     }
+    return counts;
 }

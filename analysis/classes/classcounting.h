@@ -1,6 +1,9 @@
 #pragma once
 
-struct AnalysisState;
+#include "analysisstate.h"
+
+#include <array>
+#include <span>
 
 // How the loaded values are split into classes of equal width.
 //
@@ -35,10 +38,16 @@ bool NeighbouringBoundsMeet(double firstValue, double classWidth, double classCo
 // whole number of classes.
 int UsableClassCount(double classCount);
 
-// Adds every value line (1 to LineCount - 1) to the Frequencies entry of its
-// class and to TotalCount, for the state's FirstValue, ClassWidth and
-// ClassCount. Each value is compared at its 15 significant digits, as the
-// bounds are. Counts nothing unless ClassCount lies between 1 and 40; a value
-// below the first class, at or above the last upper bound, or not finite is
-// counted nowhere. The counts are not reset here.
-void CountValuesIntoClasses(AnalysisState& state);
+// How many values fell in each class, and in all of them.
+struct ClassCounts {
+    std::array<int, AnalysisState::kMaxClassCount> frequencies{};
+    int total = 0;
+};
+
+// Counts the values, as loading read them (LoadedValues), into the classes of
+// firstValue, classWidth and classCount. Each value is compared at its 15
+// significant digits, as the bounds are. Counts nothing unless classCount lies
+// between 1 and 40; a value below the first class, at or above the last upper
+// bound, or not finite is counted nowhere.
+ClassCounts CountValuesIntoClasses(std::span<const double> values, double firstValue,
+                                   double classWidth, double classCount);

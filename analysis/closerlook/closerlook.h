@@ -11,7 +11,9 @@
 #include <QStringView>
 #include <span>
 #include <utility>
+#include <vector>
 
+struct GroupColumns;
 struct ValueSummary;
 
 // The numbers of the 「くわしく調べる」 window, without a widget.
@@ -32,9 +34,8 @@ struct ValueSummary;
 // The values of one loaded file.
 class ValueGroup {
 public:
-    // Lines 1 .. LineCount - 1 of the state, read by TextToNumber as the main
-    // window reads them; values that are not finite are left out, as its
-    // counting leaves them out. The group keeps its own copy of the lines.
+    // The values of the loaded record, as loading read them; values that are
+    // not finite are left out of the sorted ones, as counting leaves them out.
     explicit ValueGroup(const AnalysisState& loaded, QString name = {});
 
     // The group's name in the table's heading and the copy (「1組」).
@@ -45,19 +46,15 @@ public:
     const QList<double>& sortedValues() const { return sortedValues_; }
     bool isEmpty() const { return sortedValues_.isEmpty(); }
 
-    // What MakeDetailedTable counts and reads; the window needs none of it.
-    const std::array<QString, AnalysisState::kDataLineSlots>& dataLines() const {
-        return dataLines_;
-    }
-    int lineCount() const { return lineCount_; }
+    // What MakeDetailedTable counts, in the file's order; the window needs none of it.
+    std::span<const double> loadedValues() const { return loadedValues_; }
     // What the values give whatever the classes, worked out once at the load
     // and shared by the group's copies.
     const ValueSummary& summary() const { return *summary_; }
 
 private:
     QString name_;
-    std::array<QString, AnalysisState::kDataLineSlots> dataLines_;
-    int lineCount_ = 0;
+    std::vector<double> loadedValues_;
     QList<double> sortedValues_;
     std::shared_ptr<const ValueSummary> summary_;
 };
@@ -132,17 +129,56 @@ struct RepresentativeValue {
     QString text;
 };
 
-// Numbers for drawing a group's markers and box plot, as doubles.
+// The representative values the graph can mark with a line, each with its
+// own look there and its own check box.
+enum class MarkedValue { Mean, Median, Mode };
+
+struct ValueMarkerChoice {
+    MarkedValue value = MarkedValue::Mean;
+    // The check box's caption and the marker's label (「平均値」).
+    QString label;
+    // The check box's object name.
+    QString objectName;
+};
+
+// In the order of their check boxes.
+QList<ValueMarkerChoice> ValueMarkerChoices();
+
+// Where a group's marker of one value stands: one place, or one per class
+// for 最頻値 (every class with the largest 度数); none when the value is empty.
+struct ValueMarker {
+    MarkedValue value = MarkedValue::Mean;
+    QString label;
+    QList<double> places;
+};
+
+// The five numbers of a group's box plot, as doubles.
 struct GroupNumbers {
     double minimum = 0;
     double firstQuartile = 0;
     double median = 0;
     double thirdQuartile = 0;
     double maximum = 0;
-    double mean = 0;
-    // The 階級値 of every class with the largest 度数.
-    QList<double> modeClassMarks;
 };
+
+// A column that every group has in the table, drawn and copied alike.
+struct CountColumn {
+    // Drawn over two lines, 「相対」 over 「度数」; copied as one, 「相対度数」.
+    // No second line: the drawn heading's second line is the frequency unit,
+    // which the copy leaves out.
+    QString top;
+    std::optional<QString> bottom;
+    QString (*cell)(const GroupColumns& group, int classIndex);
+    // In the 合計 row.
+    QString (*total)(const GroupColumns& group);
+};
+
+// 度数, 相対度数, 累積度数 and 累積相対度数 for one group; with compared groups
+// 累積度数 is left out to keep the table readable.
+QList<CountColumn> CountColumns(bool compared);
+
+// 「相対度数」: a column's heading as the copy writes it.
+QString CopiedHeading(const CountColumn& column);
 
 struct GroupColumns {
     QString name;
@@ -169,6 +205,8 @@ struct GroupColumns {
     // in the classes, written with the table's bounds (「150 ～ 155」). Without
     // values in the classes the three that read the table are empty.
     QList<RepresentativeValue> representativeValues;
+    // In the order of ValueMarkerChoices.
+    QList<ValueMarker> markers;
     GroupNumbers numbers;
 };
 

@@ -5,7 +5,6 @@
 #include "valuesummary.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -13,23 +12,17 @@ int Decimals(RelativeDecimals relativeDecimals) {
     return relativeDecimals == RelativeDecimals::Three ? 3 : 2;
 }
 
-// The main window's counting itself, on a state of the group's own lines.
+// The main window's counting itself, on the group's values.
 void CountGroup(const Classes& classes, const ValueGroup& group, GroupColumns& columns) {
-    const auto state = std::make_unique<AnalysisState>();
-    state->DataLines = group.dataLines();
-    state->LineCount = group.lineCount();
-    state->DataLoaded = 1;
-    state->FirstValue = classes.firstValue;
-    state->ClassWidth = classes.classWidth;
-    state->ClassCount = classes.classCount;
-    CountValuesIntoClasses(*state);
+    const ClassCounts counts = CountValuesIntoClasses(group.loadedValues(), classes.firstValue,
+                                                      classes.classWidth, classes.classCount);
     int cumulative = 0;
     for (int k = 0; k < classes.classCount; ++k) {
-        columns.frequencies.append(state->Frequencies[k]);
-        cumulative += state->Frequencies[k];
+        columns.frequencies.append(counts.frequencies[k]);
+        cumulative += counts.frequencies[k];
         columns.cumulativeFrequencies.append(cumulative);
     }
-    columns.total = state->TotalCount;
+    columns.total = counts.total;
 }
 
 // 度数 ÷ 合計 rounded half up, and whether the rounded ones still add up to 1.

@@ -14,42 +14,37 @@ void AppendLine(QString& text, const QStringList& cells) {
 QString TableCopyText(const DetailedTable& table) {
     QString text;
     const bool oneGroup = table.groups.size() == 1;
+    const QList<CountColumn> columns = CountColumns(!oneGroup);
 
     if (!oneGroup) {
-        // Each name over the first of its group's three columns.
+        // Each name over the first of its group's columns.
         QStringList names{QString(), QString(), QString()};
-        for (const GroupColumns& group : table.groups)
-            names << group.name << QString() << QString();
+        for (const GroupColumns& group : table.groups) {
+            names << group.name;
+            for (qsizetype c = 1; c < columns.size(); ++c)
+                names << QString();
+        }
         AppendLine(text, names);
     }
 
     QStringList heading{u"以上"_s, u"未満"_s, u"階級値"_s};
-    for (qsizetype g = 0; g < table.groups.size(); ++g) {
-        if (oneGroup)
-            heading << u"度数"_s << u"相対度数"_s << u"累積度数"_s << u"累積相対度数"_s;
-        else
-            heading << u"度数"_s << u"相対度数"_s << u"累積相対度数"_s;
-    }
+    for (qsizetype g = 0; g < table.groups.size(); ++g)
+        for (const CountColumn& column : columns)
+            heading << CopiedHeading(column);
     AppendLine(text, heading);
 
     for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
         QStringList cells{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
-        for (const GroupColumns& group : table.groups) {
-            cells << QString::number(group.frequencies[k]) << group.relativeFrequencies[k];
-            if (oneGroup)
-                cells << QString::number(group.cumulativeFrequencies[k]);
-            cells << group.cumulativeRelativeFrequencies[k];
-        }
+        for (const GroupColumns& group : table.groups)
+            for (const CountColumn& column : columns)
+                cells << column.cell(group, static_cast<int>(k));
         AppendLine(text, cells);
     }
 
     QStringList totals{u"合計"_s, QString(), QString()};
-    for (const GroupColumns& group : table.groups) {
-        totals << QString::number(group.total) << group.totalRelativeFrequency;
-        if (oneGroup)
-            totals << QString();
-        totals << QString();
-    }
+    for (const GroupColumns& group : table.groups)
+        for (const CountColumn& column : columns)
+            totals << column.total(group);
     AppendLine(text, totals);
 
     text += u'\n';

@@ -1,5 +1,4 @@
 #include "closerlook.h"
-#include "numberconversions.h"
 #include "showndecimal.h"
 #include "valuesummary.h"
 
@@ -7,12 +6,11 @@
 #include <cmath>
 
 ValueGroup::ValueGroup(const AnalysisState& loaded, QString name)
-    : name_(std::move(name))
-    , dataLines_(loaded.DataLines)
-    , lineCount_(std::clamp(loaded.LineCount, 0, AnalysisState::kDataLineSlots)) {
-    for (int line = 1; line < lineCount_; ++line) {
+    : name_(std::move(name)) {
+    const std::span<const double> values = LoadedValues(loaded);
+    loadedValues_.assign(values.begin(), values.end());
+    for (const double value : loadedValues_) {
         // An infinity (「1e400」) falls into no class of the main window either.
-        const double value = TextToNumber(dataLines_[line]);
         if (std::isfinite(value))
             sortedValues_.append(RoundToShownPrecision(value));
     }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -35,16 +37,16 @@ void RefuseRun(AnalysisState& state, const QString& text, const PlatformServices
 // digits the table shows and counts with. A negative width makes classes no
 // value falls in, and no first value mends that.
 QString LeftOutNotice(const AnalysisState& state) {
-    const int lineCount = std::min(state.LineCount, AnalysisState::kDataLineSlots);
-    // Every value counted, as nearly always: nothing to read again.
-    if (state.TotalCount >= lineCount - 1)
+    const std::span<const double> loaded = LoadedValues(state);
+    // Every value counted, as nearly always: nothing to look through.
+    if (state.TotalCount >= std::ssize(loaded))
         return {};
     const double first = RoundToShownPrecision(state.FirstValue);
     int values = 0;
     int below = 0;
     double smallest = 0;
-    for (int line = 1; line < lineCount; ++line) {
-        const double value = RoundToShownPrecision(TextToNumber(state.DataLines[line]));
+    for (const double loadedValue : loaded) {
+        const double value = RoundToShownPrecision(loadedValue);
         if (!std::isfinite(value))
             continue;
         smallest = values == 0 ? value : std::min(smallest, value);
@@ -99,7 +101,10 @@ TableRun CountAndDrawTable(AnalysisState& state, const QString& firstValueText,
         return TableRun::Refused;
     }
 
-    CountValuesIntoClasses(state);
+    const ClassCounts counts = CountValuesIntoClasses(LoadedValues(state), state.FirstValue,
+                                                      state.ClassWidth, state.ClassCount);
+    std::copy(counts.frequencies.begin(), counts.frequencies.end(), state.Frequencies.begin());
+    state.TotalCount = counts.total;
     DrawFrequencyTable(state, tableSurface);
     return TableRun::Drawn;
 }
@@ -122,10 +127,12 @@ void MakeHistogram(AnalysisState& state, const QString& firstValueText,
         return;
     if (UsableClassCount(state.ClassCount) == 0) {
         // No class to draw a bar for: the bars of an earlier run must not
-        // stand beside this table. The count itself stays as counted.
-        AnalysisState noClasses = state;
-        noClasses.ClassCount = 0;
-        DrawHistogram(noClasses, histogramSurface);
+        // stand beside this table. The count itself stays as counted; the
+        // empty frame writes nothing into the record.
+        const double counted = state.ClassCount;
+        state.ClassCount = 0;
+        DrawHistogram(state, histogramSurface);
+        state.ClassCount = counted;
     } else {
         state.BarWidth = std::floor(kHistogramAxisLength / (state.ClassCount + 2));
         DrawHistogram(state, histogramSurface);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <QString>
+#include <span>
 
 // The one record of an analysis. The main window owns the only instance; every
 // action reads and writes it in place. Field names follow the pupil-facing
@@ -17,6 +18,11 @@ struct AnalysisState {
     static constexpr int kMaxClassCount = 40;
 
     std::array<QString, kDataLineSlots> DataLines;
+    // Entry i is DataLines[i] as a number (TextToNumber: 0 for a line that
+    // holds none) for every value line a load stored. Loading alone writes
+    // it, so that the maximum, the notices, the counting and the closer
+    // look all read the very same numbers, each read from its text once.
+    std::array<double, kDataLineSlots> DataValues{};
     int LineCount = 0;
     std::int16_t DataLoaded = 0;
     double MaxValue = 0;
@@ -37,3 +43,13 @@ struct AnalysisState {
     QString FrequencyLabel;
     QString FrequencyUnit;
 };
+
+// The values of the value lines 1 .. LineCount - 1, as loading read them.
+inline std::span<const double> LoadedValues(const AnalysisState& state) {
+    const int lineCount = state.LineCount < AnalysisState::kDataLineSlots
+                              ? state.LineCount
+                              : AnalysisState::kDataLineSlots;
+    if (lineCount < 2)
+        return {};
+    return std::span<const double>(state.DataValues).subspan(1, std::size_t(lineCount - 1));
+}

@@ -4,8 +4,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Count(int count) {
-    return QString::number(count);
+// Each marked value in the look the graph gives it.
+DetailGraphContent::MarkerKind MarkerKind(MarkedValue value) {
+    switch (value) {
+    case MarkedValue::Mean:
+        return DetailGraphContent::MarkerKind::Mean;
+    case MarkedValue::Median:
+        return DetailGraphContent::MarkerKind::Median;
+    case MarkedValue::Mode:
+        return DetailGraphContent::MarkerKind::Mode;
+    }
+    return DetailGraphContent::MarkerKind::Mean;
 }
 
 } // namespace
@@ -17,39 +26,27 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     const bool compared = table.groups.size() > 1;
     content.headings = {{u"階級"_s + labels.VariableUnit, u"以上 ～ 未満"_s},
                         {u"階級値"_s, labels.VariableUnit}};
-    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+    const QList<CountColumn> columns = CountColumns(compared);
+    for (const GroupColumns& group : table.groups) {
         const std::size_t first = content.headings.size();
-        content.headings.push_back({u"度数"_s, labels.FrequencyUnit});
-        content.headings.push_back({u"相対"_s, u"度数"_s});
-        // Left out with two groups, to keep the table readable.
-        if (!compared)
-            content.headings.push_back({u"累積度数"_s, labels.FrequencyUnit});
-        content.headings.push_back({u"累積相対"_s, u"度数"_s});
+        for (const CountColumn& column : columns)
+            content.headings.push_back({column.top, column.bottom.value_or(labels.FrequencyUnit)});
         if (compared)
-            content.groupHeadings.push_back(
-                {table.groups[g].name, first, content.headings.size() - first});
+            content.groupHeadings.push_back({group.name, first, content.headings.size() - first});
     }
     const int classes = table.classes.classCount;
     for (int k = 0; k < classes; ++k) {
         DetailTableContent::Row row{
             table.lowerBounds.value(k), table.upperBounds.value(k), {table.classMarks.value(k)}};
-        for (const GroupColumns& group : table.groups) {
-            row.cells.push_back(Count(group.frequencies.value(k)));
-            row.cells.push_back(group.relativeFrequencies.value(k));
-            if (!compared)
-                row.cells.push_back(Count(group.cumulativeFrequencies.value(k)));
-            row.cells.push_back(group.cumulativeRelativeFrequencies.value(k));
-        }
+        for (const GroupColumns& group : table.groups)
+            for (const CountColumn& column : columns)
+                row.cells.push_back(column.cell(group, k));
         content.rows.push_back(std::move(row));
     }
     content.total = {u"合計"_s, {}, {QString()}};
-    for (const GroupColumns& group : table.groups) {
-        content.total.cells.push_back(Count(group.total));
-        content.total.cells.push_back(group.totalRelativeFrequency);
-        if (!compared)
-            content.total.cells.push_back({});
-        content.total.cells.push_back({});
-    }
+    for (const GroupColumns& group : table.groups)
+        for (const CountColumn& column : columns)
+            content.total.cells.push_back(column.total(group));
     bool addUp = true;
     for (const GroupColumns& group : table.groups)
         addUp = addUp && group.shownRelativeFrequenciesAddUp;
@@ -105,17 +102,14 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
     content.scaleStep = scale.step;
     content.scaleTexts = scale.labels;
     content.polygon = choices.polygon;
-    using Kind = DetailGraphContent::MarkerKind;
     for (qsizetype g = 0; g < table.groups.size(); ++g) {
-        const GroupNumbers& numbers = table.groups[g].numbers;
         const int group = compared ? static_cast<int>(g) : -1;
-        if (choices.mean)
-            content.markers.push_back({Kind::Mean, u"平均値"_s, numbers.mean, group});
-        if (choices.median)
-            content.markers.push_back({Kind::Median, u"中央値"_s, numbers.median, group});
-        if (choices.mode)
-            for (const double mark : numbers.modeClassMarks)
-                content.markers.push_back({Kind::Mode, u"最頻値"_s, mark, group});
+        for (const ValueMarker& marker : table.groups[g].markers) {
+            if (!choices.markers.contains(marker.value))
+                continue;
+            for (const double place : marker.places)
+                content.markers.push_back({MarkerKind(marker.value), marker.label, place, group});
+        }
     }
     for (const GroupColumns& group : table.groups) {
         const GroupNumbers& n = group.numbers;
@@ -126,10 +120,13 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
 }
 
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames) {
-    QString title = u"くわしく調べる ― "_s + labels.VariableName;
+    QString named = labels.VariableName;
     if (groupNames.size() > 1)
-        title += u"（"_s + groupNames.join(u" と "_s) + u"）"_s;
-    return title;
+        named += u"（"_s + groupNames.join(u" と "_s) + u"）"_s;
+    // Before a load there is nothing to name, and no dash to lead to it.
+    if (named.isEmpty())
+        return u"くわしく調べる"_s;
+    return u"くわしく調べる ― "_s + named;
 }
 
 QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,

@@ -20,9 +20,8 @@ struct DetailChoices {
     bool relativeAxis = false;
     bool polygon = true;
     bool histogram = true;
-    bool mean = false;
-    bool median = false;
-    bool mode = false;
+    // The values marked in the graph, in the order of ValueMarkerChoices.
+    QList<MarkedValue> markers;
 };
 
 inline constexpr QStringView kNothingLoaded = u"資料を読み込みましょう。";
@@ -32,7 +31,8 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
                                 const DetailChoices& choices);
 
-// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」.
+// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」;
+// 「くわしく調べる」 with nothing to name.
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames = {});
 
 // The line a printed page carries above the pictures:

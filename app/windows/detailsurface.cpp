@@ -2,30 +2,18 @@
 
 #include "surfacelook.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
-namespace {
-
-// Where a menu opened from the keyboard appears, inside the surface.
-const QPoint kKeyMenuPlace(16, 16);
-
-} // namespace
-
 DetailSurface::DetailSurface(QWidget* parent)
-    : QFrame(parent)
+    : PictureFrame(parent)
     , picture_(std::make_unique<SurfaceImage>(QSize(1, 1), kSurfaceBackground, Qt::black, 12)) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(kBorderWidth);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 DetailSurface::~DetailSurface() = default;
 
-void DetailSurface::setLayout(Layout layout) {
+void DetailSurface::setPictureLayout(PictureLayout layout) {
     layout_ = std::move(layout);
     stale_ = true;
 }
@@ -52,13 +40,13 @@ bool DetailSurface::event(QEvent* event) {
     // A new screen may bring another pixel ratio; the next paint compares.
     if (event->type() == QEvent::ScreenChangeInternal)
         update();
-    return QFrame::event(event);
+    return PictureFrame::event(event);
 }
 
 void DetailSurface::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != picture_->devicePixelRatio())
         picture_->setDevicePixelRatio(devicePixelRatioF());
-    QFrame::paintEvent(event);
+    PictureFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setClipRect(area & event->rect());
@@ -66,28 +54,6 @@ void DetailSurface::paintEvent(QPaintEvent* event) {
 }
 
 void DetailSurface::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
+    PictureFrame::resizeEvent(event);
     redraw();
-}
-
-void DetailSurface::contextMenuEvent(QContextMenuEvent* event) {
-    const QPoint place = event->reason() == QContextMenuEvent::Mouse
-                             ? event->globalPos()
-                             : mapToGlobal(contentsRect().topLeft() + kKeyMenuPlace);
-    emit contextMenuRequested(place);
-    event->accept();
-}
-
-void DetailSurface::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        emit contextMenuRequested(mapToGlobal(contentsRect().topLeft() + kKeyMenuPlace));
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        emit copyRequested();
-        event->accept();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }

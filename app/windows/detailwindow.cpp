@@ -6,19 +6,22 @@
 #include "controls.h"
 #include "datafile.h"
 #include "datafileloader.h"
+#include "detailfields.h"
 #include "detailsurface.h"
 #include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
+#include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
 
+#include <functional>
+#include <limits>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -49,6 +52,27 @@ QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, cons
     return box;
 }
 
+// A file's name may hold a line end or a tab. Each run of control characters
+// becomes one space, so that the field, the table and the title show one
+// and the same name on one line.
+QString OnOneLine(const QString& name) {
+    QString line;
+    line.reserve(name.size());
+    bool inRun = false;
+    for (const QChar character : name) {
+        const QChar::Category category = character.category();
+        const bool control = category == QChar::Other_Control ||
+                             category == QChar::Separator_Line ||
+                             category == QChar::Separator_Paragraph;
+        if (!control)
+            line.append(character);
+        else if (!inRun)
+            line.append(u' ');
+        inRun = control;
+    }
+    return line;
+}
+
 } // namespace
 
 DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
@@ -74,6 +98,31 @@ void DetailWindow::buildControls() {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(6);
 
+    addFieldRow(column);
+    addChoiceRow(column);
+    addFieldLines(column);
+    addNameFields(column);
+    addDrawings(column);
+    connectControls();
+
+    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
+                                threeDecimals_, relativeAxis_, histogram_, polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    firstValue_->setFocus();
+
+    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+                   &DetailWindow::saveTablePicture);
+    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
+                   &DetailWindow::saveGraphPicture);
+    updateCompareControls();
+    updateDrawings();
+}
+
+void DetailWindow::addFieldRow(QBoxLayout* column) {
     auto* fields = new QHBoxLayout;
     const auto addField = [&](const QString& name, const QString& caption) {
         auto* label = new QLabel(caption, this);
@@ -103,18 +152,22 @@ void DetailWindow::buildControls() {
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
     column->addLayout(fields);
+}
 
+void DetailWindow::addChoiceRow(QBoxLayout* column) {
     auto* choices = new QHBoxLayout;
     threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
     relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
     histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
     polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
-    mean_ = AddChoice(this, choices, u"MeanMarker"_s, u"平均値"_s, false);
-    median_ = AddChoice(this, choices, u"MedianMarker"_s, u"中央値"_s, false);
-    mode_ = AddChoice(this, choices, u"ModeMarker"_s, u"最頻値"_s, false);
+    for (const ValueMarkerChoice& marker : ValueMarkerChoices())
+        markerChoices_.push_back(
+            {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
+}
 
+void DetailWindow::addFieldLines(QBoxLayout* column) {
     line_ = new QLabel(this);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
@@ -138,13 +191,17 @@ void DetailWindow::buildControls() {
     }
     lines->addStretch(1);
     column->addWidget(compareLines_);
+}
 
+void DetailWindow::addNameFields(QBoxLayout* column) {
     names_ = new QWidget(this);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* field = new QLineEdit(names_);
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
         field->setFont(JapaneseGothicFont(kControlPoints));
         field->setAlignment(Qt::AlignCenter);
+        // A pasted name is taken whole, as the main window's boxes take text.
+        field->setMaxLength(std::numeric_limits<int>::max());
         QPalette ink = field->palette();
         ink.setColor(QPalette::Text, InkOfGroup(i).line);
         field->setPalette(ink);
@@ -152,12 +209,14 @@ void DetailWindow::buildControls() {
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             typedNames_[i] = text;
             nameGroups();
-            render();
+            updateDrawings();
         });
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
+}
 
+void DetailWindow::addDrawings(QBoxLayout* column) {
     drawings_ = new QWidget(this);
     auto* row = new QHBoxLayout(drawings_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -170,47 +229,30 @@ void DetailWindow::buildControls() {
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
+}
 
+void DetailWindow::connectControls() {
     connect(firstValue_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &QLineEdit::textChanged, this, &DetailWindow::fieldsChanged);
     connect(classWidth_, &StepField::stepUp, this, [this] { stepWidth(Step::Up); });
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box :
-         {threeDecimals_, relativeAxis_, histogram_, polygon_, mean_, median_, mode_})
+    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+        connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
-
-    QWidget* const order[] = {firstValue_,    classWidth_,   compare_,     stopComparing_,
-                              threeDecimals_, relativeAxis_, histogram_,   polygon_,
-                              mean_,          median_,       mode_,        nameFields_[0],
-                              nameFields_[1], tableSurface_, graphSurface_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    firstValue_->setFocus();
-
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
-    addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
-                   &DetailWindow::saveGraphPicture);
-    updateCompareControls();
-    render();
 }
 
-QMenu* DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                    void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    menu->setFont(ProgramBaseFont());
-    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
-    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &DetailWindow::printPictures);
-    connect(surface, &DetailSurface::contextMenuRequested, menu,
-            [menu](const QPoint& place) { menu->popup(place); });
-    connect(surface, &DetailSurface::copyRequested, this, copy);
-    return menu;
+void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
+    AddPictureMenu(this, surface, name,
+                   {{u"図をコピー"_s, std::bind_front(copy, this)},
+                    {u"図を保存…"_s, std::bind_front(save, this)},
+                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
+                   std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -225,7 +267,7 @@ void DetailWindow::followLoad(const AnalysisState& state) {
         nameGroups();
         updateCompareControls();
         setFields({});
-        render();
+        updateDrawings();
         return;
     }
     // The compared file as it is now; one that can no longer be used is
@@ -281,7 +323,7 @@ void DetailWindow::chooseSecondGroup() {
     secondLabels_ = SplitHeaderLine(second->DataLines[0]);
     nameGroups();
     updateCompareControls();
-    setFields(FieldsForGroups({firstValue_->text(), classWidth_->text()}, groups()));
+    setFields(FieldsForGroups(fieldTexts(), groups()));
 }
 
 void DetailWindow::stopComparing() {
@@ -292,8 +334,10 @@ void DetailWindow::stopComparing() {
     totalsDiffered_ = false;
     nameGroups();
     updateCompareControls();
-    fieldsChanged();
-    render();
+    // Drawn once: with the fields' classes, or the last good ones while the
+    // fields cannot be used, now without the second group.
+    readFields();
+    updateDrawings();
 }
 
 QStringList DetailWindow::groupNames() const {
@@ -306,7 +350,13 @@ QStringList DetailWindow::groupNames() const {
 void DetailWindow::nameGroups() {
     const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
     for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
-        groups_[i].setName(typedNames_[i].isEmpty() ? fileNames[i] : typedNames_[i]);
+        const bool typed = !typedNames_[i].isEmpty();
+        QString name = OnOneLine(typed ? typedNames_[i] : fileNames[i]);
+        // Two files of one name, 1.txt compared with itself among them; a
+        // name the teacher typed is the teacher's.
+        if (i > 0 && !typed && name == groups_.front().name())
+            name += u"（2）"_s;
+        groups_[i].setName(name);
         // Not while the teacher types, so that emptying a field leaves it empty.
         if (!nameFields_[i]->hasFocus())
             nameFields_[i]->setText(groups_[i].name());
@@ -337,53 +387,67 @@ void DetailWindow::setFields(const FieldTexts& texts) {
 }
 
 void DetailWindow::stepWidth(Step step) {
-    if (const auto stepped = SteppedClassWidth(classWidth_->text(), step))
-        classWidth_->setText(*stepped);
+    takeStep(classWidth_, StepClassWidth(fieldTexts(), step, groups()));
 }
 
 void DetailWindow::stepFirstValue(Step step) {
-    if (const auto stepped = SteppedFirstValue(firstValue_->text(), classWidth_->text(), step))
-        firstValue_->setText(*stepped);
+    takeStep(firstValue_, StepFirstValue(fieldTexts(), step, groups()));
+}
+
+void DetailWindow::takeStep(StepField* field, const FieldStep& step) {
+    if (step.text)
+        field->setText(*step.text);
+    else if (!step.line.isEmpty())
+        line_->setText(step.line);
+}
+
+FieldTexts DetailWindow::fieldTexts() const {
+    return {firstValue_->text(), classWidth_->text()};
 }
 
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
+    if (readFields())
+        updateDrawings();
+}
+
+bool DetailWindow::readFields() {
     if (!loaded_ || groups_.empty() || groups_.front().isEmpty()) {
         firstValue_->setProblem({});
         classWidth_->setProblem({});
         line_->clear();
-        render();
-        return;
+        return true;
     }
-    const FieldReading reading =
-        ReadClassFields(firstValue_->text(), classWidth_->text(), groups());
+    const FieldReading reading = ReadDetailFields(fieldTexts(), groups());
     const bool firstRefused = reading.refusedField == ClassField::FirstValue;
     const bool widthRefused = reading.refusedField == ClassField::ClassWidth;
     firstValue_->setProblem(firstRefused ? reading.line : QString());
     classWidth_->setProblem(widthRefused ? reading.line : QString());
     line_->setText(reading.line);
-    if (reading.classes) {
+    if (reading.classes)
         classes_ = reading.classes;
-        render();
-    }
+    return reading.classes.has_value();
 }
 
 void DetailWindow::choicesChanged() {
-    render();
+    updateDrawings();
 }
 
 DetailChoices DetailWindow::choices() const {
-    return {threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
-            relativeAxis_->isChecked(),
-            polygon_->isChecked(),
-            histogram_->isChecked(),
-            mean_->isChecked(),
-            median_->isChecked(),
-            mode_->isChecked()};
+    DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
+                                                     : RelativeDecimals::Two,
+                         relativeAxis_->isChecked(),
+                         polygon_->isChecked(),
+                         histogram_->isChecked(),
+                         {}};
+    for (const auto& [value, box] : markerChoices_)
+        if (box->isChecked())
+            chosen.markers.append(value);
+    return chosen;
 }
 
-void DetailWindow::render() {
+void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
     if (!loaded_) {
@@ -424,9 +488,9 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
-    tableSurface_->setLayout(
+    tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
-    graphSurface_->setLayout(
+    graphSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailGraph(graphContent_, size, measure_); });
     if (tableSurface_->width() != outer) {
         tableSurface_->setFixedWidth(outer);
@@ -440,7 +504,7 @@ void DetailWindow::layOutSurfaces() {
 }
 
 void DetailWindow::placeNameFields() {
-    const std::vector<QRectF>& columns = tableSurface_->layout().groupColumns;
+    const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         const bool shown = i < columns.size();
         nameFields_[i]->setVisible(shown);

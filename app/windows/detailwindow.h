@@ -11,16 +11,18 @@
 #include <optional>
 #include <QDate>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 struct AnalysisState;
 class DetailSurface;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class StepField;
+struct FieldStep;
 
 // 「くわしく調べる」: the whole frequency table of the loaded values, their
 // representative values and a histogram whose classes change as the pupil
@@ -68,16 +70,31 @@ protected:
 
 private:
     void buildControls();
-    QMenu* addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                          void (DetailWindow::*save)());
+    // The rows of buildControls, top to bottom.
+    void addFieldRow(QBoxLayout* column);
+    void addChoiceRow(QBoxLayout* column);
+    // Under the fields: why they cannot be used, and while comparing what differs.
+    void addFieldLines(QBoxLayout* column);
+    void addNameFields(QBoxLayout* column);
+    void addDrawings(QBoxLayout* column);
+    void connectControls();
+    void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
+                        void (DetailWindow::*save)());
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
+    // The field's new text, or, where the step stops, why under the fields.
+    void takeStep(StepField* field, const FieldStep& step);
+    FieldTexts fieldTexts() const;
     // Reads the fields and draws what they give; an unusable field keeps the
     // last good drawing and says why under the fields.
     void fieldsChanged();
+    // The fields' classes, kept while they can be used, and why not under the
+    // fields; whether there is anything new to draw.
+    bool readFields();
     void choicesChanged();
-    void render();
+    // The table, the representative values and the graph anew.
+    void updateDrawings();
     void layOutSurfaces();
     // The groups' names, as the teacher typed them or their files give them.
     void nameGroups();
@@ -124,9 +141,8 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
-    QCheckBox* mean_ = nullptr;
-    QCheckBox* median_ = nullptr;
-    QCheckBox* mode_ = nullptr;
+    // One per value the graph can mark, in the order of ValueMarkerChoices.
+    std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
     QWidget* drawings_ = nullptr;

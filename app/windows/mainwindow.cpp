@@ -11,16 +11,18 @@
 #include "hintswindow.h"
 #include "histogramdrawing.h"
 #include "pictureexport.h"
+#include "picturemenu.h"
 #include "programlook.h"
 #include "solidbuttonstyle.h"
 #include "surfacelook.h"
 
+#include <functional>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -55,50 +57,11 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
     // The controls are placed by hand, so they keep their places on resizing.
     setGeometry(8, 30, 1000, 700);
 
-    // clang-format off
-    const LabelLook labels[] = {
-        {u"Label1"_s,    u"度数分布"_s,   {8, 8, 192, 48},   kBrightGreen, kTitleBlue,   36, false},
-        {u"Label2"_s,    u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label4"_s,    u"最初の値"_s,   {24, 280, 68, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label6"_s,    u"階級の幅"_s,   {24, 352, 68, 16}, kWindowGreen, kWhite,       12, true},
-        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, kBrightGreen, 12, true},
-        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, kBrightGreen, 12, true},
-    };
-    const std::pair<ButtonLook, void (MainWindow::*)()> buttons[] = {
-        {{u"Command4"_s, u"【度数分布表】作成"_s,   {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12},
-         &MainWindow::MakeFrequencyTable},
-        {{u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41}, QColor(0x80, 0xFF, 0x80), 12},
-         &MainWindow::MakeHistogram},
-        {{u"Command2"_s, u"終了"_s,                 {896, 16, 89, 41},  QColor(0xC0, 0xC0, 0xFF), 14.25},
-         &MainWindow::QuitApplication},
-        {{u"Command1"_s, u"資料〔 1.txt 〕"_s,      {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12},
-         &MainWindow::LoadDataFile},
-        {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
-         &MainWindow::EditDataFile},
-        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceBackground,       9},
-         &MainWindow::ShowHints},
-    };
-    // clang-format on
-
-    for (const LabelLook& look : labels)
-        AddLabel(this, look);
-
-    // Owned by the window, which outlives its buttons' use of it.
-    auto* buttonStyle = new SolidButtonStyle;
-    buttonStyle->setParent(this);
-    QHash<QString, QPushButton*> button;
-    for (const auto& [look, action] : buttons) {
-        QPushButton* created = AddButton(this, buttonStyle, look);
-        connect(created, &QPushButton::clicked, this, action);
-        button.insert(look.name, created);
-    }
+    addLabels();
+    const QHash<QString, QPushButton*> button = addButtons();
     // The two load and edit buttons share a caption; their labels tell them apart.
     button[u"Command1"_s]->setAccessibleDescription(u"資料の読込"_s);
     button[u"Command6"_s]->setAccessibleDescription(u"資料の表示 作成・修正"_s);
-    // Connected after the actions, so they run once each action has ended.
-    connect(button[u"Command1"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfLoad);
-    connect(button[u"Command4"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
-    connect(button[u"Command5"_s], &QPushButton::clicked, this, &MainWindow::tellDetailOfRun);
 
     text1_ = AddTextBox(this, u"Text1"_s, u"最初の値"_s, {24, 304, 105, 25});
     text2_ = AddTextBox(this, u"Text2"_s, u"階級の幅"_s, {24, 376, 105, 25});
@@ -122,6 +85,11 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                                  button[u"Command3"_s]};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    // A button would pass the focus along on an arrow key, so that one stray
+    // key and Enter could press 終了; the text boxes keep theirs for the cursor.
+    for (QWidget* widget : tabOrder)
+        if (widget != text1_ && widget != text2_)
+            widget->installEventFilter(this);
 
     // Start-up: both pictures are drawn before the window is first shown and
     // stay visible because the surfaces keep their image.
@@ -137,21 +105,61 @@ MainWindow::MainWindow(const PlatformServices& services, QWidget* parent)
                    &MainWindow::saveHistogramPicture);
 }
 
+void MainWindow::addLabels() {
+    // clang-format off
+    const LabelLook labels[] = {
+        {u"Label1"_s,    u"度数分布"_s,   {8, 8, 192, 48},   kBrightGreen, kTitleBlue,   36, false},
+        {u"Label2"_s,    u"資料の読込"_s, {24, 128, 85, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label4"_s,    u"最初の値"_s,   {24, 280, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label6"_s,    u"階級の幅"_s,   {24, 352, 68, 16}, kWindowGreen, kWhite,       12, true},
+        {u"Label10_0"_s, u"資料の表示"_s, {24, 536, 85, 16}, kWindowGreen, kBrightGreen, 12, true},
+        {u"Label10_1"_s, u"作成・修正"_s, {32, 560, 77, 16}, kWindowGreen, kBrightGreen, 12, true},
+    };
+    // clang-format on
+    for (const LabelLook& look : labels)
+        AddLabel(this, look);
+}
+
+QHash<QString, QPushButton*> MainWindow::addButtons() {
+    // clang-format off
+    const std::pair<ButtonLook, void (MainWindow::*)()> buttons[] = {
+        {{u"Command4"_s, u"【度数分布表】作成"_s,   {240, 16, 169, 41}, QColor(0x80, 0xFF, 0xFF), 12},
+         &MainWindow::MakeFrequencyTable},
+        {{u"Command5"_s, u"【ヒストグラム】作成"_s, {624, 16, 185, 41}, QColor(0x80, 0xFF, 0x80), 12},
+         &MainWindow::MakeHistogram},
+        {{u"Command2"_s, u"終了"_s,                 {896, 16, 89, 41},  QColor(0xC0, 0xC0, 0xFF), 14.25},
+         &MainWindow::QuitApplication},
+        {{u"Command1"_s, u"資料〔 1.txt 〕"_s,      {16, 152, 113, 41}, QColor(0xFF, 0xC0, 0x80), 12},
+         &MainWindow::LoadDataFile},
+        {{u"Command6"_s, u"資料〔 1.txt 〕"_s,      {16, 584, 113, 41}, QColor(0xFF, 0x80, 0x00), 12},
+         &MainWindow::EditDataFile},
+        {{u"Command3"_s, u"作成のヒント"_s,         {56, 640, 73, 25},  kSurfaceBackground,       9},
+         &MainWindow::ShowHints},
+    };
+    // clang-format on
+
+    // Owned by the window, which outlives its buttons' use of it.
+    auto* buttonStyle = new SolidButtonStyle;
+    buttonStyle->setParent(this);
+    QHash<QString, QPushButton*> button;
+    for (const auto& [look, action] : buttons) {
+        QPushButton* created = AddButton(this, buttonStyle, look);
+        connect(created, &QPushButton::clicked, this, action);
+        button.insert(look.name, created);
+    }
+    return button;
+}
+
 void MainWindow::addPictureMenu(DrawingSurface* surface, const QString& name,
                                 void (MainWindow::*copy)(), void (MainWindow::*save)()) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    menu->setFont(ProgramBaseFont());
-    connect(menu->addAction(u"くわしく調べる…"_s), &QAction::triggered, this,
-            &MainWindow::showDetail);
-    connect(menu->addAction(u"図をコピー"_s), &QAction::triggered, this, copy);
-    connect(menu->addAction(u"図を保存…"_s), &QAction::triggered, this, save);
-    connect(menu->addAction(u"表とヒストグラムを保存…"_s), &QAction::triggered, this,
-            &MainWindow::saveBothPictures);
-    connect(menu->addAction(u"印刷…"_s), &QAction::triggered, this, &MainWindow::printBothPictures);
-    connect(surface, &DrawingSurface::contextMenuRequested, menu,
-            [menu](const QPoint& place) { menu->popup(place); });
-    connect(surface, &DrawingSurface::copyRequested, this, copy);
+    AddPictureMenu(
+        this, surface, name,
+        {{u"くわしく調べる…"_s, std::bind_front(&MainWindow::showDetail, this)},
+         {u"図をコピー"_s, std::bind_front(copy, this)},
+         {u"図を保存…"_s, std::bind_front(save, this)},
+         {u"表とヒストグラムを保存…"_s, std::bind_front(&MainWindow::saveBothPictures, this)},
+         {u"印刷…"_s, std::bind_front(&MainWindow::printBothPictures, this)}},
+        std::bind_front(copy, this));
 }
 
 WindowPictures MainWindow::pictures() const {
@@ -201,6 +209,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::LoadDataFile() {
     ::LoadDataFile(state_, services_);
+    tellDetailOfLoad();
 }
 
 void MainWindow::EditDataFile() {
@@ -213,11 +222,13 @@ void MainWindow::MakeFrequencyTable() {
     ::MakeFrequencyTable(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
     if (picture2_->image() != histogram)
         histogramChoice_.reset();
+    tellDetailOfRun();
 }
 
 void MainWindow::MakeHistogram() {
     ::MakeHistogram(state_, text1_->text(), text2_->text(), services_, *picture1_, *picture2_);
     histogramChoice_ = ShownClassChoice(state_);
+    tellDetailOfRun();
 }
 
 void MainWindow::ShowHints() {
@@ -259,6 +270,21 @@ void MainWindow::tellDetailOfLoad() {
 void MainWindow::tellDetailOfRun() {
     if (detail_)
         detail_->followRun(state_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

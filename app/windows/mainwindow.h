@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the arrow keys off the buttons and pictures.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One per button; each runs to its end before the next event.
@@ -52,6 +55,11 @@ private:
     void MakeHistogram();
     void ShowHints();
     void QuitApplication();
+
+    // The controls, placed by hand where the program has always had them.
+    void addLabels();
+    // Each button connected to its action, by its name.
+    QHash<QString, QPushButton*> addButtons();
 
     // The context menu's entries.
     void copyTablePicture();

@@ -1,11 +1,15 @@
 #include "stepfield.h"
 
+#include <limits>
 #include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
 StepField::StepField(QWidget* parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent) {
+    // What the main window's boxes take, a paste of any length, whole.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void StepField::setProblem(const QString& reason) {
     if (reason == problem_)

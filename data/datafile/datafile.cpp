@@ -85,3 +85,16 @@ QString DataFileMessages::NotNumbers(const QList<FileLine>& lines) {
 QString DataFileMessages::TooLargeToCount(const QList<FileLine>& lines) {
     return u"大きすぎて数えられない値があります（"_s + NamedLines(lines) + u"）。"_s;
 }
+
+QString DataFileMessages::TooManyValuesIn(const QString& fileName) {
+    return u"資料【 "_s + fileName +
+           u" 】の値が多すぎます。最初の199個の値だけを読み込みました。"_s;
+}
+
+QString DataFileMessages::NotNumbersIn(const QString& fileName, const QList<FileLine>& lines) {
+    return u"資料【 "_s + fileName + u" 】に、"_s + NotNumbers(lines);
+}
+
+QString DataFileMessages::TooLargeToCountIn(const QString& fileName, const QList<FileLine>& lines) {
+    return u"資料【 "_s + fileName + u" 】に、"_s + TooLargeToCount(lines);
+}

@@ -82,6 +82,13 @@ struct FileLine {
 QString NotNumbers(const QList<FileLine>& lines);
 QString TooLargeToCount(const QList<FileLine>& lines);
 
+// The same three for a file the pupil chose to compare, which the pupil hears
+// of beside 1.txt, so each names it: 「資料【 2組.txt 】の値が多すぎます。…」,
+// 「資料【 2組.txt 】に、数として読めない行があります（…）。…」.
+QString TooManyValuesIn(const QString& fileName);
+QString NotNumbersIn(const QString& fileName, const QList<FileLine>& lines);
+QString TooLargeToCountIn(const QString& fileName, const QList<FileLine>& lines);
+
 // How many lines the two lists above name.
 inline constexpr int kNamedLines = 3;
 

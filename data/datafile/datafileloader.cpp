@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QStringView>
+#include <span>
 
 namespace {
 
@@ -256,15 +257,13 @@ TextEncoding LineEncoding(const LineStore& store, int index) {
     return TextEncoding::Cp932;
 }
 
-// The header never takes part, and with no value line there is no maximum to
-// inherit from an earlier file's lines. A value too large to count (1e400
-// reads as infinity) is left out, or no class width could be wide enough.
-double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
-                    int lineCount) {
+// With no value line there is no maximum to inherit from an earlier file's
+// lines. A value too large to count (1e400 reads as infinity) is left out, or
+// no class width could be wide enough.
+double LargestValue(std::span<const double> values) {
     double largest = 0;
     bool any = false;
-    for (int i = 1; i < lineCount; ++i) {
-        const double value = TextToNumber(lines[i]);
+    for (const double value : values) {
         if (std::isfinite(value) && (!any || largest < value))
             largest = value;
         any = any || std::isfinite(value);
@@ -272,14 +271,40 @@ double LargestValue(const std::array<QString, AnalysisState::kDataLineSlots>& li
     return largest;
 }
 
+// How the value lines of one load read: the numbers the record keeps, and
+// which lines held no number at all (they count as 0).
+struct ReadValues {
+    std::array<double, AnalysisState::kDataLineSlots> values{};
+    std::array<bool, AnalysisState::kDataLineSlots> notNumbers{};
+};
+
+// The one place a stored line is read as a number.
+ReadValues ReadValueLines(const std::array<QString, AnalysisState::kDataLineSlots>& lines,
+                          int lineCount) {
+    ReadValues read;
+    for (int i = 1; i < lineCount; ++i) {
+        read.values[i] = TextToNumber(lines[i]);
+        read.notNumbers[i] = !ReadsNumber(lines[i]);
+    }
+    return read;
+}
+
+// Whose notice it is: 1.txt's own, or a chosen file's, which the pupil hears
+// of beside 1.txt's and which therefore names the file in every sentence.
+enum class Naming { OwnFile, EverySentence };
+
 // What the pupil should hear of the lines that will not count as written.
-QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore& store,
-                   const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount) {
+QString LoadNotice(const QString& fileName, Naming naming, ReadOutcome outcome,
+                   const LineStore& store,
+                   const std::array<QString, AnalysisState::kDataLineSlots>& lines, int lineCount,
+                   const ReadValues& read) {
+    const bool named = naming == Naming::EverySentence;
     QStringList sentences;
     if (outcome == ReadOutcome::OnlyTheStart)
         sentences.append(DataFileMessages::TooLong(fileName));
     else if (store.moreLinesUnread())
-        sentences.append(DataFileMessages::kTooManyValues);
+        sentences.append(named ? DataFileMessages::TooManyValuesIn(fileName)
+                               : DataFileMessages::kTooManyValues);
     if (lineCount < 2)
         sentences.append(DataFileMessages::NoValues(fileName));
 
@@ -288,17 +313,19 @@ QString LoadNotice(const QString& fileName, ReadOutcome outcome, const LineStore
     QList<DataFileMessages::FileLine> tooLarge;
     for (int i = 1; i < lineCount; ++i) {
         QList<DataFileMessages::FileLine>* list = nullptr;
-        if (!ReadsNumber(lines[i]))
+        if (read.notNumbers[i])
             list = &notNumbers;
-        else if (!std::isfinite(TextToNumber(lines[i])))
+        else if (!std::isfinite(read.values[i]))
             list = &tooLarge;
         if (list && list->size() <= DataFileMessages::kNamedLines)
             list->append({store.lineNumber(i), lines[i]});
     }
     if (!notNumbers.isEmpty())
-        sentences.append(DataFileMessages::NotNumbers(notNumbers));
+        sentences.append(named ? DataFileMessages::NotNumbersIn(fileName, notNumbers)
+                               : DataFileMessages::NotNumbers(notNumbers));
     if (!tooLarge.isEmpty())
-        sentences.append(DataFileMessages::TooLargeToCount(tooLarge));
+        sentences.append(named ? DataFileMessages::TooLargeToCountIn(fileName, tooLarge)
+                               : DataFileMessages::TooLargeToCount(tooLarge));
     return sentences.join(u'\r');
 }
 
@@ -311,8 +338,8 @@ struct FileRead {
 
 // Reads the file into the state's lines as the load action does; the state
 // changes only when the file could be read. Messages name the file by fileName.
-FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisState& state,
-                      const FileSystem& fileSystem) {
+FileRead ReadDataFile(const QString& path, const QString& fileName, Naming naming,
+                      AnalysisState& state, const FileSystem& fileSystem) {
     if (!fileSystem.FileExists(path))
         return {FileRead::Outcome::Missing, {}};
 
@@ -334,21 +361,27 @@ FileRead ReadDataFile(const QString& path, const QString& fileName, AnalysisStat
         lines[store.count()] = QString();
 
     const int lineCount = store.count();
-    state.MaxValue = LargestValue(lines, lineCount);
+    const ReadValues read = ReadValueLines(lines, lineCount);
+    // Beside each line written, its number; the others keep theirs with
+    // their text, and the emptied entry reads as 0 like its empty text.
+    std::copy_n(read.values.begin() + 1, std::max(lineCount - 1, 0), state.DataValues.begin() + 1);
+    if (store.emptyLineAtCount() && lineCount >= 1)
+        state.DataValues[lineCount] = 0;
     state.DataLines = std::move(lines);
     state.LineCount = lineCount;
+    state.MaxValue = LargestValue(LoadedValues(state));
     if (lineCount >= 1)
         state.DataLoaded = 1;
     return {FileRead::Outcome::Read,
-            LoadNotice(fileName, outcome, store, state.DataLines, lineCount)};
+            LoadNotice(fileName, naming, outcome, store, state.DataLines, lineCount, read)};
 }
 
 } // namespace
 
 void LoadDataFile(AnalysisState& state, const PlatformServices& services) {
     const DataFolder folder = DataFolderForAction(services);
-    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"), state,
-                                       services.fileSystem);
+    const FileRead read = ReadDataFile(DataFilePath(folder.path), QStringLiteral("1.txt"),
+                                       Naming::OwnFile, state, services.fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         services.messageBox.show(
@@ -370,7 +403,8 @@ ChosenDataFileRead ReadChosenDataFile(const QString& path, const FileSystem& fil
     const QString fileName = QFileInfo(path).fileName();
     ChosenDataFileRead result;
     result.record.emplace();
-    const FileRead read = ReadDataFile(path, fileName, *result.record, fileSystem);
+    const FileRead read =
+        ReadDataFile(path, fileName, Naming::EverySentence, *result.record, fileSystem);
     switch (read.outcome) {
     case FileRead::Outcome::Missing:
         return {std::nullopt, DataFileMessages::FileMissing(fileName)};

@@ -19,7 +19,8 @@ void LoadDataFile(AnalysisState& state, const PlatformServices& services);
 // typically in the data folder) as LoadDataFile reads 1.txt: the same lines,
 // decoding and limits, into a record of the caller's own, so that the main
 // window's state and its 1.txt are never touched. Every message is the
-// loader's, naming the chosen file (「資料【 2組.txt 】を読み込めませんでした。」):
+// loader's, each sentence naming the chosen file, even one named 1.txt
+// (「資料【 2組.txt 】を読み込めませんでした。」):
 // a missing or unreadable file, or one without a value line, gives nothing; a
 // file read in part (199 values, 64 MiB) or with lines that will not count
 // gives what was read, after the one combined message.

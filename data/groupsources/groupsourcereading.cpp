@@ -6,7 +6,6 @@
 #include "delimitedtext.h"
 #include "filesystem.h"
 #include "groupsourcemessages.h"
-#include "numberconversions.h"
 #include "odsworkbook.h"
 #include "textdecoding.h"
 #include "xlsxworkbook.h"
@@ -105,13 +104,11 @@ GroupSourceRead ReadDataFileGroup(const QString& path, const FileSystem& fileSys
     CandidateGroup group;
     group.name = GroupNameOfDataFile(path);
     group.heading = state.DataLines[0];
-    // As the loader counts them: a line without a number is 0, and a value
+    // As the loader read them: a line without a number is 0, and a value
     // too large to count is left out (its notice has said so).
-    for (int i = 1; i < state.LineCount; ++i) {
-        const double value = TextToNumber(state.DataLines[i]);
+    for (const double value : LoadedValues(state))
         if (std::isfinite(value))
             group.values.append(value);
-    }
     read.groups.append(std::move(group));
     return read;
 }

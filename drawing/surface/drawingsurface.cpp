@@ -1,21 +1,15 @@
 #include "drawingsurface.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
 DrawingSurface::DrawingSurface(QSize areaSize, QColor background, QColor foreColor,
                                double fontPoints, QWidget* parent)
-    : QFrame(parent)
+    : PictureFrame(parent)
     , picture_(areaSize, background, foreColor, fontPoints, devicePixelRatioF(), logicalDpiY()) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(kBorderWidth);
     setFixedSize(areaSize + QSize(2 * kBorderWidth, 2 * kBorderWidth));
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // In the window's Tab order like the other controls, with no focus mark.
-    setFocusPolicy(Qt::TabFocus);
 }
 
 bool DrawingSurface::event(QEvent* event) {
@@ -24,42 +18,17 @@ bool DrawingSurface::event(QEvent* event) {
     // screen may bring one, and the next paint compares.
     if (event->type() == QEvent::ScreenChangeInternal)
         update();
-    return QFrame::event(event);
+    return PictureFrame::event(event);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != picture_.devicePixelRatio())
         picture_.setDevicePixelRatio(devicePixelRatioF());
-    QFrame::paintEvent(event);
+    PictureFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setClipRect(area & event->rect());
     painter.drawImage(QPointF(area.topLeft()), picture_.image());
-}
-
-void DrawingSurface::contextMenuEvent(QContextMenuEvent* event) {
-    // For the menu key Qt gives the mouse's place, which may lie anywhere on
-    // the screen; that menu opens on the surface instead.
-    const QPoint place = event->reason() == QContextMenuEvent::Mouse
-                             ? event->globalPos()
-                             : mapToGlobal(contentsRect().topLeft() + QPoint(16, 16));
-    emit contextMenuRequested(place);
-    event->accept();
-}
-
-void DrawingSurface::keyPressEvent(QKeyEvent* event) {
-    // X11 makes a context-menu event of the menu key only.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        emit contextMenuRequested(mapToGlobal(contentsRect().topLeft() + QPoint(16, 16)));
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        emit copyRequested();
-        event->accept();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 void DrawingSurface::Clear() {

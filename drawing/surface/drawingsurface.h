@@ -1,24 +1,18 @@
 #pragma once
 
+#include "pictureframe.h"
 #include "surfaceimage.h"
 #include "surfaceoperations.h"
 
-#include <QFrame>
 #include <QImage>
 
-// A picture box of the main window: a sunken 2-pixel border around a drawing
-// area that keeps its picture. Painting only copies the retained image, so
-// covering or resizing the window never runs a drawing again.
-//
-// The surface asks for its context menu (right click, the menu key,
-// Shift+F10) and for a copy (Ctrl+C) while it has the focus; what they do is
-// the window's.
-class DrawingSurface final : public QFrame, public SurfaceOperations {
+// A picture box of the main window: a drawing area in its frame that keeps
+// its picture. Painting only copies the retained image, so covering or
+// resizing the window never runs a drawing again.
+class DrawingSurface final : public PictureFrame, public SurfaceOperations {
     Q_OBJECT
 
 public:
-    static constexpr int kBorderWidth = 2;
-
     DrawingSurface(QSize areaSize, QColor background, QColor foreColor, double fontPoints,
                    QWidget* parent = nullptr);
 
@@ -34,15 +28,9 @@ public:
     void SetTextStretch(int percent) override;
     void DrawText(const QString& text) override;
 
-signals:
-    void contextMenuRequested(const QPoint& globalPosition);
-    void copyRequested();
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SurfaceImage picture_;

@@ -1,6 +1,8 @@
 #include "analysisstate.h"
 #include "classcounting.h"
+#include "countingstate.h"
 #include "frequencytabledrawing.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
@@ -109,7 +111,8 @@ AnalysisState FixtureState(const QString& name, double firstValue, double classW
     state.FirstValue = firstValue;
     state.ClassWidth = classWidth;
     state.ClassCount = ClassCountFor(state.MaxValue, firstValue, classWidth);
-    CountValuesIntoClasses(state);
+    ReadValueLines(state);
+    CountLoadedValues(state);
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "histogramdrawing.h"
 #include "imageresolution.h"
 #include "japanesefont.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfacelook.h"
@@ -383,7 +384,8 @@ AnalysisState StateFromFile(const QString& name, const QString& firstValue,
     state.ClassWidth = TextToNumber(classWidth);
     state.ClassCount = ClassCountFor(state.MaxValue, state.FirstValue, state.ClassWidth);
     state.BarWidth = std::floor(435.0 / (state.ClassCount + 2));
-    CountValuesIntoClasses(state);
+    ReadValueLines(state);
+    CountLoadedValues(state);
     return state;
 }
 

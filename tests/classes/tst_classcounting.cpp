@@ -1,6 +1,7 @@
 #include "analysisstate.h"
 #include "classcounting.h"
 #include "countingstate.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 #include "samenumber.h"
 #include "showndecimal.h"
@@ -306,7 +307,7 @@ void ClassCountingTest::countingMatchesExactDecimalArithmetic() {
             continue;
         ++countedRuns;
 
-        CountValuesIntoClasses(state);
+        CountLoadedValues(state);
         std::array<int, AnalysisState::kMaxClassCount> expected{};
         int expectedTotal = 0;
         for (qint64 value : values) {
@@ -456,7 +457,7 @@ void ClassCountingTest::countingMatchesExactDecimalsAtShownPrecision() {
         }
         ++countedRuns;
 
-        CountValuesIntoClasses(state);
+        CountLoadedValues(state);
         std::array<int, AnalysisState::kMaxClassCount> expected{};
         int fromTheFirstBound = 0;
         for (Wide value : shownValues) {

@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "countingstate.h"
 #include "exactmodel.h"
+#include "loadedcounting.h"
 #include "numberconversions.h"
 
 #include <memory>
@@ -109,7 +110,7 @@ QList<int> MainWindowCounts(const QStringList& lines, const QString& firstText,
     state->FirstValue = TextToNumber(firstText);
     state->ClassWidth = TextToNumber(widthText);
     state->ClassCount = ClassCountFor(state->MaxValue, state->FirstValue, state->ClassWidth);
-    CountValuesIntoClasses(*state);
+    CountLoadedValues(*state);
     QList<int> counts;
     for (int k = 0; k < UsableClassCount(state->ClassCount); ++k)
         counts.append(state->Frequencies[k]);
@@ -742,8 +743,14 @@ void CloserLookTest::boxPlotNumbers() {
     QCOMPARE(numbers.median, 0.15);
     QCOMPARE(numbers.thirdQuartile, 0.25);
     QCOMPARE(numbers.maximum, 0.3);
-    QCOMPARE(numbers.mean, 0.175);
-    QCOMPARE(numbers.modeClassMarks, QList<double>{0.15});
+    const QList<ValueMarker>& markers = table.groups.front().markers;
+    QCOMPARE(markers.size(), 3);
+    QCOMPARE(markers[0].value, MarkedValue::Mean);
+    QCOMPARE(markers[0].places, QList<double>{0.175});
+    QCOMPARE(markers[1].value, MarkedValue::Median);
+    QCOMPARE(markers[1].places, QList<double>{0.15});
+    QCOMPARE(markers[2].value, MarkedValue::Mode);
+    QCOMPARE(markers[2].places, QList<double>{0.15});
     QCOMPARE(table.lowerBounds, Lines({"0.0", "0.1", "0.2", "0.3"}));
     QCOMPARE(table.classMarks, Lines({"0.05", "0.15", "0.25", "0.35"}));
 }
@@ -767,7 +774,7 @@ void CloserLookTest::valuesThatAreNotFinite() {
     state->FirstValue = 0;
     state->ClassWidth = 1;
     state->ClassCount = 4;
-    CountValuesIntoClasses(*state);
+    CountLoadedValues(*state);
     QCOMPARE(table.groups.front().frequencies,
              (QList<int>{state->Frequencies.begin(), state->Frequencies.begin() + 4}));
     QCOMPARE(table.groups.front().total, 2);
@@ -791,7 +798,12 @@ void CloserLookTest::groupWithNoValueInTheClasses() {
     QCOMPARE(second.representativeValues[5].text, QString()); // 平均値（度数分布表から）
     QCOMPARE(second.representativeValues[7].text, QString()); // 中央値のある階級
     QCOMPARE(second.representativeValues[9].text, u"2"_s);    // 最頻値（資料から）
-    QCOMPARE(second.representativeValues[11].text, u"2"_s);   // 第2四分位数（中央値）
+    // The markers that read the values stand; the one that reads the table has no place.
+    QCOMPARE(second.markers.size(), 3);
+    QCOMPARE(second.markers[0].places, QList<double>{5.0 / 3});
+    QCOMPARE(second.markers[1].places, QList<double>{2});
+    QCOMPARE(second.markers[2].places, QList<double>());
+    QCOMPARE(second.representativeValues[11].text, u"2"_s); // 第2四分位数（中央値）
     QCOMPARE(RelativeScale(table).top, 0.5);
 }
 

@@ -11,10 +11,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <QDir>
 #include <QTest>
+#include <span>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -118,6 +121,8 @@ private slots:
     void buildsThePath();
     void loads_data();
     void loads();
+    void keepsEachValueBesideItsLine_data();
+    void keepsEachValueBesideItsLine();
     void loadsTheExampleFile();
     void loadsAChosenFile_data();
     void loadsAChosenFile();
@@ -489,6 +494,45 @@ void DataFileLoaderTest::loads() {
     }
 }
 
+void DataFileLoaderTest::keepsEachValueBesideItsLine_data() {
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("bytes");
+    // Entries 1 .. 5 of DataValues after the second load.
+    QTest::addColumn<QList<double>>("values");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("numbers, full-width, text, too large")
+        << QByteArray() << "H\n1.5\n\xEF\xBC\x92\nabc\n1e400\n6\n"_ba
+        << QList<double>{1.5, 2, 0, inf, 6};
+    QTest::newRow("a shorter file keeps the earlier numbers beyond its lines")
+        << "H\n9\n8\n7\n6\n5\n"_ba
+        << "H\n1\n"_ba << QList<double>{1, 8, 7, 6, 5};
+    QTest::newRow("the emptied entry after the last line reads as its empty text")
+        << "H\n9\n8\n7\n6\n5\n"_ba
+        << "H\n1\n\n\n"_ba << QList<double>{1, 0, 7, 6, 5};
+}
+
+void DataFileLoaderTest::keepsEachValueBesideItsLine() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<double>, values);
+
+    const TempProgramFolder folder;
+    LocalFileSystem disk;
+    FakePlatform platform(folder.path(), disk);
+    AnalysisState state;
+    if (!earlier.isNull()) {
+        QVERIFY(folder.writeDataFile(earlier));
+        LoadDataFile(state, platform.services);
+    }
+    QVERIFY(folder.writeDataFile(bytes));
+    LoadDataFile(state, platform.services);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QCOMPARE(state.DataValues[i + 1], values[i]);
+    const std::span<const double> loaded = LoadedValues(state);
+    QCOMPARE(std::ssize(loaded), state.LineCount - 1);
+}
+
 void DataFileLoaderTest::loadsTheExampleFile() {
     QFile example(QStringLiteral(DOSUBUNPU_EXAMPLES_DIR "/1.txt"));
     QVERIFY(example.open(QIODevice::ReadOnly));
@@ -540,7 +584,28 @@ void DataFileLoaderTest::loadsAChosenFile_data() {
     QTest::newRow("a file not named .txt")
         << u"/home/pupil/2組のデータ"_s << "H\n7\n"_ba << QStringList{u"H"_s, u"7"_s} << QString();
     QTest::newRow("too many values: the first 199")
-        << second << CountingFile(250) << CountingLines(199) << DataFileMessages::kTooManyValues;
+        << second << CountingFile(250) << CountingLines(199)
+        << u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。"_s;
+    QTest::newRow("lines that are not numbers, the file named")
+        << second << "身長(cm) 人数(人)\n152.3\n…\nああ…\n160.5\n"_ba
+        << QStringList{heights[0], u"152.3"_s, u"…"_s, u"ああ…"_s, u"160.5"_s}
+        << u"資料【 2組.txt 】に、数として読めない行があります（3行目「…」、4行目「ああ…」）。"
+           u"0 として数えます。"_s;
+    QTest::newRow("values too large to count, the file named")
+        << second << "H\n1e400\n7\n"_ba << QStringList{u"H"_s, u"1e400"_s, u"7"_s}
+        << u"資料【 2組.txt 】に、大きすぎて数えられない値があります（2行目「1e400」）。"_s;
+    QTest::newRow("every sentence names the file")
+        << second << "H\r\nl50\r\n1e999\r\n"_ba + CountingFile(248).mid(3)
+        << QStringList{u"H"_s, u"l50"_s, u"1e999"_s} + CountingLines(197).mid(1)
+        << u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。\r"
+           u"資料【 2組.txt 】に、数として読めない行があります（2行目「l50」）。0 "
+           u"として数えます。\r"
+           u"資料【 2組.txt 】に、大きすぎて数えられない値があります（3行目「1e999」）。"_s;
+    // Compared with itself, 1.txt is still a compared file: the pupil hears of
+    // it beside the main window's own load.
+    QTest::newRow("1.txt chosen to compare")
+        << u"/home/pupil/dosubunpu/1.txt"_s << "H\n1\nx\n"_ba << QStringList{u"H"_s, u"1"_s, u"x"_s}
+        << u"資料【 1.txt 】に、数として読めない行があります（3行目「x」）。0 として数えます。"_s;
     QTest::newRow("beyond 64 MiB: the start, the file named")
         << second << "H\n5\n"_ba + QByteArray(64 * kMiB, '\n') + "7\n"_ba
         << QStringList{u"H"_s, u"5"_s}
@@ -629,7 +694,16 @@ void DataFileLoaderTest::readsAChosenFileAs1txtIsRead() {
     QCOMPARE(record->MaxValue, loaded.MaxValue);
     QCOMPARE(record->DataLoaded, loaded.DataLoaded);
     QVERIFY(record->DataLines == loaded.DataLines);
-    QCOMPARE(comparing.messageBox.messages, mainWindow.messageBox.messages);
+    // The same boxes, each of whose sentences names the chosen file; their
+    // texts are loadsAChosenFile's.
+    const auto& own = mainWindow.messageBox.messages;
+    const auto& chosenOnes = comparing.messageBox.messages;
+    QCOMPARE(chosenOnes.size(), own.size());
+    for (qsizetype i = 0; i < chosenOnes.size(); ++i) {
+        QCOMPARE(chosenOnes[i].title, own[i].title);
+        for (const QString& sentence : chosenOnes[i].text.split(u'\r'))
+            QVERIFY2(sentence.startsWith(u"資料【 2組.txt 】"_s), qPrintable(sentence));
+    }
 }
 
 void DataFileLoaderTest::namesTheGroupByItsFile_data() {

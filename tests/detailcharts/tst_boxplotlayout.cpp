@@ -26,8 +26,11 @@ constexpr double kTop = 300;
 BoxPlotGroup GroupOf(const QStringList& values, const QString& name = u"1組"_s) {
     AnalysisState state;
     state.DataLines[0] = u"記録(m) 人数(人)"_s;
-    for (qsizetype i = 0; i < values.size(); ++i)
+    for (qsizetype i = 0; i < values.size(); ++i) {
         state.DataLines[i + 1] = values[i];
+        // Plain decimals, which toDouble reads as loading does.
+        state.DataValues[i + 1] = values[i].toDouble();
+    }
     state.LineCount = int(values.size()) + 1;
     state.DataLoaded = 1;
     const std::vector<ValueGroup> groups{ValueGroup(state, name)};

@@ -66,6 +66,8 @@ AnalysisState LoadedState(const Input& input) {
     state.LineCount = int(input.lines.size());
     for (int i = 0; i < state.LineCount; ++i)
         state.DataLines[i] = input.lines[i];
+    for (int i = 1; i < state.LineCount; ++i)
+        state.DataValues[i] = TextToNumber(state.DataLines[i]);
     if (state.LineCount >= 2) {
         state.MaxValue = TextToNumber(state.DataLines[1]);
         for (int i = 2; i < state.LineCount; ++i)

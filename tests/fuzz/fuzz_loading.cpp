@@ -305,8 +305,12 @@ AnalysisState StateBefore(bool earlierLoad) {
     AnalysisState state;
     if (!earlierLoad)
         return state;
-    for (int i = 0; i < AnalysisState::kDataLineSlots; ++i)
+    for (int i = 0; i < AnalysisState::kDataLineSlots; ++i) {
         state.DataLines[i] = u"old %1"_s.arg(i);
+        // Not what 「old 1」 reads as, so that a value left from the earlier
+        // load is told from one read again.
+        state.DataValues[i] = 1000 + i;
+    }
     state.LineCount = AnalysisState::kMaxStoredLines;
     state.DataLoaded = 1;
     state.MaxValue = 12345;
@@ -334,8 +338,9 @@ bool SameOutsideLoading(const AnalysisState& a, const AnalysisState& b) {
 }
 
 bool Same(const AnalysisState& a, const AnalysisState& b) {
-    return SameOutsideLoading(a, b) && a.DataLines == b.DataLines && a.LineCount == b.LineCount &&
-           a.DataLoaded == b.DataLoaded &&
+    return SameOutsideLoading(a, b) && a.DataLines == b.DataLines &&
+           std::memcmp(a.DataValues.data(), b.DataValues.data(), sizeof a.DataValues) == 0 &&
+           a.LineCount == b.LineCount && a.DataLoaded == b.DataLoaded &&
            std::memcmp(&a.MaxValue, &b.MaxValue, sizeof a.MaxValue) == 0;
 }
 
@@ -402,6 +407,17 @@ void CheckStoredLines(const AnalysisState& before, const AnalysisState& after,
     }
     Require(after.MaxValue == largest, "MaxValue is the largest finite stored value, 0 for none",
             [&] { return Describe(input); });
+    for (int i = 1; i < AnalysisState::kDataLineSlots; ++i) {
+        double expected = before.DataValues[i];
+        if (i < after.LineCount)
+            expected = TextToNumber(after.DataLines[i]);
+        else if (i == after.LineCount && model.lastReadEmpty)
+            expected = 0;
+        Require(std::memcmp(&after.DataValues[i], &expected, sizeof expected) == 0,
+                "each stored value line keeps its number beside it, and entries beyond keep an "
+                "earlier load's",
+                [&] { return Describe(input) + u": entry %1"_s.arg(i); });
+    }
 }
 
 std::u16string_view Utf16(const QString& text) {

@@ -9,6 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+// What loading writes beside the value lines a test stored by hand: each
+// line's number, as TextToNumber reads it.
+inline void ReadValueLines(AnalysisState& state) {
+    for (int i = 1; i < state.LineCount && i < AnalysisState::kDataLineSlots; ++i)
+        state.DataValues[i] = TextToNumber(state.DataLines[i]);
+}
+
 // A state as loading leaves it after reading a header line and these value
 // lines: LineCount includes the header, MaxValue is the largest finite value
 // read (1e400 is too large to count), 0 when there is none.
@@ -19,6 +26,7 @@ inline void LoadValues(AnalysisState& state, const QStringList& valueLines) {
         state.DataLines[i + 1] = valueLines[i];
     state.LineCount = static_cast<int>(valueLines.size()) + 1;
     state.DataLoaded = 1;
+    ReadValueLines(state);
     if (!valueLines.isEmpty()) {
         bool anyFinite = false;
         state.MaxValue = 0;

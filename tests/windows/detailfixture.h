@@ -72,7 +72,7 @@ public:
             strings.append(text.text);
         return strings;
     }
-    QStringList tableTexts() const { return texts(tableSurface()->layout()); }
+    QStringList tableTexts() const { return texts(tableSurface()->laidOut()); }
 
     TempProgramFolder folder;
     LocalFileSystem fileSystem;

@@ -1,11 +1,13 @@
 #include "closerlook.h"
-#include "datafile.h"
 #include "detailfixture.h"
 #include "groupink.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +52,12 @@ private slots:
     void refusesAFileThatCannotBeUsed_data();
     void refusesAFileThatCannotBeUsed();
     void readsTheSecondFileAgainAtEveryLoad();
+    void namesTheComparedFileInEveryMessage_data();
+    void namesTheComparedFileInEveryMessage();
     void printsBothGroupsInTheTitleLine();
+    void namesEachGroupOnOneLineAndOnce_data();
+    void namesEachGroupOnOneLineAndOnce();
+    void takesAPastedNameWhole();
     void drawsBothPolygonsOverAPaleHistogram();
 
 private:
@@ -127,14 +134,14 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     // Different sizes: compared through 相対度数, and the line says why.
     QVERIFY(choice(f, u"RelativeAxis"_s)->isChecked());
     QCOMPARE(label(f, u"RelativeLine"_s), u"資料の個数がちがうので、相対度数で比べます。"_s);
-    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->laidOut());
     QCOMPARE(graph.value(graph.indexOf(u"相対度数"_s)), u"相対度数"_s);
     // The legend and the box plots name both groups.
     QCOMPARE(graph.count(u"2組"_s), 2);
     QCOMPARE(graph.count(u"1"_s), 2);
 
     // Each name field stands just over its group's columns in the table.
-    const std::vector<QRectF>& spans = f.tableSurface()->layout().groupColumns;
+    const std::vector<QRectF>& spans = f.tableSurface()->laidOut().groupColumns;
     QCOMPARE(spans.size(), std::size_t(2));
     const QPoint tableAt = f.tableSurface()->mapTo(f.detail(), QPoint());
     for (int g = 0; g < 2; ++g) {
@@ -155,14 +162,14 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     type(nameField(f, 1), u"1組"_s);
     QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長（1組 と 2組）"_s);
     QVERIFY(f.tableTexts().contains(u"1組"_s));
-    QCOMPARE(DetailFixture::texts(f.graphSurface()->layout()).count(u"1組"_s), 2);
+    QCOMPARE(DetailFixture::texts(f.graphSurface()->laidOut()).count(u"1組"_s), 2);
     QVERIFY(f.detail()->tableCopyText().startsWith(u"\t\t\t1組\t\t\t2組\t\t\n"_s));
     QVERIFY(label(f, u"UnitLine"_s).isEmpty());
 
     // The pupil may still switch the axis back.
     choice(f, u"RelativeAxis"_s)->setChecked(false);
     QVERIFY(!choice(f, u"RelativeAxis"_s)->isChecked());
-    QVERIFY(DetailFixture::texts(f.graphSurface()->layout()).contains(u"度数(人)"_s));
+    QVERIFY(DetailFixture::texts(f.graphSurface()->laidOut()).contains(u"度数(人)"_s));
 }
 
 void DetailCompareTest::equalSizesKeepThePupilsAxis() {
@@ -173,7 +180,7 @@ void DetailCompareTest::equalSizesKeepThePupilsAxis() {
     QVERIFY(!choice(f, u"RelativeAxis"_s)->isChecked());
     QVERIFY(label(f, u"RelativeLine"_s).isEmpty());
     choice(f, u"RelativeAxis"_s)->setChecked(true);
-    QVERIFY(DetailFixture::texts(f.graphSurface()->layout()).contains(u"相対度数"_s));
+    QVERIFY(DetailFixture::texts(f.graphSurface()->laidOut()).contains(u"相対度数"_s));
 }
 
 void DetailCompareTest::saysWhenTheUnitsDiffer_data() {
@@ -233,7 +240,7 @@ void DetailCompareTest::removesTheSecondGroup() {
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
     QCOMPARE(f.detail()->tableCopyText(), alone);
     // One box plot, the one group's.
-    const QStringList graph = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graph = DetailFixture::texts(f.graphSurface()->laidOut());
     QVERIFY(!graph.contains(u"2組"_s));
     // And a main load does not bring it back.
     f.load(FortyHeights());
@@ -248,7 +255,8 @@ void DetailCompareTest::refusesAFileThatCannotBeUsed_data() {
         << "身長(cm) 人数(人)\n"_ba
         << u"資料【 2組.txt 】に値がありません。2行目から、1行に1つずつ値を書きましょう。"_s;
     QTest::newRow("every value too large to count")
-        << "身長(cm)\n1e400\n"_ba << DataFileMessages::TooLargeToCount({{2, u"1e400"_s}});
+        << "身長(cm)\n1e400\n"_ba
+        << u"資料【 2組.txt 】に、大きすぎて数えられない値があります（2行目「1e400」）。"_s;
 }
 
 void DetailCompareTest::refusesAFileThatCannotBeUsed() {
@@ -259,14 +267,14 @@ void DetailCompareTest::refusesAFileThatCannotBeUsed() {
     if (bytes.isNull())
         QVERIFY(QFile::remove(secondPath(f)));
     const QString before = f.detail()->tableCopyText();
-    const QStringList graphBefore = DetailFixture::texts(f.graphSurface()->layout());
+    const QStringList graphBefore = DetailFixture::texts(f.graphSurface()->laidOut());
     compare(f);
 
     const QList<RecordingMessageBox::Message> expected{{message, MessageBox::kNoticeTitle}};
     QCOMPARE(f.platform.messageBox.messages, expected);
     QCOMPARE(f.detail()->table()->groups.size(), 1);
     QCOMPARE(f.detail()->tableCopyText(), before);
-    QCOMPARE(DetailFixture::texts(f.graphSurface()->layout()), graphBefore);
+    QCOMPARE(DetailFixture::texts(f.graphSurface()->laidOut()), graphBefore);
     QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 身長"_s);
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
 
@@ -305,6 +313,64 @@ void DetailCompareTest::readsTheSecondFileAgainAtEveryLoad() {
     QVERIFY(!button(f, u"StopComparingButton"_s)->isEnabled());
 }
 
+void DetailCompareTest::namesTheComparedFileInEveryMessage_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    // In the order the boxes come: 1.txt's own first.
+    QTest::addColumn<QStringList>("messages");
+
+    const QByteArray heights = ThirtyFiveHeights();
+    QByteArray manyHeights = "身長(cm) 人数(人)\n";
+    for (int i = 0; i < 250; ++i)
+        manyHeights += QByteArray::number(140 + i % 25) + '\n';
+    const QString notNumbersIn2 = u"資料【 2組.txt 】に、数として読めない行があります"
+                                  u"（3行目「…」、4行目「ああ…」）。0 として数えます。"_s;
+    QTest::newRow("lines of the compared file that are not numbers")
+        << FortyHeights() << "身長(cm) 人数(人)\n150\n…\nああ…\n155\n"_ba
+        << QStringList{notNumbersIn2};
+    QTest::newRow("1.txt's own lines stay unnamed")
+        << "身長(cm) 人数(人)\n150\n152\n6.8\nx\n"_ba << heights
+        << QStringList{u"数として読めない行があります（5行目「x」）。0 として数えます。"_s};
+    QTest::newRow("both files, each in its box")
+        << "身長(cm) 人数(人)\n150\nx\n"_ba
+        << "身長(cm) 人数(人)\n150\n…\nああ…\n155\n"_ba
+        << QStringList{u"数として読めない行があります（3行目「x」）。0 として数えます。"_s,
+                       notNumbersIn2};
+    QTest::newRow("too many values in the compared file")
+        << FortyHeights() << manyHeights
+        << QStringList{
+               u"資料【 2組.txt 】の値が多すぎます。最初の199個の値だけを読み込みました。"_s};
+    QTest::newRow("too many values in 1.txt")
+        << manyHeights << heights
+        << QStringList{u"資料の値が多すぎます。\r"
+                       u"最初の199個の値だけを読み込みました。"_s};
+    QTest::newRow("a value of the compared file too large")
+        << FortyHeights() << "身長(cm) 人数(人)\n150\n1e400\n"_ba
+        << QStringList{
+               u"資料【 2組.txt 】に、大きすぎて数えられない値があります（3行目「1e400」）。"_s};
+}
+
+// At 資料の読込, after the teacher has changed both files.
+void DetailCompareTest::namesTheComparedFileInEveryMessage() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QStringList, messages);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    compare(f);
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+
+    QVERIFY(write(secondPath(f), second));
+    f.load(first);
+
+    QList<RecordingMessageBox::Message> expected;
+    for (const QString& message : messages)
+        expected.append({message, MessageBox::kNoticeTitle});
+    QCOMPARE(f.platform.messageBox.messages, expected);
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+}
+
 void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     DetailFixture f;
     openWith(f, FortyHeights(), ThirtyFiveHeights());
@@ -313,6 +379,73 @@ void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     QCOMPARE(
         f.detail()->printedPageLine(),
         u"身長（1 と 2組）　最初の値 135　階級の幅 5　資料の個数 1 40・2組 35　2026年12月22日"_s);
+}
+
+void DetailCompareTest::namesEachGroupOnOneLineAndOnce_data() {
+    // The compared file, in the program's folder.
+    QTest::addColumn<QString>("file");
+    // Typed over the first group's columns; empty: none.
+    QTest::addColumn<QString>("firstTyped");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("another file") << u"2組.txt"_s << QString() << QStringList{u"1"_s, u"2組"_s};
+    QTest::newRow("1.txt with itself")
+        << u"1.txt"_s << QString() << QStringList{u"1"_s, u"1（2）"_s};
+    QTest::newRow("a file of the same name elsewhere")
+        << u"前の年/1.txt"_s << QString() << QStringList{u"1"_s, u"1（2）"_s};
+    QTest::newRow("the first group typed as the second's file")
+        << u"2組.txt"_s << u"2組"_s << QStringList{u"2組"_s, u"2組（2）"_s};
+    QTest::newRow("a line end in the file's name")
+        << u"new\nline.txt"_s << QString() << QStringList{u"1"_s, u"new line"_s};
+    QTest::newRow("CR LF and a tab: one space")
+        << u"3\r\n\t組.txt"_s << QString() << QStringList{u"1"_s, u"3 組"_s};
+    QTest::newRow("a line separator and DEL")
+        << u"4\u2028組\u007F.txt"_s << QString() << QStringList{u"1"_s, u"4 組 "_s};
+}
+
+// The name field, the table, the title and the printed line say the same.
+void DetailCompareTest::namesEachGroupOnOneLineAndOnce() {
+    QFETCH(QString, file);
+    QFETCH(QString, firstTyped);
+    QFETCH(QStringList, names);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    const QString path = f.folder.path() + u'/' + file;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (file != u"1.txt"_s)
+        QVERIFY(write(path, ThirtyFiveHeights()));
+    f.platform.dataFileChooser.answer = path;
+    button(f, u"CompareButton"_s)->click();
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+    if (!firstTyped.isEmpty()) {
+        nameField(f, 1)->selectAll();
+        type(nameField(f, 1), firstTyped);
+    }
+
+    for (int g = 0; g < 2; ++g) {
+        QCOMPARE(f.detail()->table()->groups[g].name, names[g]);
+        QCOMPARE(nameField(f, g + 1)->text(), names[g]);
+    }
+    QVERIFY(f.tableTexts().contains(names[1]));
+    QCOMPARE(f.detail()->windowTitle(),
+             u"くわしく調べる ― 身長（%1 と %2）"_s.arg(names[0], names[1]));
+    QVERIFY(
+        f.detail()->printedPageLine().startsWith(u"身長（%1 と %2）"_s.arg(names[0], names[1])));
+}
+
+// As long as the main window's boxes take.
+void DetailCompareTest::takesAPastedNameWhole() {
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    compare(f);
+    const QString pasted = QString(99'999, u'あ') + u'組';
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* field = nameField(f, 2);
+    field->setFocus();
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), pasted);
+    QCOMPARE(f.detail()->table()->groups[1].name, pasted);
 }
 
 namespace {
@@ -333,7 +466,7 @@ void DetailCompareTest::drawsBothPolygonsOverAPaleHistogram() {
     const QColor bar(0xFF, 0x80, 0x00);
     const QColor paleBar(0xFF, 0xDC, 0xB8);
     const auto graph = [&] {
-        return f.graphSurface()->layout();
+        return f.graphSurface()->laidOut();
     };
     // One group: the program's orange bars and the one box plot.
     QVERIFY(ShapesIn(graph(), bar) > 0);

@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "closerlook.h"
+#include "countingstate.h"
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
 #include "detailsurface.h"
@@ -56,6 +57,7 @@ Generated Generate(QRandomGenerator& random) {
     }
     g.state.LineCount = count + 1;
     g.state.DataLoaded = 1;
+    ReadValueLines(g.state);
     const std::vector<ValueGroup> groups{ValueGroup(g.state)};
 
     static const double kWidths[] = {0.001, 0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5, 1,   2,
@@ -215,14 +217,14 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         QVERIFY2(window.table(), qPrintable(g.description));
         const QString where = u"state %1 (%2): "_s.arg(n).arg(g.description);
 
-        const QString tableFault = Faults(table->layout(), 2);
+        const QString tableFault = Faults(table->laidOut(), 2);
         QVERIFY2(tableFault.isEmpty(), qPrintable(where + u"table: "_s + tableFault));
-        const QString graphFault = Faults(graph->layout(), zeroWidth);
+        const QString graphFault = Faults(graph->laidOut(), zeroWidth);
         QVERIFY2(graphFault.isEmpty(), qPrintable(where + u"graph: "_s + graphFault));
         const DetailedTable& shown = *window.table();
         QStringList bounds = shown.lowerBounds;
         bounds.append(shown.upperBounds.back());
-        const QString uncentred = AxisLabelFaults(graph->layout(), bounds);
+        const QString uncentred = AxisLabelFaults(graph->laidOut(), bounds);
         QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
 
         // At the default size the table's text, up to 20 classes, reads at
@@ -230,14 +232,14 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         // needs less at the smallest size to show every class and its 合計.
         const double smallest =
             shown.classes.classCount <= 20 && size == DetailWindow::kDefaultSize ? 12 : 9;
-        const QStringList texts = DetailFixture::texts(table->layout());
+        const QStringList texts = DetailFixture::texts(table->laidOut());
         const auto shownAll = [&](const QStringList& bounds) {
             return std::all_of(bounds.begin(), bounds.end(),
                                [&](const QString& bound) { return texts.contains(bound); });
         };
         const bool whole =
             texts.contains(u"合計"_s) && shownAll(shown.lowerBounds) && shownAll(shown.upperBounds);
-        for (const PictureText& text : table->layout().texts) {
+        for (const PictureText& text : table->laidOut().texts) {
             const bool inTheTable = text.text == u"合計"_s || text.text == u"階級値"_s;
             const double least = size == DetailWindow::kDefaultSize ? (inTheTable ? smallest : 9)
                                  : whole                            ? kDetailLeastPoints
@@ -248,7 +250,7 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         QVERIFY2(whole || texts.contains(kDetailTableCut),
                  qPrintable(where + u"the table lost rows silently"_s));
         if (size == DetailWindow::kDefaultSize)
-            QVERIFY2(DetailFixture::texts(table->layout()).contains(u"合計"_s),
+            QVERIFY2(DetailFixture::texts(table->laidOut()).contains(u"合計"_s),
                      qPrintable(where + u"the table does not fit"_s));
     }
 }
@@ -296,20 +298,20 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         QVERIFY2(window.table() && window.table()->groups.size() == 2, qPrintable(where));
         QVERIFY2(platform.messageBox.messages.isEmpty(), qPrintable(where));
 
-        const QString tableFault = PictureTextFaults(table->layout());
+        const QString tableFault = PictureTextFaults(table->laidOut());
         QVERIFY2(tableFault.isEmpty(), qPrintable(where + u"table: "_s + tableFault));
-        const QString graphFault = PictureTextFaults(graph->layout());
+        const QString graphFault = PictureTextFaults(graph->laidOut());
         QVERIFY2(graphFault.isEmpty(), qPrintable(where + u"graph: "_s + graphFault));
         const DetailedTable& shown = *window.table();
         QStringList bounds = shown.lowerBounds;
         bounds.append(shown.upperBounds.back());
-        const QString uncentred = AxisLabelFaults(graph->layout(), bounds);
+        const QString uncentred = AxisLabelFaults(graph->laidOut(), bounds);
         QVERIFY2(uncentred.isEmpty(), qPrintable(where + uncentred));
         // Both named in the legend and beside their box plots.
-        const QStringList texts = DetailFixture::texts(graph->layout());
+        const QStringList texts = DetailFixture::texts(graph->laidOut());
         QVERIFY2(texts.count(u"2組のきろく"_s) == 2, qPrintable(where + texts.join(u' ')));
         // Never a table short of some classes or a group's 合計 without a word.
-        const QStringList tableTexts = DetailFixture::texts(table->layout());
+        const QStringList tableTexts = DetailFixture::texts(table->laidOut());
         bool whole = tableTexts.contains(u"合計"_s);
         for (const QStringList& bounds : {shown.lowerBounds, shown.upperBounds})
             for (const QString& bound : bounds)

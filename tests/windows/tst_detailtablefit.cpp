@@ -1,5 +1,6 @@
 #include "analysisstate.h"
 #include "closerlook.h"
+#include "countingstate.h"
 #include "detailpicturefaults.h"
 #include "detailsurface.h"
 #include "detailtablelayout.h"
@@ -114,6 +115,7 @@ void DetailTableFitTest::everyClassShownWhole() {
         state.DataLines[int(i)] = lines[i];
     state.LineCount = int(lines.size());
     state.DataLoaded = 1;
+    ReadValueLines(state);
     window.followLoad(state);
     window.findChild<StepField*>(u"FirstValueField"_s)->setText(u"0"_s);
     window.findChild<StepField*>(u"ClassWidthField"_s)->setText(u"2.5"_s);
@@ -124,7 +126,7 @@ void DetailTableFitTest::everyClassShownWhole() {
     const DetailedTable& table = *window.table();
     QCOMPARE(table.classes.classCount, 40);
     QCOMPARE(table.groups.size(), compare ? 2 : 1);
-    const DetailPicture& picture = window.findChild<DetailSurface*>(u"DetailTable"_s)->layout();
+    const DetailPicture& picture = window.findChild<DetailSurface*>(u"DetailTable"_s)->laidOut();
 
     // Legible, every text inside the picture, none below the least size.
     const QString faults = PictureTextFaults(picture);

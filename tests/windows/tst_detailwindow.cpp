@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSet>
 #include <QSignalSpy>
@@ -52,8 +53,17 @@ private slots:
     void followsLoadsAndAcceptedRuns();
     void typingRedrawsAtOnce_data();
     void typingRedrawsAtOnce();
+    void saysANumberIsTooLarge_data();
+    void saysANumberIsTooLarge();
+    void takesAPasteOfAnyLength_data();
+    void takesAPasteOfAnyLength();
+    void titleNamesNothingBeforeALoad();
     void upAndDownStep_data();
     void upAndDownStep();
+    void stepsStopAtTheEndsOfTheRange_data();
+    void stepsStopAtTheEndsOfTheRange();
+    void holdingAKeyStopsAtTheLastUsableValue_data();
+    void holdingAKeyStopsAtTheLastUsableValue();
     void typingChangesOnlyTheWindow();
     void countsAreTheMainWindows();
     void tableShowsTheLibrarysNumbers();
@@ -158,9 +168,9 @@ void DetailWindowTest::laidOutAnewForEverySize() {
     QApplication::processEvents();
     for (const DetailSurface* surface : {f.tableSurface(), f.graphSurface()}) {
         // Never stretched: the layout is for the size the picture has.
-        QCOMPARE(surface->layout().size, QSizeF(surface->areaSize()));
+        QCOMPARE(surface->laidOut().size, QSizeF(surface->areaSize()));
         QCOMPARE(surface->picture().areaSize(), surface->areaSize());
-        QVERIFY(!surface->layout().texts.empty());
+        QVERIFY(!surface->laidOut().texts.empty());
     }
     QVERIFY(f.graphSurface()->width() >= size.width() / 4);
     f.detail()->resize(400, 300);
@@ -171,7 +181,7 @@ void DetailWindowTest::saysWhatIsMissingWithoutAMessageBox() {
     DetailFixture f;
     f.openDetail();
     QCOMPARE(f.tableTexts(), QStringList{u"資料を読み込みましょう。"_s});
-    QVERIFY(f.graphSurface()->layout().texts.empty());
+    QVERIFY(f.graphSurface()->laidOut().texts.empty());
     QCOMPARE(f.firstValue()->text(), QString());
 
     f.load("身長(cm) 人数(人)\n");
@@ -257,6 +267,87 @@ void DetailWindowTest::typingRedrawsAtOnce_data() {
         << u"１．５"_s << u"１"_s << QString() << QString() << 1.5 << 1.0;
 }
 
+void DetailWindowTest::saysANumberIsTooLarge_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("marked");
+    // Numbers written in digits beyond what a double holds.
+    QTest::newRow("a width of 2e308")
+        << u"2"_s << u"2e308"_s << u"階級の幅が大きすぎます。"_s << u"width"_s;
+    QTest::newRow("a width of 310 digits")
+        << u"2"_s << u"2"_s + QString(309, u'0') << u"階級の幅が大きすぎます。"_s << u"width"_s;
+    QTest::newRow("a first value of 1e400")
+        << u"1e400"_s << u"0.5"_s << u"最初の値が大きすぎます。"_s << u"first"_s;
+    QTest::newRow("full-width forms")
+        << u"１ｅ４００"_s << u"0.5"_s << u"最初の値が大きすぎます。"_s << u"first"_s;
+    // The first value is read first, and a width below 0 is not too large.
+    QTest::newRow("a width too large, a first value that is no number")
+        << u"x"_s << u"1e400"_s << u"最初の値を数で書きましょう。"_s << u"first"_s;
+    QTest::newRow("a width of -1e400")
+        << u"2"_s << u"-1e400"_s << u"階級の幅は 0 より大きい数にしましょう。"_s << u"width"_s;
+}
+
+// Pasted whole over both fields.
+void DetailWindowTest::saysANumberIsTooLarge() {
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, line);
+    QFETCH(QString, marked);
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    const QStringList before = f.tableTexts();
+
+    f.classWidth()->setText(width);
+    f.firstValue()->setText(first);
+    QCOMPARE(f.line(), line);
+    StepField* markedField = marked == u"first"_s ? f.firstValue() : f.classWidth();
+    StepField* other = marked == u"first"_s ? f.classWidth() : f.firstValue();
+    QVERIFY(markedField->hasProblem());
+    QCOMPARE(markedField->accessibleDescription(), line);
+    QVERIFY(!other->hasProblem());
+    QCOMPARE(f.tableTexts(), before);
+}
+
+void DetailWindowTest::takesAPasteOfAnyLength_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<double>("drawnFirst");
+    QTest::addColumn<double>("drawnWidth");
+    // Cut at 32,767 characters, both would read as 0.
+    QTest::newRow("the first value") << u"first"_s << QString(99'999, u'0') + u'3' << 3.0 << 0.5;
+    QTest::newRow("the width") << u"width"_s << QString(99'997, u'0') + u"2.5"_s << 2.0 << 2.5;
+}
+
+void DetailWindowTest::takesAPasteOfAnyLength() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(double, drawnFirst);
+    QFETCH(double, drawnWidth);
+    QCOMPARE(pasted.size(), 100'000);
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.run(u"2"_s, u"0.5"_s);
+    StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
+    QApplication::clipboard()->setText(pasted);
+    target->setFocus();
+    target->selectAll();
+    QTest::keySequence(target, QKeySequence::Paste);
+    QCOMPARE(target->text(), pasted);
+    QVERIFY(!target->hasProblem());
+    QCOMPARE(f.detail()->table()->classes.firstValue, drawnFirst);
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
+}
+
+void DetailWindowTest::titleNamesNothingBeforeALoad() {
+    DetailFixture f;
+    f.openDetail();
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる"_s);
+    f.load(SevenTemperatures());
+    QCOMPARE(f.detail()->windowTitle(), u"くわしく調べる ― 気温"_s);
+}
+
 void DetailWindowTest::typingRedrawsAtOnce() {
     QFETCH(QString, first);
     QFETCH(QString, width);
@@ -306,23 +397,32 @@ void DetailWindowTest::upAndDownStep_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("marked");
     QTest::addColumn<double>("drawnWidth");
     // On the values 2.1 to 5.5.
     QTest::newRow("width up") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Up) << u"2"_s
-                              << u"1"_s << QString() << 1.0;
+                              << u"1"_s << QString() << QString() << 1.0;
     QTest::newRow("width down") << u"2"_s << u"0.5"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s
-                                << u"0.2"_s << QString() << 0.2;
+                                << u"0.2"_s << QString() << QString() << 0.2;
     QTest::newRow("first value up")
         << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"2.5"_s << u"0.5"_s
-        << u"最初の値より小さい資料が 1 個あります。"_s << 0.5;
+        << u"最初の値より小さい資料が 1 個あります。"_s << QString() << 0.5;
     QTest::newRow("first value down") << u"2"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Down)
-                                      << u"1.5"_s << u"0.5"_s << QString() << 0.5;
+                                      << u"1.5"_s << u"0.5"_s << QString() << QString() << 0.5;
+    // A smaller width is refused for its own reason, which the line gives.
     QTest::newRow("width down into more than 40 classes")
         << u"2"_s << u"0.1"_s << u"width"_s << int(Qt::Key_Down) << u"2"_s << u"0.05"_s
-        << u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s << 0.1;
-    QTest::newRow("first value up above every value")
-        << u"5.5"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Up) << u"6"_s << u"0.5"_s
-        << u"最初の値を 2.1 以下にしましょう。"_s << 0.5;
+        << u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s << u"width"_s << 0.1;
+    // From a value the window refuses, towards those it can use.
+    QTest::newRow("first value down from above every value")
+        << u"6"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Down) << u"5.5"_s << u"0.5"_s
+        << u"最初の値より小さい資料が 6 個あります。"_s << QString() << 0.5;
+    QTest::newRow("first value down, still above every value")
+        << u"6.5"_s << u"0.5"_s << u"first"_s << int(Qt::Key_Down) << u"6"_s << u"0.5"_s
+        << u"最初の値を 2.1 以下にしましょう。"_s << u"first"_s << 0.5;
+    QTest::newRow("first value up from more than 40 classes")
+        << u"1.5"_s << u"0.1"_s << u"first"_s << int(Qt::Key_Up) << u"1.6"_s << u"0.1"_s
+        << QString() << QString() << 0.1;
 }
 
 void DetailWindowTest::upAndDownStep() {
@@ -333,6 +433,7 @@ void DetailWindowTest::upAndDownStep() {
     QFETCH(QString, first);
     QFETCH(QString, width);
     QFETCH(QString, line);
+    QFETCH(QString, marked);
     QFETCH(double, drawnWidth);
     DetailFixture f;
     openLoaded(f, SevenTemperatures());
@@ -343,7 +444,126 @@ void DetailWindowTest::upAndDownStep() {
     QCOMPARE(f.firstValue()->text(), first);
     QCOMPARE(f.classWidth()->text(), width);
     QCOMPARE(f.line(), line);
-    QCOMPARE(target->hasProblem(), !line.isEmpty() && !line.startsWith(u"最初の値より"_s));
+    QCOMPARE(f.firstValue()->hasProblem(), marked == u"first"_s);
+    QCOMPARE(f.classWidth()->hasProblem(), marked == u"width"_s);
+    QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
+}
+
+void DetailWindowTest::stepsStopAtTheEndsOfTheRange_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("startFirst");
+    QTest::addColumn<QString>("startWidth");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray temperatures = SevenTemperatures();
+    const QString noLargerWidth = u"これより大きい階級の幅は使えません。"_s;
+    const QString noLargerFirst = u"これより大きい最初の値は使えません。"_s;
+    const QString noSmallerFirst = u"これより小さい最初の値は使えません。"_s;
+    const QString cannotChange = u"この値では、これ以上変えられません。"_s;
+    const int up = Qt::Key_Up;
+    const int down = Qt::Key_Down;
+    // On the values 2.1 to 5.5: 5.5 is the largest first value, and with a
+    // width of 0.1 1.6 the smallest that gives at most 40 classes.
+    QTest::newRow("first value up at the largest value")
+        << temperatures << u"5.5"_s << u"0.5"_s << u"first"_s << up << noLargerFirst;
+    QTest::newRow("first value up from above every value")
+        << temperatures << u"6"_s << u"0.5"_s << u"first"_s << up << noLargerFirst;
+    QTest::newRow("first value down at 40 classes")
+        << temperatures << u"1.6"_s << u"0.1"_s << u"first"_s << down << noSmallerFirst;
+    QTest::newRow("first value down from more than 40 classes")
+        << temperatures << u"1.5"_s << u"0.1"_s << u"first"_s << down << noSmallerFirst;
+    // The next width, 2e308, is no number a double holds.
+    QTest::newRow("width up at 1e308")
+        << temperatures << u"2"_s << u"1e308"_s << u"width"_s << up << noLargerWidth;
+    QTest::newRow("first value up past the largest double")
+        << "H\n1e308\n1.1e308\n"_ba << u"1.7e308"_s << u"1e307"_s << u"first"_s << up
+        << noLargerFirst;
+    QTest::newRow("first value down past the smallest double")
+        << "H\n-1.7e308\n-1e308\n"_ba << u"-1.7e308"_s << u"1e307"_s << u"first"_s << down
+        << noSmallerFirst;
+    // 1e20 ± 0.5 rounds back to 1e20 at 15 digits.
+    QTest::newRow("first value up by a width too small for it")
+        << "H\n1e20\n2e20\n"_ba << u"1e20"_s << u"0.5"_s << u"first"_s << up << cannotChange;
+    QTest::newRow("first value down by a width too small for it")
+        << "H\n1e20\n2e20\n"_ba << u"1e20"_s << u"0.5"_s << u"first"_s << down << cannotChange;
+    // Below the smallest double: 2e-324 would read as 0, 5e-324 as 4.94…e-324.
+    QTest::newRow("width down from the smallest double")
+        << temperatures << u"2"_s << u"4.9e-324"_s << u"width"_s << down << cannotChange;
+    QTest::newRow("width up from the smallest double")
+        << temperatures << u"2"_s << u"4.9e-324"_s << u"width"_s << up << cannotChange;
+}
+
+// Up or Down that cannot go on leaves both fields, their marks and the
+// drawing as they were, and says why.
+void DetailWindowTest::stepsStopAtTheEndsOfTheRange() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, startFirst);
+    QFETCH(QString, startWidth);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, line);
+    DetailFixture f;
+    openLoaded(f, file);
+    f.firstValue()->setText(startFirst);
+    f.classWidth()->setText(startWidth);
+    const QStringList drawn = f.tableTexts();
+    const bool firstMarked = f.firstValue()->hasProblem();
+    const bool widthMarked = f.classWidth()->hasProblem();
+
+    StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(f.firstValue()->text(), startFirst);
+    QCOMPARE(f.classWidth()->text(), startWidth);
+    QCOMPARE(f.line(), line);
+    QCOMPARE(f.firstValue()->hasProblem(), firstMarked);
+    QCOMPARE(f.classWidth()->hasProblem(), widthMarked);
+    QCOMPARE(f.tableTexts(), drawn);
+}
+
+void DetailWindowTest::holdingAKeyStopsAtTheLastUsableValue_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("drawnFirst");
+    QTest::addColumn<double>("drawnWidth");
+    // From 2 / 0.5 on the values 2.1 to 5.5.
+    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s
+                              << u"1"_s + QString(308, u'0')
+                              << u"これより大きい階級の幅は使えません。"_s << 2.0 << 1e308;
+    QTest::newRow("first value up") << u"first"_s << int(Qt::Key_Up) << u"5.5"_s << u"0.5"_s
+                                    << u"これより大きい最初の値は使えません。"_s << 5.5 << 0.5;
+    // -14 gives 40 classes up to 5.5, -14.5 would give 41.
+    QTest::newRow("first value down") << u"first"_s << int(Qt::Key_Down) << u"-14"_s << u"0.5"_s
+                                      << u"これより小さい最初の値は使えません。"_s << -14.0 << 0.5;
+}
+
+// As a key held down repeats, far beyond the last value that can be used.
+void DetailWindowTest::holdingAKeyStopsAtTheLastUsableValue() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, line);
+    QFETCH(double, drawnFirst);
+    QFETCH(double, drawnWidth);
+    DetailFixture f;
+    openLoaded(f, SevenTemperatures());
+    f.firstValue()->setText(u"2"_s);
+    f.classWidth()->setText(u"0.5"_s);
+    StepField* target = field == u"width"_s ? f.classWidth() : f.firstValue();
+    for (int i = 0; i < 1200; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(target, &press);
+    }
+    QCOMPARE(f.firstValue()->text(), first);
+    QCOMPARE(f.classWidth()->text(), width);
+    QCOMPARE(f.line(), line);
+    QVERIFY(!f.firstValue()->hasProblem() && !f.classWidth()->hasProblem());
+    QCOMPARE(f.detail()->table()->classes.firstValue, drawnFirst);
     QCOMPARE(f.detail()->table()->classes.classWidth, drawnWidth);
 }
 
@@ -408,14 +628,14 @@ void DetailWindowTest::graphDrawsBarsPolygonAndMarkers() {
     f.run(u"135"_s, u"5"_s);
     const auto boxesOf = [&](QColor color) {
         int count = 0;
-        for (const auto& shape : f.graphSurface()->layout().shapes)
+        for (const auto& shape : f.graphSurface()->laidOut().shapes)
             if (const auto* box = std::get_if<PictureBox>(&shape); box && box->color == color)
                 ++count;
         return count;
     };
     const auto linesOf = [&](QColor color) {
         QList<PictureLine> lines;
-        for (const auto& shape : f.graphSurface()->layout().shapes)
+        for (const auto& shape : f.graphSurface()->laidOut().shapes)
             if (const auto* line = std::get_if<PictureLine>(&shape); line && line->color == color)
                 lines.append(*line);
         return lines;
@@ -450,7 +670,7 @@ void DetailWindowTest::choicesRedraw() {
     openLoaded(f, FortyHeights());
     f.run(u"135"_s, u"5"_s);
     const auto graphTexts = [&] {
-        return DetailFixture::texts(f.graphSurface()->layout());
+        return DetailFixture::texts(f.graphSurface()->laidOut());
     };
     QVERIFY(graphTexts().contains(u"度数(人)"_s));
     QVERIFY(!graphTexts().contains(u"平均値"_s));

@@ -22,6 +22,11 @@ private slots:
     void init();
     void cleanup();
     void focusStartsOnTheTableSurfaceAndTabVisitsInOrder();
+    void shiftTabVisitsInReverse();
+    void arrowKeyThenEnterAfterALoadKeepsTheRunGoing_data();
+    void arrowKeyThenEnterAfterALoadKeepsTheRunGoing();
+    void arrowKeysNeitherMoveTheFocusNorPress_data();
+    void arrowKeysNeitherMoveTheFocusNorPress();
     void keysPressOnlyTheFocusedButton_data();
     void keysPressOnlyTheFocusedButton();
     void spaceOnTheSurfaceRunsNothing();
@@ -29,17 +34,36 @@ private slots:
     void menuKeysOpenTheFocusedSurfacesMenu();
 
 private:
+    // What a key does goes where the keyboard's keys go: to the focus.
+    static void pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, modifiers);
+    }
+    QString focusName() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    bool hintsShown() const {
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == u"Form2"_s && widget->isVisible())
+                return true;
+        return false;
+    }
+
     TempProgramFolder* folder_ = nullptr;
     LocalFileSystem fileSystem_;
     std::unique_ptr<FakePlatform> platform_;
     MainWindow* window_ = nullptr;
+    int quits_ = 0;
 };
 
 void MainWindowKeyboardTest::init() {
     folder_ = new TempProgramFolder;
     platform_ = std::make_unique<FakePlatform>(folder_->path(), fileSystem_);
     window_ = new MainWindow(platform_->services);
-    window_->setQuitAction([] {});
+    quits_ = 0;
+    window_->setQuitAction([this] { ++quits_; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     // Xvfb runs no window manager to hand out the focus, and its keyboard
@@ -63,6 +87,75 @@ void MainWindowKeyboardTest::focusStartsOnTheTableSurfaceAndTabVisitsInOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
     }
+}
+
+void MainWindowKeyboardTest::shiftTabVisitsInReverse() {
+    QCOMPARE(focusName(), u"Picture1"_s);
+    const QStringList order = {u"Command3"_s, u"Command6"_s, u"Text2"_s,    u"Text1"_s,
+                               u"Picture2"_s, u"Command5"_s, u"Command4"_s, u"Command2"_s,
+                               u"Command1"_s, u"Picture1"_s};
+    for (const QString& expected : order) {
+        pressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), expected);
+    }
+}
+
+void MainWindowKeyboardTest::arrowKeyThenEnterAfterALoadKeepsTheRunGoing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("left") << int(Qt::Key_Left);
+    QTest::newRow("right") << int(Qt::Key_Right);
+    QTest::newRow("up") << int(Qt::Key_Up);
+    QTest::newRow("down") << int(Qt::Key_Down);
+}
+
+void MainWindowKeyboardTest::arrowKeyThenEnterAfterALoadKeepsTheRunGoing() {
+    QFETCH(int, key);
+    QVERIFY(folder_->writeDataFile("気温(℃) 年数(回)\r\n3.9\r\n6.8\r\n3.2\r\n"));
+    auto* load = window_->findChild<QPushButton*>(u"Command1"_s);
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), load);
+    QCOMPARE(window_->state().LineCount, 4);
+
+    pressOnFocus(Qt::Key(key));
+    QCOMPARE(focusName(), u"Command1"_s);
+    // A fourth value tells that Enter pressed the load button again.
+    QVERIFY(folder_->writeDataFile("気温(℃) 年数(回)\r\n3.9\r\n6.8\r\n3.2\r\n4.1\r\n"));
+    pressOnFocus(Qt::Key_Return);
+    QCOMPARE(quits_, 0);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(window_->state().LineCount, 5);
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+}
+
+void MainWindowKeyboardTest::arrowKeysNeitherMoveTheFocusNorPress_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    const QString widgets[] = {u"Picture1"_s, u"Command1"_s, u"Command2"_s, u"Command4"_s,
+                               u"Command5"_s, u"Picture2"_s, u"Command6"_s, u"Command3"_s};
+    const std::pair<const char*, Qt::Key> keys[] = {{"left", Qt::Key_Left},
+                                                    {"right", Qt::Key_Right},
+                                                    {"up", Qt::Key_Up},
+                                                    {"down", Qt::Key_Down}};
+    for (const QString& widget : widgets)
+        for (const auto& [name, key] : keys)
+            QTest::addRow("%s on %s", name, qPrintable(widget)) << widget << int(key);
+}
+
+void MainWindowKeyboardTest::arrowKeysNeitherMoveTheFocusNorPress() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    auto* target = window_->findChild<QWidget*>(focused);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    // Again and again, as a pupil leans on it.
+    for (int i = 0; i < 3; ++i)
+        pressOnFocus(Qt::Key(key));
+    QCOMPARE(focusName(), focused);
+    QCOMPARE(quits_, 0);
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QVERIFY(platform_->desktopOpener.calls.isEmpty());
+    QVERIFY(!hintsShown());
 }
 
 void MainWindowKeyboardTest::keysPressOnlyTheFocusedButton_data() {
