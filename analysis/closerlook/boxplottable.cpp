@@ -63,10 +63,9 @@ BoxPlotRow RowOf(const ValueGroup& group, int shownDecimals) {
     row.hasValues = true;
     const Exact& minimum = values.sorted.front();
     const Exact& maximum = values.sorted.back();
-    for (const Exact& value :
-         {minimum, values.firstQuartile, values.median, values.thirdQuartile, maximum,
-          Exact(maximum - minimum), Exact(values.thirdQuartile - values.firstQuartile),
-          values.mean}) {
+    for (const Exact& value : {minimum, values.firstQuartile, values.median, values.thirdQuartile,
+                               maximum, Exact(maximum - minimum),
+                               Exact(values.thirdQuartile - values.firstQuartile), values.mean}) {
         row.texts.append(ApproximateText(value, shownDecimals + 1));
         row.copiedTexts.append(RoundedText(value, shownDecimals + 1));
     }

@@ -87,15 +87,10 @@ void BoxPlotTableTest::rowsMatchExactModel_data() {
 void BoxPlotTableTest::rowsMatchExactModel() {
     QFETCH(int, groupCount);
     QRandomGenerator random(2027 + groupCount);
-    const QStringList modelNames{u"資料の個数"_s,
-                                 u"最小値"_s,
-                                 u"第1四分位数"_s,
-                                 u"第2四分位数（中央値）"_s,
-                                 u"第3四分位数"_s,
-                                 u"最大値"_s,
-                                 u"範囲"_s,
-                                 u"四分位範囲"_s,
-                                 u"平均値（資料から）"_s};
+    const QStringList modelNames{
+        u"資料の個数"_s,        u"最小値"_s, u"第1四分位数"_s, u"第2四分位数（中央値）"_s,
+        u"第3四分位数"_s,       u"最大値"_s, u"範囲"_s,        u"四分位範囲"_s,
+        u"平均値（資料から）"_s};
     int outliers = 0;
     for (int set = 0; set < 40; ++set) {
         std::vector<QStringList> lines;
@@ -124,8 +119,7 @@ void BoxPlotTableTest::rowsMatchExactModel() {
                 }
                 QVERIFY2(!want.isEmpty(), qPrintable(modelNames[c]));
                 QCOMPARE(row.texts[c], want);
-                QCOMPARE(row.copiedTexts[c],
-                         want.startsWith(u"約 "_s) ? want.mid(2) : want);
+                QCOMPARE(row.copiedTexts[c], want.startsWith(u"約 "_s) ? want.mid(2) : want);
             }
 
             std::vector<mpq_class> values;
@@ -152,16 +146,16 @@ void BoxPlotTableTest::outlierBoundaries_data() {
     QTest::addColumn<QString>("highestUsual");
     // Q1 5, Q3 13, 四分位範囲 8: the limits are -7 and 25.
     const QStringList evens{u"2"_s, u"4"_s, u"6"_s, u"8"_s, u"10"_s, u"12"_s, u"14"_s};
-    QTest::newRow("exactly at Q3 + 1.5 × 四分位範囲") << evens + QStringList{u"25"_s}
-                                                 << QStringList{u"25"_s} << u"2"_s << u"14"_s;
-    QTest::newRow("just inside the upper limit") << evens + QStringList{u"24.9"_s} << QStringList{}
-                                                 << u"2"_s << u"24.9"_s;
+    QTest::newRow("exactly at Q3 + 1.5 × 四分位範囲")
+        << evens + QStringList{u"25"_s} << QStringList{u"25"_s} << u"2"_s << u"14"_s;
+    QTest::newRow("just inside the upper limit")
+        << evens + QStringList{u"24.9"_s} << QStringList{} << u"2"_s << u"24.9"_s;
     // Q1 13, Q3 21: the lower limit is 1.
     const QStringList upper{u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"24"_s};
-    QTest::newRow("exactly at Q1 − 1.5 × 四分位範囲") << QStringList{u"1"_s} + upper
-                                                 << QStringList{u"1"_s} << u"12"_s << u"24"_s;
-    QTest::newRow("just inside the lower limit") << QStringList{u"1.1"_s} + upper << QStringList{}
-                                                 << u"1.1"_s << u"24"_s;
+    QTest::newRow("exactly at Q1 − 1.5 × 四分位範囲")
+        << QStringList{u"1"_s} + upper << QStringList{u"1"_s} << u"12"_s << u"24"_s;
+    QTest::newRow("just inside the lower limit")
+        << QStringList{u"1.1"_s} + upper << QStringList{} << u"1.1"_s << u"24"_s;
     // In binary 2.7 + 1.5 × (2.7 − 0.1) passes 6.6 and 0.1 − 1.5 × (0.5 − 0.1)
     // falls short of -0.5; on the decimals each is the value itself.
     QTest::newRow("an upper limit binary arithmetic misses")
@@ -234,9 +228,9 @@ void BoxPlotTableTest::groupWithoutValues() {
 }
 
 void BoxPlotTableTest::medianOrder() {
-    const std::array<ValueGroup, 5> groups{
-        Group({u"1"_s, u"3"_s, u"5"_s}), Group({u"5"_s}), Group({}),
-        Group({u"4"_s, u"6"_s}), Group({u"0.5"_s, u"1.5"_s})};
+    const std::array<ValueGroup, 5> groups{Group({u"1"_s, u"3"_s, u"5"_s}), Group({u"5"_s}),
+                                           Group({}), Group({u"4"_s, u"6"_s}),
+                                           Group({u"0.5"_s, u"1.5"_s})};
     // 3, 5, none, 5, 1: equal medians keep the order they were added in.
     QCOMPARE(OrderByMedian(groups), (QList<int>{1, 3, 0, 4, 2}));
 }

@@ -71,8 +71,7 @@ void ComparedGroupsTest::names_data() {
         << QStringList{u"+1組"_s, u"+2組"_s, u"=1:1組（2）"_s, u"+1組"_s}
         << QStringList{u"1組"_s, u"1組（2）"_s, u"1組（3）"_s};
     QTest::newRow("an emptied field gives the source's name back")
-        << QStringList{u"+1"_s, u"+1"_s, u"=1:春"_s, u"=1:"_s}
-        << QStringList{u"1"_s, u"1（2）"_s};
+        << QStringList{u"+1"_s, u"+1"_s, u"=1:春"_s, u"=1:"_s} << QStringList{u"1"_s, u"1（2）"_s};
     QTest::newRow("taking out the first frees its name")
         << QStringList{u"+1"_s, u"+1"_s, u"-0"_s} << QStringList{u"1"_s};
     QTest::newRow("taking one out keeps the others' order and names")
@@ -110,7 +109,8 @@ void ComparedGroupsTest::eightAtMost() {
 
 void ComparedGroupsTest::readAgainKeepsPlaceAndTypedName() {
     ComparedGroups groups;
-    for (const QString& step : {u"+1"_s, u"+2組"_s, u"+3組"_s, u"=1:春"_s, u"~1:2組"_s, u"~2:4組"_s})
+    for (const QString& step :
+         {u"+1"_s, u"+2組"_s, u"+3組"_s, u"=1:春"_s, u"~1:2組"_s, u"~2:4組"_s})
         Apply(groups, step);
     QCOMPARE(groups.shownNames(), (QStringList{u"1"_s, u"春"_s, u"4組"_s}));
     QCOMPARE(groups.groups()[1].sortedValues(), (QList<double>{2, 3}));

@@ -70,7 +70,8 @@ void GroupInkTest::everyPairApartWithoutColour() {
             const QByteArray pair = QByteArray::number(a + 1) + " and " + QByteArray::number(b + 1);
             QVERIFY2(first.dashes != second.dashes, pair.constData());
             QVERIFY2(first.vertex != second.vertex, pair.constData());
-            QVERIFY2(std::abs(Lightness(first.line) - Lightness(second.line)) >= 4, pair.constData());
+            QVERIFY2(std::abs(Lightness(first.line) - Lightness(second.line)) >= 4,
+                     pair.constData());
             QVERIFY2(first.fill != second.fill, pair.constData());
         }
     }
