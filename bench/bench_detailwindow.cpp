@@ -32,7 +32,7 @@ QByteArray FullestDataFile() {
 // Answers the dialog with the second group's file, as a teacher would.
 class SecondFileChooser final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString&) override { return path; }
+    QString chooseDataFile(const QString&, const QString&) override { return path; }
     QString path;
 };
 

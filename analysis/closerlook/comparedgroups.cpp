@@ -4,17 +4,35 @@
 
 using namespace Qt::StringLiterals;
 
+QString NameOnOneLine(const QString& name) {
+    QString line;
+    line.reserve(name.size());
+    bool inRun = false;
+    for (const QChar character : name) {
+        const QChar::Category category = character.category();
+        const bool control = category == QChar::Other_Control ||
+                             category == QChar::Separator_Line ||
+                             category == QChar::Separator_Paragraph;
+        if (!control)
+            line.append(character);
+        else if (!inRun)
+            line.append(u' ');
+        inRun = control;
+    }
+    return line;
+}
+
 bool ComparedGroups::add(ValueGroup group) {
     if (size() >= kMaxGroups)
         return false;
-    entries_.push_back({group.name(), QString()});
+    entries_.push_back({NameOnOneLine(group.name()), QString()});
     groups_.push_back(std::move(group));
     nameGroups();
     return true;
 }
 
 void ComparedGroups::replace(int index, ValueGroup group) {
-    entries_[std::size_t(index)].sourceName = group.name();
+    entries_[std::size_t(index)].sourceName = NameOnOneLine(group.name());
     groups_[std::size_t(index)] = std::move(group);
     nameGroups();
 }
@@ -31,7 +49,7 @@ void ComparedGroups::clear() {
 }
 
 void ComparedGroups::rename(int index, const QString& typedName) {
-    entries_[std::size_t(index)].typedName = typedName;
+    entries_[std::size_t(index)].typedName = NameOnOneLine(typedName);
     nameGroups();
 }
 

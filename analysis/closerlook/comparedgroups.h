@@ -12,7 +12,8 @@
 // cells. Each keeps the name its source gave it and the one the teacher typed
 // over it; a shown name is the typed one, or the source's, with 「（2）」,
 // 「（3）」 ... when an earlier group already shows it (1.txt compared with
-// itself), so that no two columns or box plots carry one name unasked.
+// itself), so that no two columns or box plots carry one name unasked. Both
+// are taken on one line (NameOnOneLine).
 class ComparedGroups {
 public:
     static constexpr int kMaxGroups = 8;
@@ -49,6 +50,11 @@ private:
     std::vector<ValueGroup> groups_;
     std::vector<Entry> entries_;
 };
+
+// A file's name or a cell may hold a line end or a tab. Each run of control
+// characters becomes one space, so that the field, the table and the title
+// show one and the same name on one line.
+QString NameOnOneLine(const QString& name);
 
 // The groups as the window's title lists them: nothing for one group,
 // 「（1組 と 2組）」, 「（1組、2組 と 3組）」, and beyond three names the first

@@ -14,7 +14,7 @@ void AppendLine(QString& text, const QStringList& cells) {
 QString TableCopyText(const DetailedTable& table) {
     QString text;
     const bool oneGroup = table.groups.size() == 1;
-    const QList<CountColumn> columns = CountColumns(!oneGroup);
+    const QList<CountColumn> columns = CountColumnsOf(table);
 
     if (!oneGroup) {
         // Each name over the first of its group's columns.
@@ -47,6 +47,8 @@ QString TableCopyText(const DetailedTable& table) {
             totals << column.total(group);
     AppendLine(text, totals);
 
+    if (!ValuesBesideTable(table))
+        return text;
     text += u'\n';
     if (table.groups.isEmpty())
         return text;

@@ -31,7 +31,8 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
                                 const DetailChoices& choices);
 
-// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」;
+// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」
+// or 「…（1組、2組、3組 ほか 2 つ）」;
 // 「くわしく調べる」 with nothing to name.
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames = {});
 

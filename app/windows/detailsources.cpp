@@ -121,8 +121,8 @@ DetailSources::ReadAgain DetailSources::readAgain(const FileSystem& fileSystem) 
             kept.append(*found);
             result.changed.append(int(g));
         }
-        source.notice = read.groups.isEmpty() ? read.message
-                                              : NoticeForChosen(read, source.path, kept);
+        source.notice =
+            read.groups.isEmpty() ? read.message : NoticeForChosen(read, source.path, kept);
         sentences.append(source.notice);
         if (read.groups.isEmpty())
             source.notice.clear();

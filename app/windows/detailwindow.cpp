@@ -4,8 +4,8 @@
 #include "applicationicon.h"
 #include "classcounting.h"
 #include "controls.h"
-#include "datafile.h"
 #include "datafileloader.h"
+#include "detailboxplottab.h"
 #include "detailfields.h"
 #include "detailsurface.h"
 #include "groupink.h"
@@ -19,6 +19,7 @@
 #include <limits>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,7 @@ constexpr int kLeastGraphWidth = 320;
 // The names the save dialog proposes.
 constexpr QStringView kDetailTablePictureName = u"くわしい度数分布表.png";
 constexpr QStringView kDetailGraphPictureName = u"くわしいヒストグラム.png";
+constexpr QStringView kBoxPlotPictureName = u"箱ひげ図.png";
 
 QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, const QString& text,
                      bool checked) {
@@ -52,33 +56,13 @@ QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, cons
     return box;
 }
 
-// A file's name may hold a line end or a tab. Each run of control characters
-// becomes one space, so that the field, the table and the title show one
-// and the same name on one line.
-QString OnOneLine(const QString& name) {
-    QString line;
-    line.reserve(name.size());
-    bool inRun = false;
-    for (const QChar character : name) {
-        const QChar::Category category = character.category();
-        const bool control = category == QChar::Other_Control ||
-                             category == QChar::Separator_Line ||
-                             category == QChar::Separator_Paragraph;
-        if (!control)
-            line.append(character);
-        else if (!inRun)
-            line.append(u' ');
-        inRun = control;
-    }
-    return line;
-}
-
 } // namespace
 
 DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , services_(services)
-    , today_([] { return QDate::currentDate(); }) {
+    , today_([] { return QDate::currentDate(); })
+    , runDialog_([](QDialog& dialog) { return dialog.exec(); }) {
     setObjectName(u"DetailWindow"_s);
     setWindowTitle(DetailWindowTitle(labels_));
     setWindowIcon(ApplicationIcon());
@@ -89,6 +73,17 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // A text field takes Ctrl+V for itself; anywhere else it pastes cells.
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &DetailWindow::pasteCells);
+    // The tab bar only hears Ctrl+Tab while it holds the focus.
+    const auto turn = [this](int by) {
+        tabs_->setCurrentIndex((tabs_->currentIndex() + by + tabs_->count()) % tabs_->count());
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [turn] { turn(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [turn] { turn(-1); });
 }
 
 DetailWindow::~DetailWindow() = default;
@@ -99,27 +94,68 @@ void DetailWindow::buildControls() {
     column->setSpacing(6);
 
     addFieldRow(column);
-    addChoiceRow(column);
-    addFieldLines(column);
-    addNameFields(column);
-    addDrawings(column);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(u"DetailTabs"_s);
+    tabs_->setFont(JapaneseGothicFont(kControlPoints));
+    // No frame: the drawings keep the height they had before the tabs.
+    tabs_->setDocumentMode(true);
+    column->addWidget(tabs_, 1);
+    addFieldLines();
+    addFrequencyTab();
+    boxPlotTab_ = new BoxPlotTab(measure_, tabs_);
+    boxPlotTab_->setAccessibleName(u"箱ひげ図"_s);
+    tabs_->addTab(boxPlotTab_, u"箱ひげ図"_s);
     connectControls();
-
-    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
-                                threeDecimals_, relativeAxis_, histogram_, polygon_};
-    for (const auto& [value, box] : markerChoices_)
-        order.push_back(box);
-    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    setTabOrders();
     firstValue_->setFocus();
 
     addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
                    &DetailWindow::saveTablePicture);
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    AddPictureMenu(this, boxPlotTab_->picture(), u"BoxPlotMenu"_s,
+                   {{u"図をコピー"_s, std::bind_front(&DetailWindow::copyBoxPlotPicture, this)},
+                    {u"図を保存…"_s, std::bind_front(&DetailWindow::saveBoxPlotPicture, this)},
+                    {u"印刷…"_s, std::bind_front(&DetailWindow::printBoxPlotPicture, this)}},
+                   std::bind_front(&DetailWindow::copyBoxPlotPicture, this));
     updateCompareControls();
     updateDrawings();
+}
+
+void DetailWindow::addFrequencyTab() {
+    frequencyTab_ = new QWidget(tabs_);
+    frequencyTab_->setObjectName(u"FrequencyTab"_s);
+    frequencyTab_->setAccessibleName(u"度数分布"_s);
+    auto* column = new QVBoxLayout(frequencyTab_);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(6);
+    addChoiceRow(column);
+    addColumnChoiceRow(column);
+    addCompareLines(column);
+    addNameFields(column);
+    addDrawings(column);
+    tabs_->addTab(frequencyTab_, u"度数分布"_s);
+}
+
+void DetailWindow::setTabOrders() {
+    std::vector<QWidget*> order{firstValue_,    classWidth_, compare_,       paste_,
+                                stopComparing_, tabs_,       threeDecimals_, relativeAxis_,
+                                histogram_,     polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.insert(order.end(), {frequencyColumn_, relativeColumn_, cumulativeColumn_});
+    for (std::size_t i = 0; i < nameFields_.size(); ++i) {
+        order.push_back(nameFields_[i]);
+        if (removeButtons_[i])
+            order.push_back(removeButtons_[i]);
+    }
+    order.insert(order.end(), {tableSurface_, graphSurface_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    const QList<QWidget*> boxPlots = boxPlotTab_->tabOrder();
+    setTabOrder(tabs_, boxPlots.front());
+    for (qsizetype i = 0; i + 1 < boxPlots.size(); ++i)
+        setTabOrder(boxPlots[i], boxPlots[i + 1]);
 }
 
 void DetailWindow::addFieldRow(QBoxLayout* column) {
@@ -150,34 +186,58 @@ void DetailWindow::addFieldRow(QBoxLayout* column) {
         return button;
     };
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
+    paste_ = addButton(u"PasteButton"_s, u"貼り付け"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
     column->addLayout(fields);
 }
 
 void DetailWindow::addChoiceRow(QBoxLayout* column) {
     auto* choices = new QHBoxLayout;
-    threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
-    relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
-    histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
-    polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
+    threeDecimals_ =
+        AddChoice(frequencyTab_, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
+    relativeAxis_ =
+        AddChoice(frequencyTab_, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
+    histogram_ = AddChoice(frequencyTab_, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
+    polygon_ = AddChoice(frequencyTab_, choices, u"Polygon"_s, u"度数折れ線"_s, true);
     for (const ValueMarkerChoice& marker : ValueMarkerChoices())
-        markerChoices_.push_back(
-            {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
+        markerChoices_.push_back({marker.value, AddChoice(frequencyTab_, choices, marker.objectName,
+                                                          marker.label, false)});
     choices->addStretch(1);
     column->addLayout(choices);
 }
 
-void DetailWindow::addFieldLines(QBoxLayout* column) {
-    line_ = new QLabel(this);
+void DetailWindow::addColumnChoiceRow(QBoxLayout* column) {
+    columnChoices_ = new QWidget(frequencyTab_);
+    auto* row = new QHBoxLayout(columnChoices_);
+    row->setContentsMargins(0, 0, 0, 0);
+    const ComparedColumnChoice defaults;
+    frequencyColumn_ =
+        AddChoice(columnChoices_, row, u"FrequencyColumn"_s, u"度数"_s, defaults.frequency);
+    relativeColumn_ =
+        AddChoice(columnChoices_, row, u"RelativeColumn"_s, u"相対度数"_s, defaults.relative);
+    cumulativeColumn_ = AddChoice(columnChoices_, row, u"CumulativeRelativeColumn"_s,
+                                  u"累積相対度数"_s, defaults.cumulativeRelative);
+    for (QCheckBox* box : {frequencyColumn_, relativeColumn_, cumulativeColumn_})
+        box->setAccessibleName(u"各組の列：%1"_s.arg(box->text()));
+    row->addStretch(1);
+    column->addWidget(columnChoices_);
+}
+
+void DetailWindow::addFieldLines() {
+    // Beside the tabs, right under the fields it speaks of, and in no row
+    // of its own that the drawings would give up.
+    line_ = new QLabel(tabs_);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
+    line_->setContentsMargins(16, 0, 0, 0);
     // Keeps its height when empty, so the drawings do not jump.
     line_->setMinimumHeight(line_->fontMetrics().height());
-    column->addWidget(line_);
+    tabs_->setCornerWidget(line_, Qt::TopRightCorner);
+}
 
-    // While comparing: what differs, and each group's name in a field over
-    // its columns, written in its ink.
-    compareLines_ = new QWidget(this);
+void DetailWindow::addCompareLines(QBoxLayout* column) {
+    // While comparing: what differs.
+    compareLines_ = new QWidget(frequencyTab_);
     auto* lines = new QHBoxLayout(compareLines_);
     lines->setContentsMargins(0, 0, 0, 0);
     unitLine_ = new QLabel(compareLines_);
@@ -194,7 +254,9 @@ void DetailWindow::addFieldLines(QBoxLayout* column) {
 }
 
 void DetailWindow::addNameFields(QBoxLayout* column) {
-    names_ = new QWidget(this);
+    // Each group's name in a field over its columns, written in its ink,
+    // with a button to take that group out.
+    names_ = new QWidget(frequencyTab_);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* field = new QLineEdit(names_);
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
@@ -207,10 +269,19 @@ void DetailWindow::addNameFields(QBoxLayout* column) {
         field->setPalette(ink);
         nameFields_[i] = field;
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            typedNames_[i] = text;
+            groups_.rename(int(i), text);
             nameGroups();
             updateDrawings();
         });
+        if (i == 0)
+            continue;
+        auto* remove = new QToolButton(names_);
+        SetNames(remove, u"RemoveGroup%1"_s.arg(i + 1), u"%1つ目の組を外す"_s.arg(i + 1));
+        remove->setText(u"×"_s);
+        remove->setToolTip(u"この組を外す"_s);
+        remove->setFont(JapaneseGothicFont(kControlPoints));
+        connect(remove, &QToolButton::clicked, this, [this, i] { removeGroup(int(i)); });
+        removeButtons_[i] = remove;
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
@@ -242,7 +313,10 @@ void DetailWindow::connectControls() {
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
-    connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
+    connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSource);
+    connect(paste_, &QPushButton::clicked, this, &DetailWindow::pasteCells);
+    for (QCheckBox* box : {frequencyColumn_, relativeColumn_, cumulativeColumn_})
+        connect(box, &QCheckBox::toggled, this, [this, box] { columnChoiceChanged(box); });
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
 }
 
@@ -257,30 +331,26 @@ void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
 
 void DetailWindow::followLoad(const AnalysisState& state) {
     loaded_ = state.DataLoaded != 0;
-    groups_.clear();
-    if (loaded_)
-        groups_.emplace_back(state);
     labels_ = SplitHeaderLine(state.DataLines[0]);
     classes_.reset();
     table_.reset();
-    if (!loaded_ || groups_.front().isEmpty()) {
+    ValueGroup first(state, GroupNameOfDataFile(u"1.txt"_s));
+    const bool empty = !loaded_ || first.isEmpty();
+    if (groups_.isEmpty()) {
+        groups_.add(std::move(first));
+        units_.assign(1, labels_.VariableUnit);
+    } else {
+        groups_.replace(0, std::move(first));
+        units_[0] = labels_.VariableUnit;
+    }
+    if (empty) {
         nameGroups();
         updateCompareControls();
         setFields({});
         updateDrawings();
         return;
     }
-    // The compared file as it is now; one that can no longer be used is
-    // told of and left.
-    if (!secondPath_.isEmpty()) {
-        const auto second = LoadChosenDataFile(secondPath_, services_);
-        if (second && !ValueGroup(*second).isEmpty()) {
-            groups_.emplace_back(*second);
-            secondLabels_ = SplitHeaderLine(second->DataLines[0]);
-        } else {
-            secondPath_.clear();
-        }
-    }
+    readSourcesAgain();
     nameGroups();
     updateCompareControls();
     // The main window's classes while they hold these values too.
@@ -295,86 +365,9 @@ void DetailWindow::followLoad(const AnalysisState& state) {
 }
 
 void DetailWindow::followRun(const AnalysisState& state) {
-    if (UsableClassCount(state.ClassCount) == 0 || !loaded_ || groups_.front().isEmpty())
+    if (UsableClassCount(state.ClassCount) == 0 || !mayCompare())
         return;
     setFields(FieldsOfRun(state.FirstValue, state.ClassWidth));
-}
-
-void DetailWindow::chooseSecondGroup() {
-    if (!loaded_ || groups_.empty() || groups_.front().isEmpty())
-        return;
-    const QString path =
-        services_.dataFileChooser.chooseDataFile(DataFolderForAction(services_).path);
-    if (path.isEmpty())
-        return;
-    const std::optional<AnalysisState> second = LoadChosenDataFile(path, services_);
-    if (!second)
-        return;
-    // Values too large to count, every one: the loader has named them, and
-    // there is nothing to compare.
-    ValueGroup group(*second);
-    if (group.isEmpty())
-        return;
-    if (path != secondPath_)
-        typedNames_[1].clear();
-    secondPath_ = path;
-    groups_.erase(groups_.begin() + 1, groups_.end());
-    groups_.push_back(std::move(group));
-    secondLabels_ = SplitHeaderLine(second->DataLines[0]);
-    nameGroups();
-    updateCompareControls();
-    setFields(FieldsForGroups(fieldTexts(), groups()));
-}
-
-void DetailWindow::stopComparing() {
-    if (groups_.size() < 2)
-        return;
-    groups_.erase(groups_.begin() + 1, groups_.end());
-    secondPath_.clear();
-    totalsDiffered_ = false;
-    nameGroups();
-    updateCompareControls();
-    // Drawn once: with the fields' classes, or the last good ones while the
-    // fields cannot be used, now without the second group.
-    readFields();
-    updateDrawings();
-}
-
-QStringList DetailWindow::groupNames() const {
-    QStringList names;
-    for (const ValueGroup& group : groups_)
-        names.append(group.name());
-    return names;
-}
-
-void DetailWindow::nameGroups() {
-    const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
-    for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
-        const bool typed = !typedNames_[i].isEmpty();
-        QString name = OnOneLine(typed ? typedNames_[i] : fileNames[i]);
-        // Two files of one name, 1.txt compared with itself among them; a
-        // name the teacher typed is the teacher's.
-        if (i > 0 && !typed && name == groups_.front().name())
-            name += u"（2）"_s;
-        groups_[i].setName(name);
-        // Not while the teacher types, so that emptying a field leaves it empty.
-        if (!nameFields_[i]->hasFocus())
-            nameFields_[i]->setText(groups_[i].name());
-    }
-    setWindowTitle(DetailWindowTitle(labels_, groups_.size() > 1 ? groupNames() : QStringList()));
-}
-
-void DetailWindow::updateCompareControls() {
-    const bool comparing = groups_.size() > 1;
-    compare_->setEnabled(loaded_ && !groups_.empty() && !groups_.front().isEmpty());
-    stopComparing_->setEnabled(comparing);
-    names_->setVisible(comparing);
-    compareLines_->setVisible(comparing);
-    unitLine_->setText(comparing && labels_.VariableUnit != secondLabels_.VariableUnit
-                           ? u"2つの資料の単位がちがいます。"_s
-                           : QString());
-    if (!comparing)
-        relativeLine_->clear();
 }
 
 void DetailWindow::setFields(const FieldTexts& texts) {
@@ -413,7 +406,7 @@ void DetailWindow::fieldsChanged() {
 }
 
 bool DetailWindow::readFields() {
-    if (!loaded_ || groups_.empty() || groups_.front().isEmpty()) {
+    if (!mayCompare()) {
         firstValue_->setProblem({});
         classWidth_->setProblem({});
         line_->clear();
@@ -434,6 +427,16 @@ void DetailWindow::choicesChanged() {
     updateDrawings();
 }
 
+void DetailWindow::columnChoiceChanged(QCheckBox* changed) {
+    if (!frequencyColumn_->isChecked() && !relativeColumn_->isChecked() &&
+        !cumulativeColumn_->isChecked()) {
+        const QSignalBlocker quiet(changed);
+        changed->setChecked(true);
+        return;
+    }
+    updateDrawings();
+}
+
 DetailChoices DetailWindow::choices() const {
     DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
                                                      : RelativeDecimals::Two,
@@ -450,21 +453,21 @@ DetailChoices DetailWindow::choices() const {
 void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
-    if (!loaded_) {
-        tableContent_.message = kNothingLoaded.toString();
+    if (!loaded_ || !mayCompare()) {
+        tableContent_.message = loaded_ ? kNoValues.toString() : kNothingLoaded.toString();
         graphContent_.message = tableContent_.message;
         table_.reset();
-    } else if (groups_.empty() || groups_.front().isEmpty()) {
-        tableContent_.message = kNoValues.toString();
-        graphContent_.message = tableContent_.message;
-        table_.reset();
+        boxPlotTab_->showMessage(tableContent_.message);
     } else if (classes_) {
         table_ = MakeDetailedTable(*classes_, groups(), choices().decimals);
+        table_->columnChoice = {frequencyColumn_->isChecked(), relativeColumn_->isChecked(),
+                                cumulativeColumn_->isChecked()};
         // Groups of different sizes are compared through 相対度数: the
         // vertical axis switches when their 合計 start to differ, and the
         // pupil may switch it back.
-        const bool differ =
-            table_->groups.size() > 1 && table_->groups[0].total != table_->groups[1].total;
+        const bool differ = std::any_of(
+            table_->groups.begin(), table_->groups.end(),
+            [&](const GroupColumns& group) { return group.total != table_->groups[0].total; });
         if (differ && !totalsDiffered_) {
             const QSignalBlocker quiet(relativeAxis_);
             relativeAxis_->setChecked(true);
@@ -474,6 +477,7 @@ void DetailWindow::updateDrawings() {
                                       : QString());
         tableContent_ = TableContent(*table_, labels_);
         graphContent_ = GraphContent(*table_, labels_, choices());
+        boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
     }
     layOutSurfaces();
 }
@@ -506,16 +510,26 @@ void DetailWindow::layOutSurfaces() {
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown = i < columns.size();
+        const bool shown = i < columns.size() && int(i) < groups_.size();
         nameFields_[i]->setVisible(shown);
+        if (removeButtons_[i])
+            removeButtons_[i]->setVisible(shown);
         if (!shown)
             continue;
         const QRectF& span = columns[i];
-        const QPoint left = tableSurface_->mapTo(
-            this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0));
-        const int x = left.x() - names_->x();
-        const int width = static_cast<int>(span.width());
-        nameFields_[i]->setGeometry(x, 0, width, names_->height());
+        const QPoint left = names_->mapFrom(
+            this,
+            tableSurface_->mapTo(
+                this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0)));
+        int width = static_cast<int>(span.width());
+        const int height = names_->height();
+        if (QToolButton* remove = removeButtons_[i]) {
+            // At the right of the group's columns, the field keeping the rest.
+            const int side = std::min(height, width / 3);
+            remove->setGeometry(left.x() + width - side, 0, side, height);
+            width -= side;
+        }
+        nameFields_[i]->setGeometry(left.x(), 0, width, height);
     }
 }
 
@@ -529,11 +543,15 @@ QString DetailWindow::tableCopyText() const {
     return table_ ? TableCopyText(*table_) : QString();
 }
 
+QString DetailWindow::boxPlotCopyText() const {
+    return boxPlotTab_->copyText();
+}
+
 QString DetailWindow::printedPageLine() const {
-    if (!classes_ || groups_.empty())
+    if (!classes_ || groups_.isEmpty())
         return {};
     QList<std::pair<QString, int>> groups;
-    for (const ValueGroup& group : groups_)
+    for (const ValueGroup& group : groups_.groups())
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
 }
@@ -557,10 +575,38 @@ void DetailWindow::saveGraphPicture() {
 void DetailWindow::printPictures() {
     // Side by side on the page as in the window, under the page's line.
     const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
-    const WindowPictures pictures{
-        tableSurface_->picture(),           graphSurface_->picture(),
-        tableSurface_->mapTo(this, inside), graphSurface_->mapTo(this, inside),
-        DetailSurface::kBorderWidth,        tableSurface_->palette(),
-        palette().color(QPalette::Window),  drawings_->geometry()};
+    const WindowPictures pictures{tableSurface_->picture(),
+                                  graphSurface_->picture(),
+                                  tableSurface_->mapTo(this, inside),
+                                  graphSurface_->mapTo(this, inside),
+                                  DetailSurface::kBorderWidth,
+                                  tableSurface_->palette(),
+                                  palette().color(QPalette::Window),
+                                  QRect(drawings_->mapTo(this, QPoint()), drawings_->size())};
+    PrintBothPictures(pictures, printedPageLine(), services_);
+}
+
+void DetailWindow::copyBoxPlotPicture() {
+    CopyPicture(boxPlotTab_->picture()->picture(), boxPlotCopyText());
+}
+
+void DetailWindow::saveBoxPlotPicture() {
+    SaveNamedPicture(boxPlotTab_->picture()->picture(), kBoxPlotPictureName, services_);
+}
+
+void DetailWindow::printBoxPlotPicture() {
+    // One picture on the page: the same surface stands for both halves of
+    // the sheet, drawn twice at the same place.
+    DetailSurface* surface = boxPlotTab_->picture();
+    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
+    const QPoint place = surface->mapTo(this, inside);
+    const WindowPictures pictures{surface->picture(),
+                                  surface->picture(),
+                                  place,
+                                  place,
+                                  DetailSurface::kBorderWidth,
+                                  surface->palette(),
+                                  palette().color(QPalette::Window),
+                                  QRect(surface->mapTo(this, QPoint()), surface->size())};
     PrintBothPictures(pictures, printedPageLine(), services_);
 }

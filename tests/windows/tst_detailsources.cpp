@@ -103,9 +103,8 @@ void DetailSourcesTest::columnsAndFilesThatAreGone() {
     QCOMPARE(again.gone, (QList<int>{3, 1}));
     QCOMPARE(again.changed, (QList<int>{0, 1}));
     QCOMPARE(Shown(sources), (QStringList{u"1組 1"_s, u"3組 3"_s}));
-    QCOMPARE(again.notice,
-             u"資料【 記録.csv 】の B列に数がないので、比べる資料から外しました。\r"
-             u"資料【 身長.csv 】がありません。"_s);
+    QCOMPARE(again.notice, u"資料【 記録.csv 】の B列に数がないので、比べる資料から外しました。\r"
+                           u"資料【 身長.csv 】がありません。"_s);
     // Gone once: the next load says nothing of it.
     QCOMPARE(sources.readAgain(files).notice, QString());
 }
