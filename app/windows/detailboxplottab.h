@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boxplottable.h"
 #include "boxplottablayout.h"
+#include "boxplottable.h"
 
 #include <optional>
 #include <QString>

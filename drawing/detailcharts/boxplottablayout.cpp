@@ -70,7 +70,7 @@ struct Ticks {
 int DecimalsOfStep(double step) {
     int decimals = 0;
     while (decimals < 15 && std::abs(step * std::pow(10.0, decimals) -
-                                      std::round(step * std::pow(10.0, decimals))) > 1e-9)
+                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
         ++decimals;
     return decimals;
 }
@@ -100,9 +100,8 @@ Ticks TicksFor(double low, double high, double width, double points, TextMeasure
                 continue;
             ticks.step = step;
             ticks.first = std::floor(low / step + 1e-9) * step;
-            ticks.count = static_cast<int>(std::ceil(high / step - 1e-9) -
-                                           std::floor(low / step + 1e-9)) +
-                          1;
+            ticks.count =
+                static_cast<int>(std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9)) + 1;
             ticks.decimals = DecimalsOfStep(step);
             double widest = 0;
             for (int i = 0; i < ticks.count; ++i)
@@ -207,7 +206,8 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
 
 // ---- The box plots ------------------------------------------------------
 
-// One value written at its box, on the line under the box it was given.
+// One value written at its box: beside it on the whisker's line (line -1),
+// or on a line under the box.
 struct ValueLabel {
     QString text;
     double inkLeft = 0;
@@ -218,6 +218,8 @@ struct ValueLabel {
 struct PlotRow {
     double top = 0;
     double height = 0;
+    // The box's part of the height, the box in its middle.
+    double boxPart = 0;
     std::vector<ValueLabel> labels;
     int lines = 0;
 };
@@ -245,25 +247,37 @@ struct AxisPlan {
     }
 };
 
-// Each label centred under its place where it can be, moved inside the plot
-// area, and put on the first line where it keeps a number's gap from the
-// labels already there; equal neighbours are written once.
+// 最小値 left of the plot and 最大値 right of it on the whisker's line, where
+// they fit; the others, and those that do not fit, centred under their place
+// (moved inside the plot area), each on the first line under the box where it
+// keeps a number's gap from the labels already there. Equal neighbours are
+// written once.
 std::vector<ValueLabel> PlaceLabels(const BoxPlotTabContent::Plot& plot, const AxisPlan& axis,
-                                    double points, double pictureRight, TextMeasure& measure,
-                                    int& lines) {
+                                    double points, double pictureRight, double ringRadius,
+                                    TextMeasure& measure, int& lines) {
     const double places[] = {plot.minimum, plot.firstQuartile, plot.median, plot.thirdQuartile,
                              plot.maximum};
+    const double leftmost = axis.namesRight + kNumberGap;
     std::vector<ValueLabel> labels;
     lines = 0;
     for (qsizetype i = 0; i < plot.valueTexts.size() && i < 5; ++i) {
         const QString& text = plot.valueTexts[i];
         if (!labels.empty() && labels.back().text == text)
             continue;
-        const QRectF ink = measure.ink(text, points);
-        const double width = std::ceil(ink.width());
-        double left = axis.xOf(places[i]) - std::floor(width / 2);
-        left = std::clamp(left, axis.namesRight + kNumberGap,
-                          std::max(axis.namesRight + kNumberGap, pictureRight - width));
+        const double width = std::ceil(measure.ink(text, points).width());
+        const double x = axis.xOf(places[i]);
+        // Past the whisker's cap or the ○ that ends it.
+        const double reach = std::max(1.0, ringRadius) + 1 + kNumberGap;
+        if (i == 0 && x - reach - width >= leftmost) {
+            labels.push_back({text, x - reach - width, width, -1});
+            continue;
+        }
+        if (i == 4 && x + 1 + reach + width <= pictureRight) {
+            labels.push_back({text, x + 1 + reach, width, -1});
+            continue;
+        }
+        const double left = std::clamp(x - std::floor(width / 2), leftmost,
+                                       std::max(leftmost, pictureRight - width));
         int line = 0;
         for (;; ++line) {
             const bool free = std::none_of(labels.begin(), labels.end(), [&](const ValueLabel& l) {
@@ -277,6 +291,10 @@ std::vector<ValueLabel> PlaceLabels(const BoxPlotTabContent::Plot& plot, const A
         lines = std::max(lines, line + 1);
     }
     return labels;
+}
+
+double RingRadius(double boxHeight) {
+    return std::min(kOutlierRadius, std::floor(boxHeight / 2) - 1);
 }
 
 double NameInkHeight(TextMeasure& measure, double points) {
@@ -295,8 +313,11 @@ PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, doub
         PlotRow row;
         row.top = y;
         if (values && plot.hasValues)
-            row.labels = PlaceLabels(plot, axis, points, pictureRight, measure, row.lines);
-        const double boxPart = boxHeight + 2 * kMedianReach;
+            row.labels = PlaceLabels(plot, axis, points, pictureRight, RingRadius(boxHeight),
+                                     measure, row.lines);
+        // A value beside the box is as tall as a line of text.
+        const double boxPart = std::max(boxHeight + 2 * kMedianReach, plan.lineHeight + kGap);
+        row.boxPart = boxPart;
         const double labelPart =
             row.lines > 0 ? kGap + row.lines * plan.lineHeight + (row.lines - 1) * kGap : 0;
         row.height = std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
@@ -348,7 +369,7 @@ void Ring(double x, double y, double radius, QColor color, DetailPicture& pictur
 void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const PlotsPlan& plan,
               const AxisPlan& axis, DetailPicture& picture, TextMeasure& measure) {
     const GroupInk& ink = InkOfGroup(plot.ink);
-    const double boxTop = row.top + kMedianReach;
+    const double boxTop = row.top + std::floor((row.boxPart - plan.boxHeight) / 2);
     const double boxBottom = boxTop + plan.boxHeight - 1;
     const double middle = std::round((boxTop + boxBottom) / 2);
     const FittedWidth name =
@@ -370,27 +391,30 @@ void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const Plo
     picture.shapes.push_back(Pixels(q1, boxBottom - 1, q3 + 1, boxBottom, ink.line));
     picture.shapes.push_back(Pixels(q1, boxTop, q1 + 1, boxBottom, ink.line));
     picture.shapes.push_back(Pixels(q3, boxTop, q3 + 1, boxBottom, ink.line));
-    picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + 1,
-                                    boxBottom + kMedianReach, ink.line));
+    picture.shapes.push_back(
+        Pixels(median, boxTop - kMedianReach, median + 1, boxBottom + kMedianReach, ink.line));
     // The whiskers' ends, so that a whisker that stops short of ○ reads as ended.
     for (const double x : {low, high})
         picture.shapes.push_back(Pixels(x, middle - 4, x + 1, middle + 3, ink.line));
-    const double radius = std::min(kOutlierRadius, std::floor(plan.boxHeight / 2) - 1);
+    const double radius = RingRadius(plan.boxHeight);
     for (const double outlier : plot.outliers)
         Ring(axis.xOf(outlier), middle, radius, ink.line, picture);
 
-    const double labelsTop = boxBottom + kMedianReach + 1 + kGap;
+    const double labelsTop = row.top + row.boxPart + kGap;
     for (const ValueLabel& label : row.labels) {
-        const double top = labelsTop + label.line * (plan.lineHeight + kGap);
-        picture.texts.push_back(TextAt(measure, label.text, plan.valuePoints, 100, label.inkLeft,
-                                       top, kTextColor));
+        const double top =
+            label.line < 0
+                ? std::round(middle - measure.ink(label.text, plan.valuePoints).height() / 2)
+                : labelsTop + label.line * (plan.lineHeight + kGap);
+        picture.texts.push_back(
+            TextAt(measure, label.text, plan.valuePoints, 100, label.inkLeft, top, kTextColor));
     }
 }
 
 // The line, its ticks and labels, and the title at its right under them;
 // returns the bottom of what it drew.
-double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double top,
-                double points, double width, DetailPicture& picture, TextMeasure& measure) {
+double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double top, double points,
+                double width, DetailPicture& picture, TextMeasure& measure) {
     picture.shapes.push_back(PictureLine{{axis.plotLeft, top}, {axis.plotRight, top}, kAxisColor});
     const double labelsTop = top + kTickLength + 1 + kGap;
     double bottom = top + kTickLength;
@@ -399,13 +423,12 @@ double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double t
         picture.shapes.push_back(PictureLine{{x, top}, {x, top + kTickLength}, kAxisColor});
         const QString text = TickText(axis.ticks, i);
         const QRectF ink = measure.ink(text, points);
-        picture.texts.push_back(TextAt(measure, text, points, 100,
-                                       x - std::floor(ink.width() / 2), labelsTop, kTextColor));
+        picture.texts.push_back(TextAt(measure, text, points, 100, x - std::floor(ink.width() / 2),
+                                       labelsTop, kTextColor));
         bottom = std::max(bottom, picture.texts.back().ink.bottom());
     }
     if (!content.axisTitle.isEmpty()) {
-        const FittedWidth title =
-            FitToWidth(measure, content.axisTitle, points, width - 2 * kEdge);
+        const FittedWidth title = FitToWidth(measure, content.axisTitle, points, width - 2 * kEdge);
         if (!title.ink.isEmpty()) {
             picture.texts.push_back(TextAt(measure, title.text, points, title.stretch,
                                            width - kEdge - std::ceil(title.ink.width()),
@@ -434,8 +457,8 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
         const FittedWidth message =
             FitToWidth(measure, content.message, kLargestPoints, width - 2 * kEdge);
         if (!message.ink.isEmpty())
-            picture.texts.push_back(TextAt(measure, message.text, kLargestPoints,
-                                           message.stretch, kEdge, kEdge, kTextColor));
+            picture.texts.push_back(TextAt(measure, message.text, kLargestPoints, message.stretch,
+                                           kEdge, kEdge, kTextColor));
         return picture;
     }
     const TablePlan table = PlanTable(content, width - 2 * kEdge, measure);
@@ -443,8 +466,9 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
 
     // The largest values and boxes that fit above the table; without the
     // values when none do, and saying so.
-    const bool wantValues = std::any_of(content.plots.begin(), content.plots.end(),
-                                        [](const auto& plot) { return !plot.valueTexts.isEmpty(); });
+    const bool wantValues =
+        std::any_of(content.plots.begin(), content.plots.end(),
+                    [](const auto& plot) { return !plot.valueTexts.isEmpty(); });
     std::optional<std::pair<AxisPlan, PlotsPlan>> chosen;
     for (const bool values : {true, false}) {
         if (values && !wantValues)
@@ -454,8 +478,7 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
             const double box = std::clamp(std::round(kLargestBox * points / kLargestPoints),
                                           kSmallestBox, kLargestBox);
             const AxisPlan axis = PlanAxis(content, width, points, measure);
-            PlotsPlan plots =
-                PlanPlots(content, axis, width - kEdge, points, box, values, measure);
+            PlotsPlan plots = PlanPlots(content, axis, width - kEdge, points, box, values, measure);
             const double needed = kEdge + plots.height + AxisHeight(content, points, measure) +
                                   (wantValues && !values ? messageHeight : 0) + kRowGap +
                                   table.height + kEdge + 1;
@@ -469,11 +492,11 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
     const PlotsPlan& plots = chosen->second;
     for (std::size_t i = 0; i < content.plots.size(); ++i)
         EmitPlot(content.plots[i], plots.rows[i], plots, axis, picture, measure);
-    double bottom = EmitAxis(content, axis, kEdge + plots.height, plots.valuePoints, width,
-                             picture, measure);
+    double bottom =
+        EmitAxis(content, axis, kEdge + plots.height, plots.valuePoints, width, picture, measure);
     if (wantValues && !plots.values) {
-        picture.texts.push_back(TextAt(measure, kBoxPlotValuesCut.toString(), kSmallestPoints,
-                                       100, kEdge, bottom + 1 + kGap, kTextColor));
+        picture.texts.push_back(TextAt(measure, kBoxPlotValuesCut.toString(), kSmallestPoints, 100,
+                                       kEdge, bottom + 1 + kGap, kTextColor));
         bottom = picture.texts.back().ink.bottom();
     }
     EmitTable(content, table, std::ceil(bottom) + kRowGap, picture, measure);

@@ -54,5 +54,4 @@ struct BoxPlotTabContent {
 // without touching: they are left out.
 inline constexpr QStringView kBoxPlotValuesCut = u"ウィンドウを大きくすると、値が見えます。";
 
-DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
-                               TextMeasure& measure);
+DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size, TextMeasure& measure);
