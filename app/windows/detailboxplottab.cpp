@@ -16,7 +16,7 @@ constexpr double kControlPoints = 12;
 
 } // namespace
 
-BoxPlotTab::BoxPlotTab(TextMeasure& measure, QWidget* parent)
+BoxPlotTab::BoxPlotTab(TextInkQuery& measure, QWidget* parent)
     : QWidget(parent)
     , measure_(measure) {
     setObjectName(u"BoxPlotTab"_s);

@@ -10,7 +10,7 @@
 
 class DetailSurface;
 class QCheckBox;
-class TextMeasure;
+class TextInkQuery;
 
 // The 箱ひげ図 tab of the 「くわしく調べる」 window: the choices 「値を表示」,
 // 「中央値の大きい順に並べる」 and 「外れ値を ○ で表す」 over one picture, the
@@ -20,7 +20,7 @@ class BoxPlotTab final : public QWidget {
     Q_OBJECT
 
 public:
-    BoxPlotTab(TextMeasure& measure, QWidget* parent);
+    BoxPlotTab(TextInkQuery& measure, QWidget* parent);
 
     // The groups as the window compares them now, their values' variable
     // named under the number line (「身長(cm)」).
@@ -40,7 +40,7 @@ private:
     void redraw();
     BoxPlotTabContent content() const;
 
-    TextMeasure& measure_;
+    TextInkQuery& measure_;
     QString message_;
     QString axisTitle_;
     // In the order added.

@@ -6,7 +6,7 @@
 #include "detailsources.h"
 #include "headerlabels.h"
 #include "platformservices.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <array>
 #include <functional>
@@ -162,7 +162,7 @@ private:
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
     DetailGraphContent graphContent_;
-    TextMeasure measure_;
+    TextInkQuery measure_;
     bool settingFields_ = false;
 
     StepField* firstValue_ = nullptr;

@@ -1,9 +1,10 @@
 #include "boxplottablayout.h"
 
-#include "fittedtext.h"
 #include "groupink.h"
+#include "inkgap.h"
 #include "surfacelook.h"
-#include "textmeasure.h"
+#include "textfitting.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kAxisColor(0x00, 0x00, 0x00);
 const QColor kRuleColor(0x40, 0x40, 0x40);
 
 constexpr double kEdge = 6;
-// 2 px of background between inks, and 1 px more for a saved picture's
-// hinting.
-constexpr double kGap = 3;
-// Between two numbers on one line, so that they never read as one.
-constexpr double kNumberGap = 6;
+// Between inks: the rule every drawing keeps, with the margin a saved
+// picture's hinting needs.
+constexpr double kGap = kLayoutGap;
 constexpr double kLargestPoints = 12;
 constexpr double kSmallestPoints = 7;
 constexpr double kPointStep = 0.5;
@@ -39,11 +37,27 @@ constexpr double kLargestNameShare = 0.2;
 constexpr double kCellPad = 5;
 
 // The tallest ink a line of these texts has at a size.
-double TallestInk(TextMeasure& measure, double points) {
+double TallestInk(TextInkQuery& measure, double points) {
     return std::ceil(measure.ink(u"国語Äg（）約-0.9"_s, points).height());
 }
 
-PictureText TextAt(TextMeasure& measure, const QString& text, double points, int stretch,
+// A text whose ink ends within width of its line box's left edge: condensed,
+// then cut with 「…」; an empty text when not even that fits.
+struct Fitted {
+    QString text;
+    int stretch = kFullStretch;
+    QRectF ink;
+};
+
+Fitted FitWithin(TextInkQuery& measure, const QString& text, double points, double width) {
+    const std::optional<PictureText> fitted =
+        FitText(measure, text, {}, points, width, Overflow::CondenseThenCut);
+    if (!fitted || fitted->text.isEmpty())
+        return {};
+    return {fitted->text, fitted->stretch, fitted->ink};
+}
+
+PictureText TextAt(TextInkQuery& measure, const QString& text, double points, int stretch,
                    double inkLeft, double inkTop, QColor color) {
     const QRectF ink = measure.ink(text, points, stretch);
     const QPointF at(inkLeft - ink.left(), inkTop - ink.top());
@@ -85,7 +99,7 @@ QString TickText(const Ticks& ticks, int i) {
 
 // Steps of 1, 2 or 5 × 10^k from the smallest that gives at most ten steps
 // over the values; the first whose labels keep a number's gap at this width.
-Ticks TicksFor(double low, double high, double width, double points, TextMeasure& measure) {
+Ticks TicksFor(double low, double high, double width, double points, TextInkQuery& measure) {
     if (!(high > low)) {
         low -= 1;
         high += 1;
@@ -126,7 +140,7 @@ struct TablePlan {
     double height = 0;
 };
 
-TablePlan PlanTable(const BoxPlotTabContent& content, double width, TextMeasure& measure) {
+TablePlan PlanTable(const BoxPlotTabContent& content, double width, TextInkQuery& measure) {
     TablePlan plan;
     for (double points = kLargestPoints; points >= kSmallestPoints; points -= kPointStep) {
         plan.points = points;
@@ -156,7 +170,7 @@ TablePlan PlanTable(const BoxPlotTabContent& content, double width, TextMeasure&
 }
 
 void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double top,
-               DetailPicture& picture, TextMeasure& measure) {
+               DetailPicture& picture, TextInkQuery& measure) {
     const double left = kEdge;
     const double right = left + plan.width;
     const std::size_t rows = content.rows.size() + 1;
@@ -188,8 +202,8 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         if (row.isEmpty())
             continue;
         const std::size_t ink = r < content.plots.size() ? content.plots[r].ink : r;
-        const FittedWidth name =
-            FitToWidth(measure, row.front(), plan.points, plan.nameWidth - 2 * kCellPad);
+        const Fitted name =
+            FitWithin(measure, row.front(), plan.points, plan.nameWidth - 2 * kCellPad);
         if (!name.ink.isEmpty())
             picture.texts.push_back(TextAt(measure, name.text, plan.points, name.stretch,
                                            left + kCellPad, inkTop(r + 1), InkOfGroup(ink).line));
@@ -254,7 +268,7 @@ struct AxisPlan {
 // written once.
 std::vector<ValueLabel> PlaceLabels(const BoxPlotTabContent::Plot& plot, const AxisPlan& axis,
                                     double points, double pictureRight, double ringRadius,
-                                    TextMeasure& measure, int& lines) {
+                                    TextInkQuery& measure, int& lines) {
     const double places[] = {plot.minimum, plot.firstQuartile, plot.median, plot.thirdQuartile,
                              plot.maximum};
     const double leftmost = axis.namesRight + kNumberGap;
@@ -297,12 +311,12 @@ double RingRadius(double boxHeight) {
     return std::min(kOutlierRadius, std::floor(boxHeight / 2) - 1);
 }
 
-double NameInkHeight(TextMeasure& measure, double points) {
+double NameInkHeight(TextInkQuery& measure, double points) {
     return TallestInk(measure, points);
 }
 
 PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, double pictureRight,
-                    double points, double boxHeight, bool values, TextMeasure& measure) {
+                    double points, double boxHeight, bool values, TextInkQuery& measure) {
     PlotsPlan plan;
     plan.valuePoints = points;
     plan.boxHeight = boxHeight;
@@ -330,7 +344,7 @@ PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, doub
 
 // The names' column, the plot area and the number line's steps.
 AxisPlan PlanAxis(const BoxPlotTabContent& content, double width, double points,
-                  TextMeasure& measure) {
+                  TextInkQuery& measure) {
     AxisPlan axis;
     double names = 0;
     for (const BoxPlotTabContent::Plot& plot : content.plots)
@@ -367,13 +381,12 @@ void Ring(double x, double y, double radius, QColor color, DetailPicture& pictur
 }
 
 void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const PlotsPlan& plan,
-              const AxisPlan& axis, DetailPicture& picture, TextMeasure& measure) {
+              const AxisPlan& axis, DetailPicture& picture, TextInkQuery& measure) {
     const GroupInk& ink = InkOfGroup(plot.ink);
     const double boxTop = row.top + std::floor((row.boxPart - plan.boxHeight) / 2);
     const double boxBottom = boxTop + plan.boxHeight - 1;
     const double middle = std::round((boxTop + boxBottom) / 2);
-    const FittedWidth name =
-        FitToWidth(measure, plot.name, plan.valuePoints, axis.namesRight - kEdge);
+    const Fitted name = FitWithin(measure, plot.name, plan.valuePoints, axis.namesRight - kEdge);
     if (!name.ink.isEmpty())
         picture.texts.push_back(TextAt(measure, name.text, plan.valuePoints, name.stretch, kEdge,
                                        std::round(middle - name.ink.height() / 2), kTextColor));
@@ -414,7 +427,7 @@ void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const Plo
 // The line, its ticks and labels, and the title at its right under them;
 // returns the bottom of what it drew.
 double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double top, double points,
-                double width, DetailPicture& picture, TextMeasure& measure) {
+                double width, DetailPicture& picture, TextInkQuery& measure) {
     picture.shapes.push_back(PictureLine{{axis.plotLeft, top}, {axis.plotRight, top}, kAxisColor});
     const double labelsTop = top + kTickLength + 1 + kGap;
     double bottom = top + kTickLength;
@@ -428,7 +441,7 @@ double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double t
         bottom = std::max(bottom, picture.texts.back().ink.bottom());
     }
     if (!content.axisTitle.isEmpty()) {
-        const FittedWidth title = FitToWidth(measure, content.axisTitle, points, width - 2 * kEdge);
+        const Fitted title = FitWithin(measure, content.axisTitle, points, width - 2 * kEdge);
         if (!title.ink.isEmpty()) {
             picture.texts.push_back(TextAt(measure, title.text, points, title.stretch,
                                            width - kEdge - std::ceil(title.ink.width()),
@@ -439,7 +452,7 @@ double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double t
     return bottom;
 }
 
-double AxisHeight(const BoxPlotTabContent& content, double points, TextMeasure& measure) {
+double AxisHeight(const BoxPlotTabContent& content, double points, TextInkQuery& measure) {
     const double line = TallestInk(measure, points);
     double height = kGap + kTickLength + 1 + kGap + line;
     if (!content.axisTitle.isEmpty())
@@ -450,12 +463,12 @@ double AxisHeight(const BoxPlotTabContent& content, double points, TextMeasure& 
 } // namespace
 
 DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
-                               TextMeasure& measure) {
+                               TextInkQuery& measure) {
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     const double width = size.width();
     if (!content.message.isEmpty() || content.plots.empty()) {
-        const FittedWidth message =
-            FitToWidth(measure, content.message, kLargestPoints, width - 2 * kEdge);
+        const Fitted message =
+            FitWithin(measure, content.message, kLargestPoints, width - 2 * kEdge);
         if (!message.ink.isEmpty())
             picture.texts.push_back(TextAt(measure, message.text, kLargestPoints, message.stretch,
                                            kEdge, kEdge, kTextColor));

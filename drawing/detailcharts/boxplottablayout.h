@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-class TextMeasure;
+class TextInkQuery;
 
 // The 箱ひげ図 tab's picture: every group's box plot, one under another, on
 // a labelled number line of its own that reaches every whisker and ○, and
@@ -54,4 +54,5 @@ struct BoxPlotTabContent {
 // without touching: they are left out.
 inline constexpr QStringView kBoxPlotValuesCut = u"ウィンドウを大きくすると、値が見えます。";
 
-DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size, TextMeasure& measure);
+DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
+                               TextInkQuery& measure);
