@@ -25,7 +25,7 @@ constexpr double kLargestPoints = 12;
 constexpr double kSmallestPoints = 7;
 constexpr double kPointStep = 0.5;
 constexpr double kLargestBox = 18;
-constexpr double kSmallestBox = 10;
+constexpr double kSmallestBox = 8;
 // The median reaches past the box by this much above and below.
 constexpr double kMedianReach = 2;
 constexpr double kRowGap = 6;
@@ -33,8 +33,15 @@ constexpr double kTickLength = 4;
 constexpr double kOutlierRadius = 4;
 // A name takes no more of the picture's width than this.
 constexpr double kLargestNameShare = 0.2;
-// Inside a table cell, between its text's ink and its rules.
+// Inside a table cell, between its text's ink and its rules: across, and
+// above and below.
 constexpr double kCellPad = 5;
+constexpr double kRowPad = kLayoutGap + 1;
+
+// Between two plots, less at smaller sizes.
+double RowGap(double points) {
+    return std::max(kGap, std::floor(kRowGap * points / kLargestPoints));
+}
 
 // The tallest ink a line of these texts has at a size.
 double TallestInk(TextInkQuery& measure, double points) {
@@ -121,7 +128,7 @@ Ticks TicksFor(double low, double high, double width, double points, TextInkQuer
             for (int i = 0; i < ticks.count; ++i)
                 widest = std::max(widest, measure.ink(TickText(ticks, i), points).width());
             const double spacing = width / std::max(1, ticks.count - 1);
-            if (spacing >= widest + kNumberGap)
+            if (spacing >= widest + NumberGapAt(measure, points))
                 return ticks;
         }
         magnitude *= 10;
@@ -140,11 +147,13 @@ struct TablePlan {
     double height = 0;
 };
 
-TablePlan PlanTable(const BoxPlotTabContent& content, double width, TextInkQuery& measure) {
+// The largest size up to largest at which the table fits the width.
+TablePlan PlanTable(const BoxPlotTabContent& content, double width, double largest,
+                    TextInkQuery& measure) {
     TablePlan plan;
-    for (double points = kLargestPoints; points >= kSmallestPoints; points -= kPointStep) {
+    for (double points = largest; points >= kSmallestPoints; points -= kPointStep) {
         plan.points = points;
-        plan.rowHeight = TallestInk(measure, points) + 2 * kCellPad;
+        plan.rowHeight = TallestInk(measure, points) + 2 * kRowPad;
         plan.columnWidths.assign(content.headings.size(), 0);
         for (std::size_t c = 0; c < std::size_t(content.headings.size()); ++c) {
             double widest = measure.ink(content.headings[qsizetype(c)], points).width();
@@ -252,6 +261,9 @@ struct AxisPlan {
     double plotLeft = 0;
     double plotRight = 0;
     double namesRight = 0;
+    // A short title stands at the right of the labels' line, the plot
+    // leaving it room; a long one on a line of its own.
+    bool titleBeside = false;
 
     double xOf(double value) const {
         const double span = ticks.last() - ticks.first;
@@ -272,6 +284,8 @@ std::vector<ValueLabel> PlaceLabels(const BoxPlotTabContent::Plot& plot, const A
     const double places[] = {plot.minimum, plot.firstQuartile, plot.median, plot.thirdQuartile,
                              plot.maximum};
     const double leftmost = axis.namesRight + kNumberGap;
+    // Numbers on one line keep a digit's width apart.
+    const double apart = NumberGapAt(measure, points);
     std::vector<ValueLabel> labels;
     lines = 0;
     for (qsizetype i = 0; i < plot.valueTexts.size() && i < 5; ++i) {
@@ -295,8 +309,8 @@ std::vector<ValueLabel> PlaceLabels(const BoxPlotTabContent::Plot& plot, const A
         int line = 0;
         for (;; ++line) {
             const bool free = std::none_of(labels.begin(), labels.end(), [&](const ValueLabel& l) {
-                return l.line == line && left < l.inkLeft + l.width + kNumberGap &&
-                       l.inkLeft < left + width + kNumberGap;
+                return l.line == line && left < l.inkLeft + l.width + apart &&
+                       l.inkLeft < left + width + apart;
             });
             if (free)
                 break;
@@ -335,7 +349,7 @@ PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, doub
         const double labelPart =
             row.lines > 0 ? kGap + row.lines * plan.lineHeight + (row.lines - 1) * kGap : 0;
         row.height = std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
-        y += row.height + kRowGap;
+        y += row.height + RowGap(points);
         plan.rows.push_back(std::move(row));
     }
     plan.height = y - kEdge;
@@ -363,7 +377,10 @@ AxisPlan PlanAxis(const BoxPlotTabContent& content, double width, double points,
     // Half the widest label may stand past either end.
     const double margin = std::ceil(measure.ink(u"-00000"_s, points).width() / 2) + kGap;
     axis.plotLeft = axis.namesRight + kNumberGap + margin;
-    axis.plotRight = width - kEdge - margin;
+    const double title = std::ceil(measure.ink(content.axisTitle, points).width());
+    axis.titleBeside = !content.axisTitle.isEmpty() && title <= width * 0.15;
+    axis.plotRight =
+        width - kEdge - margin - (axis.titleBeside ? title + NumberGapAt(measure, points) : 0);
     axis.ticks = TicksFor(low, high, axis.plotRight - axis.plotLeft, points, measure);
     return axis;
 }
@@ -445,17 +462,19 @@ double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double t
         if (!title.ink.isEmpty()) {
             picture.texts.push_back(TextAt(measure, title.text, points, title.stretch,
                                            width - kEdge - std::ceil(title.ink.width()),
-                                           bottom + 1 + kGap, kTextColor));
-            bottom = picture.texts.back().ink.bottom();
+                                           axis.titleBeside ? labelsTop : bottom + 1 + kGap,
+                                           kTextColor));
+            bottom = std::max(bottom, picture.texts.back().ink.bottom());
         }
     }
     return bottom;
 }
 
-double AxisHeight(const BoxPlotTabContent& content, double points, TextInkQuery& measure) {
+double AxisHeight(const BoxPlotTabContent& content, const AxisPlan& axis, double points,
+                  TextInkQuery& measure) {
     const double line = TallestInk(measure, points);
     double height = kGap + kTickLength + 1 + kGap + line;
-    if (!content.axisTitle.isEmpty())
+    if (!content.axisTitle.isEmpty() && !axis.titleBeside)
         height += 1 + kGap + line;
     return height;
 }
@@ -474,35 +493,42 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
                                            kEdge, kEdge, kTextColor));
         return picture;
     }
-    const TablePlan table = PlanTable(content, width - 2 * kEdge, measure);
     const double messageHeight = TallestInk(measure, kSmallestPoints) + kGap + 1;
 
-    // The largest values and boxes that fit above the table; without the
-    // values when none do, and saying so.
+    // The largest texts and boxes that fit, the table's no larger than the
+    // plots'; without the values when none do, and saying so.
     const bool wantValues =
         std::any_of(content.plots.begin(), content.plots.end(),
                     [](const auto& plot) { return !plot.valueTexts.isEmpty(); });
-    std::optional<std::pair<AxisPlan, PlotsPlan>> chosen;
+    struct Chosen {
+        AxisPlan axis;
+        PlotsPlan plots;
+        TablePlan table;
+    };
+    std::optional<Chosen> chosen;
     for (const bool values : {true, false}) {
         if (values && !wantValues)
             continue;
         for (double points = kLargestPoints; points >= kSmallestPoints && !chosen;
              points -= kPointStep) {
-            const double box = std::clamp(std::round(kLargestBox * points / kLargestPoints),
-                                          kSmallestBox, kLargestBox);
+            // As tall as a line of the values, so that one beside it adds nothing.
+            const double box =
+                std::clamp(std::round(TallestInk(measure, points)), kSmallestBox, kLargestBox);
             const AxisPlan axis = PlanAxis(content, width, points, measure);
             PlotsPlan plots = PlanPlots(content, axis, width - kEdge, points, box, values, measure);
-            const double needed = kEdge + plots.height + AxisHeight(content, points, measure) +
-                                  (wantValues && !values ? messageHeight : 0) + kRowGap +
-                                  table.height + kEdge + 1;
+            TablePlan table = PlanTable(content, width - 2 * kEdge, points, measure);
+            const double needed =
+                kEdge + plots.height + AxisHeight(content, axis, points, measure) +
+                (wantValues && !values ? messageHeight : 0) + kRowGap + table.height + kEdge + 1;
             if (needed <= size.height() || (!values && points == kSmallestPoints))
-                chosen.emplace(axis, std::move(plots));
+                chosen = Chosen{axis, std::move(plots), std::move(table)};
         }
         if (chosen)
             break;
     }
-    const AxisPlan& axis = chosen->first;
-    const PlotsPlan& plots = chosen->second;
+    const AxisPlan& axis = chosen->axis;
+    const PlotsPlan& plots = chosen->plots;
+    const TablePlan& table = chosen->table;
     for (std::size_t i = 0; i < content.plots.size(); ++i)
         EmitPlot(content.plots[i], plots.rows[i], plots, axis, picture, measure);
     double bottom =

@@ -385,26 +385,46 @@ int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPl
     return levels;
 }
 
-// The legend of compared groups in a row of its own under the title, at the
-// right; returns the row's bottom.
+// The legend of compared groups in rows of their own under the title, at the
+// right, in the groups' order; a row takes the entries that fit beside each
+// other, so that eight groups wrap rather than run off the picture. Returns
+// the last row's bottom.
 double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
     if (content.groups.size() <= 1)
         return plan.titleBottom;
     const QRectF rowInk = out.ink(u"国語Äg（）"_s);
-    const double rowTop = plan.titleBottom + kLayoutGap + 2;
-    double x = plan.width - kEdge;
-    for (std::size_t i = content.groups.size(); i-- > 0;) {
-        const PictureText fitted =
-            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints, plan.width / 3,
-                     Overflow::CondenseThenCut);
-        const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
-        const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
-        plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
-                               std::floor(nameLeft - kLegendNameGap - kLegendSample)});
-        x = plan.legend.back().sampleLeft - kLegendEntryGap;
+    const double rowPitch = std::ceil(rowInk.height()) + kLayoutGap + 2;
+    const double room = plan.width - 2 * kEdge;
+    std::vector<PictureText> names;
+    for (const auto& group : content.groups)
+        names.push_back(*FitText(out.measure(), group.name, {}, kDetailGraphPoints, plan.width / 3,
+                                 Overflow::CondenseThenCut));
+    const auto entryWidth = [&](const PictureText& name) {
+        return kLegendSample + kLegendNameGap + std::max(0.0, name.ink.right());
+    };
+    double rowTop = plan.titleBottom + kLayoutGap + 2;
+    std::size_t first = 0;
+    while (first < names.size()) {
+        // As many as fit, one at least.
+        std::size_t last = first + 1;
+        double used = entryWidth(names[first]);
+        while (last < names.size() && used + kLegendEntryGap + entryWidth(names[last]) <= room)
+            used += kLegendEntryGap + entryWidth(names[last++]);
+        double x = plan.width - kEdge;
+        std::vector<GraphPlan::LegendEntry> row;
+        for (std::size_t i = last; i-- > first;) {
+            const PictureText& fitted = names[i];
+            const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
+            const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
+            row.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
+                           std::floor(nameLeft - kLegendNameGap - kLegendSample)});
+            x = row.back().sampleLeft - kLegendEntryGap;
+        }
+        plan.legend.insert(plan.legend.end(), row.rbegin(), row.rend());
+        first = last;
+        rowTop += rowPitch;
     }
-    std::reverse(plan.legend.begin(), plan.legend.end());
-    return std::ceil(rowTop + rowInk.height()) + 3;
+    return std::ceil(rowTop - rowPitch + rowInk.height()) + 3;
 }
 
 GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
