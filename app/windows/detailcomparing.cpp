@@ -165,6 +165,8 @@ QStringList DetailWindow::groupNames() const {
 }
 
 void DetailWindow::nameGroups() {
+    // Every change of the groups or their names comes through here.
+    boxPlotsStale_ = true;
     const QStringList names = groups_.shownNames();
     for (qsizetype i = 0; i < names.size() && i < qsizetype(nameFields_.size()); ++i) {
         // Not while the teacher types, so that emptying a field leaves it empty.

@@ -458,6 +458,7 @@ void DetailWindow::updateDrawings() {
         graphContent_.message = tableContent_.message;
         table_.reset();
         boxPlotTab_->showMessage(tableContent_.message);
+        boxPlotsStale_ = true;
     } else if (classes_) {
         table_ = MakeDetailedTable(*classes_, groups(), choices().decimals);
         table_->columnChoice = {frequencyColumn_->isChecked(), relativeColumn_->isChecked(),
@@ -477,7 +478,11 @@ void DetailWindow::updateDrawings() {
                                       : QString());
         tableContent_ = TableContent(*table_, labels_);
         graphContent_ = GraphContent(*table_, labels_, choices());
-        boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
+        // The box plots do not depend on the classes: drawn anew only when
+        // the groups or their names change.
+        if (boxPlotsStale_)
+            boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
+        boxPlotsStale_ = false;
     }
     layOutSurfaces();
 }

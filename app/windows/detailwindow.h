@@ -164,6 +164,8 @@ private:
     DetailGraphContent graphContent_;
     TextInkQuery measure_;
     bool settingFields_ = false;
+    // Whether the 箱ひげ図 tab shows other groups or names than now.
+    bool boxPlotsStale_ = true;
 
     StepField* firstValue_ = nullptr;
     StepField* classWidth_ = nullptr;

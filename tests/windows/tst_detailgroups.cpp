@@ -42,7 +42,8 @@ QString PastedScores(int columns, int rows, int from = 1) {
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -82,7 +83,9 @@ private:
 void DetailGroupsTest::init() {
     f_ = std::make_unique<DetailFixture>();
     dialogs_.clear();
-    answer_ = [](QDialog&) { return int(QDialog::Accepted); };
+    answer_ = [](QDialog&) {
+        return int(QDialog::Accepted);
+    };
 }
 
 void DetailGroupsTest::cleanup() {
@@ -141,7 +144,9 @@ void DetailGroupsTest::columnsOfAFile() {
     QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長（1、1組 と 3組）"_s);
 
     // Cancelled: nothing more.
-    answer_ = [](QDialog&) { return int(QDialog::Rejected); };
+    answer_ = [](QDialog&) {
+        return int(QDialog::Rejected);
+    };
     detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
     QCOMPARE(detail->groups().size(), std::size_t(3));
 }
@@ -149,8 +154,8 @@ void DetailGroupsTest::columnsOfAFile() {
 void DetailGroupsTest::sheetOfAWorkbook() {
     DetailWindow* detail = openWith();
     QVERIFY(detail);
-    f_->platform.dataFileChooser.answer = QStringLiteral(DOSUBUNPU_GROUP_FIXTURES) +
-                                          u"/records.xlsx"_s;
+    f_->platform.dataFileChooser.answer =
+        QStringLiteral(DOSUBUNPU_GROUP_FIXTURES) + u"/records.xlsx"_s;
     answer_ = [](QDialog& dialog) {
         if (auto* sheets = dialog.findChild<QListWidget*>(u"sheetList"_s))
             sheets->setCurrentRow(1);
@@ -224,17 +229,19 @@ void DetailGroupsTest::readAgainAtEveryLoad() {
             texts.append(message.text);
         return texts;
     }();
-    QCOMPARE(shown, QStringList{u"資料【 a.csv 】に、数として読めないセルが 1 個あります（A4「-」）。"
-                                u"これらはふくめずに数えます。\r"
-                                u"資料【 b.tsv 】に、数として読めないセルが 1 個あります（A3「欠席」）。"
-                                u"これらはふくめずに数えます。"_s});
+    QCOMPARE(shown,
+             QStringList{u"資料【 a.csv 】に、数として読めないセルが 1 個あります（A4「-」）。"
+                         u"これらはふくめずに数えます。\r"
+                         u"資料【 b.tsv 】に、数として読めないセルが 1 個あります（A3「欠席」）。"
+                         u"これらはふくめずに数えます。"_s});
 
     // A source gone is said once and taken out.
     QVERIFY(QFile::remove(second));
     f_->platform.messageBox.messages.clear();
     f_->child<QPushButton>(u"Command1"_s)->click();
     QCOMPARE(detail->groups().size(), std::size_t(2));
-    QVERIFY(f_->platform.messageBox.messages.last().text.contains(u"資料【 b.tsv 】がありません。"_s));
+    QVERIFY(
+        f_->platform.messageBox.messages.last().text.contains(u"資料【 b.tsv 】がありません。"_s));
 }
 
 void DetailGroupsTest::takingOneOut() {
