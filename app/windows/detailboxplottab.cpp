@@ -57,6 +57,13 @@ void BoxPlotTab::showMessage(const QString& message) {
     redraw();
 }
 
+void BoxPlotTab::setTextScale(double scale) {
+    if (scale == textScale_)
+        return;
+    textScale_ = scale;
+    redraw();
+}
+
 QString BoxPlotTab::copyText() const {
     return shown_ ? BoxPlotCopyText(*shown_) : QString();
 }
@@ -85,6 +92,7 @@ void BoxPlotTab::redraw() {
 
 BoxPlotTabContent BoxPlotTab::content() const {
     BoxPlotTabContent content;
+    content.textScale = textScale_;
     if (!shown_) {
         content.message = message_;
         return content;

@@ -27,6 +27,8 @@ public:
     void showGroups(std::span<const ValueGroup> groups, const QString& axisTitle);
     // Nothing to draw, and why.
     void showMessage(const QString& message);
+    // The window's text scale, as its other drawings have it.
+    void setTextScale(double scale);
 
     // The table and its copy in the order the picture shows the groups;
     // empty without groups.
@@ -43,6 +45,7 @@ private:
     TextInkQuery& measure_;
     QString message_;
     QString axisTitle_;
+    double textScale_ = 1;
     // In the order added.
     std::optional<BoxPlotTable> table_;
     QList<int> medianOrder_;

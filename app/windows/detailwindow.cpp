@@ -8,12 +8,16 @@
 #include "detailboxplottab.h"
 #include "detailfields.h"
 #include "detailsurface.h"
+#include "detailworksheet.h"
 #include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
 #include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
+#include "tablehtml.h"
+#include "worksheetdialog.h"
+#include "worksheetexport.h"
 
 #include <functional>
 #include <limits>
@@ -71,8 +75,17 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     resize(kDefaultSize);
     buildControls();
 
+    // For the projector: F11 fills the screen and gives the window back, and
+    // Escape at full screen gives it back rather than closing it.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &DetailWindow::toggleFullScreen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
     // A text field takes Ctrl+V for itself; anywhere else it pastes cells.
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &DetailWindow::pasteCells);
@@ -84,6 +97,11 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     connect(next, &QShortcut::activated, this, [turn] { turn(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previous, &QShortcut::activated, this, [turn] { turn(-1); });
+}
+
+void DetailWindow::toggleFullScreen() {
+    // Keeps a maximised window maximised when it leaves full screen.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 DetailWindow::~DetailWindow() = default;
@@ -109,8 +127,10 @@ void DetailWindow::buildControls() {
     setTabOrders();
     firstValue_->setFocus();
 
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
+    addPictureMenu(
+        tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+        &DetailWindow::saveTablePicture,
+        {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
     AddPictureMenu(this, boxPlotTab_->picture(), u"BoxPlotMenu"_s,
@@ -138,9 +158,10 @@ void DetailWindow::addFrequencyTab() {
 }
 
 void DetailWindow::setTabOrders() {
-    std::vector<QWidget*> order{firstValue_,    classWidth_, compare_,       paste_,
-                                stopComparing_, tabs_,       threeDecimals_, relativeAxis_,
-                                histogram_,     polygon_};
+    // The class choices stand at the right of the tabs' row, before the tabs.
+    std::vector<QWidget*> order{firstValue_,    classWidth_,     compare_,        paste_,
+                                stopComparing_, closeLastClass_, classesInWords_, tabs_,
+                                threeDecimals_, relativeAxis_,   histogram_,      polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
     order.insert(order.end(), {frequencyColumn_, relativeColumn_, cumulativeColumn_});
@@ -224,15 +245,24 @@ void DetailWindow::addColumnChoiceRow(QBoxLayout* column) {
 }
 
 void DetailWindow::addFieldLines() {
-    // Beside the tabs, right under the fields it speaks of, and in no row
-    // of its own that the drawings would give up.
-    line_ = new QLabel(tabs_);
+    // Beside the tabs, right under the fields it speaks of, with how the
+    // classes end and are written, in no row of their own that the drawings
+    // would give up.
+    auto* corner = new QWidget(tabs_);
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(16, 0, 0, 0);
+    line_ = new QLabel(corner);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
-    line_->setContentsMargins(16, 0, 0, 0);
-    // Keeps its height when empty, so the drawings do not jump.
+    // Keeps its height when empty, so the drawings do not jump; a long line
+    // goes on under itself in the smallest window rather than widen it.
     line_->setMinimumHeight(line_->fontMetrics().height());
-    tabs_->setCornerWidget(line_, Qt::TopRightCorner);
+    line_->setWordWrap(true);
+    row->addWidget(line_, 1);
+    closeLastClass_ =
+        AddChoice(corner, row, u"CloseLastClass"_s, u"最後の階級を「以下」にする"_s, false);
+    classesInWords_ = AddChoice(corner, row, u"ClassesInWords"_s, u"以上・未満で書く"_s, false);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
 }
 
 void DetailWindow::addCompareLines(QBoxLayout* column) {
@@ -309,7 +339,8 @@ void DetailWindow::connectControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+    for (QCheckBox* box :
+         {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
@@ -321,12 +352,18 @@ void DetailWindow::connectControls() {
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    AddPictureMenu(this, surface, name,
-                   {{u"図をコピー"_s, std::bind_front(copy, this)},
-                    {u"図を保存…"_s, std::bind_front(save, this)},
-                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
-                   std::bind_front(copy, this));
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)(),
+                                  const QList<PictureMenuEntry>& last) {
+    AddPictureMenu(
+        this, surface, name,
+        QList<PictureMenuEntry>{
+            {u"図をコピー"_s, std::bind_front(copy, this)},
+            {u"図を保存…"_s, std::bind_front(save, this)},
+            {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
+            {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
+            {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}} +
+            last,
+        std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -438,12 +475,14 @@ void DetailWindow::columnChoiceChanged(QCheckBox* changed) {
 }
 
 DetailChoices DetailWindow::choices() const {
-    DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
-                                                     : RelativeDecimals::Two,
-                         relativeAxis_->isChecked(),
-                         polygon_->isChecked(),
-                         histogram_->isChecked(),
-                         {}};
+    DetailChoices chosen{
+        threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
+        relativeAxis_->isChecked(),
+        polygon_->isChecked(),
+        histogram_->isChecked(),
+        {},
+        {closeLastClass_->isChecked(),
+         classesInWords_->isChecked() ? ClassWriting::Words : ClassWriting::Tilde}};
     for (const auto& [value, box] : markerChoices_)
         if (box->isChecked())
             chosen.markers.append(value);
@@ -453,6 +492,10 @@ DetailChoices DetailWindow::choices() const {
 void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
+    // Offered only where the largest value starts the last class; the tick
+    // stays for classes where it applies again.
+    closeLastClass_->setEnabled(loaded_ && classes_ && !groups_.isEmpty() &&
+                                LastClassCanClose(*classes_, groups()));
     if (!loaded_ || !mayCompare()) {
         tableContent_.message = loaded_ ? kNoValues.toString() : kNothingLoaded.toString();
         graphContent_.message = tableContent_.message;
@@ -460,7 +503,8 @@ void DetailWindow::updateDrawings() {
         boxPlotTab_->showMessage(tableContent_.message);
         boxPlotsStale_ = true;
     } else if (classes_) {
-        table_ = MakeDetailedTable(*classes_, groups(), choices().decimals);
+        const DetailChoices chosen = choices();
+        table_ = MakeDetailedTable(*classes_, groups(), chosen.decimals, chosen.classes);
         table_->columnChoice = {frequencyColumn_->isChecked(), relativeColumn_->isChecked(),
                                 cumulativeColumn_->isChecked()};
         // Groups of different sizes are compared through 相対度数: the
@@ -488,6 +532,10 @@ void DetailWindow::updateDrawings() {
 }
 
 void DetailWindow::layOutSurfaces() {
+    // Projected at full screen, the drawings' texts grow with the window.
+    tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
+    graphContent_.textScale = tableContent_.textScale;
+    boxPlotTab_->setTextScale(tableContent_.textScale);
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),
@@ -561,6 +609,12 @@ QString DetailWindow::printedPageLine() const {
     return PrintedPageLine(labels_, *classes_, groups, today_());
 }
 
+void DetailWindow::copyTableForDocuments() {
+    if (!table_)
+        return;
+    CopyTableForDocuments(TableHtml(TableCopyCells(*table_), labels_), tableCopyText());
+}
+
 void DetailWindow::copyTablePicture() {
     CopyPicture(tableSurface_->picture(), tableCopyText());
 }
@@ -614,4 +668,43 @@ void DetailWindow::printBoxPlotPicture() {
                                   palette().color(QPalette::Window),
                                   QRect(surface->mapTo(this, QPoint()), surface->size())};
     PrintBothPictures(pictures, printedPageLine(), services_);
+}
+
+std::optional<WorksheetChoices> DetailWindow::askWorksheet(WorksheetOutput output) {
+    if (!table_ || table_->groups.isEmpty())
+        return std::nullopt;
+    QStringList valueNames;
+    for (const RepresentativeValue& value : table_->groups.front().representativeValues)
+        valueNames.append(value.name);
+    WorksheetDialog dialog(output, valueNames, table_->groups.size() == 1, worksheetChoices_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    worksheetChoices_ = dialog.choices();
+    return worksheetChoices_;
+}
+
+std::vector<WorksheetPage> DetailWindow::worksheetPages(const WorksheetChoices& chosen) {
+    std::vector<WorksheetPage> pages;
+    if (!table_)
+        return pages;
+    for (const WorksheetPageContent& content :
+         WorksheetContents(*table_, labels_, choices(), chosen, printedPageLine())) {
+        pages.push_back(
+            PictureOf(LayOutWorksheetPage(content, QSizeF(kWorksheetPageArea), measure_)));
+    }
+    return pages;
+}
+
+QString DetailWindow::worksheetTitle() const {
+    return u"ワークシート ― "_s + labels_.VariableName;
+}
+
+void DetailWindow::saveWorksheet() {
+    if (const auto chosen = askWorksheet(WorksheetOutput::Save))
+        SaveWorksheet(worksheetPages(*chosen), worksheetTitle(), services_);
+}
+
+void DetailWindow::printWorksheet() {
+    if (const auto chosen = askWorksheet(WorksheetOutput::Print))
+        PrintWorksheet(worksheetPages(*chosen), worksheetTitle(), services_);
 }

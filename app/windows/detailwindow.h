@@ -5,8 +5,11 @@
 #include "detailcontent.h"
 #include "detailsources.h"
 #include "headerlabels.h"
+#include "picturemenu.h"
 #include "platformservices.h"
 #include "textinkquery.h"
+#include "worksheetchoices.h"
+#include "worksheetexport.h"
 
 #include <array>
 #include <functional>
@@ -79,6 +82,9 @@ public:
     QString printedPageLine() const;
 
     void copyTablePicture();
+    // 「表をコピー（文書用）」: the table as HTML beside its tab-separated text,
+    // to paste into a word processor or a slide as a table.
+    void copyTableForDocuments();
     void copyGraphPicture();
     void saveTablePicture();
     void saveGraphPicture();
@@ -86,6 +92,15 @@ public:
     void copyBoxPlotPicture();
     void saveBoxPlotPicture();
     void printBoxPlotPicture();
+    // F11: to full screen and back.
+    void toggleFullScreen();
+    // 「ワークシート」 asks what to leave blank, then the worksheet goes to
+    // the save dialog or the print dialog; the choices are kept for the next
+    // one while the window is open.
+    void saveWorksheet();
+    void printWorksheet();
+    // The worksheet's pages for those choices, for the dialogs and for tests.
+    std::vector<WorksheetPage> worksheetPages(const WorksheetChoices& chosen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,8 +120,9 @@ private:
     void addDrawings(QBoxLayout* column);
     void connectControls();
     void setTabOrders();
+    // The entries every picture has, then the picture's own.
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                        void (DetailWindow::*save)());
+                        void (DetailWindow::*save)(), const QList<PictureMenuEntry>& last = {});
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
@@ -141,6 +157,8 @@ private:
     // Over each group's columns in the table, with its button to take it out.
     void placeNameFields();
     QStringList groupNames() const;
+    std::optional<WorksheetChoices> askWorksheet(WorksheetOutput output);
+    QString worksheetTitle() const;
     DetailChoices choices() const;
     QString unitLine() const;
 
@@ -187,6 +205,9 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
+    QCheckBox* closeLastClass_ = nullptr;
+    QCheckBox* classesInWords_ = nullptr;
+    WorksheetChoices worksheetChoices_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     QWidget* columnChoices_ = nullptr;

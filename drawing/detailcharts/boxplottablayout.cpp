@@ -5,6 +5,7 @@
 #include "surfacelook.h"
 #include "textfitting.h"
 #include "textinkquery.h"
+#include "textscale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,10 +149,10 @@ struct TablePlan {
 };
 
 // The largest size up to largest at which the table fits the width.
-TablePlan PlanTable(const BoxPlotTabContent& content, double width, double largest,
+TablePlan PlanTable(const BoxPlotTabContent& content, double width, double largest, double smallest,
                     TextInkQuery& measure) {
     TablePlan plan;
-    for (double points = largest; points >= kSmallestPoints; points -= kPointStep) {
+    for (double points = largest; points >= smallest; points -= kPointStep) {
         plan.points = points;
         plan.rowHeight = TallestInk(measure, points) + 2 * kRowPad;
         plan.columnWidths.assign(content.headings.size(), 0);
@@ -485,15 +486,18 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
                                TextInkQuery& measure) {
     DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
     const double width = size.width();
+    // As large as the window's other drawings' texts.
+    const double largest = ScaledPoints(kLargestPoints, content.textScale);
+    const double smallest = ScaledPoints(kSmallestPoints, content.textScale);
+    const double largestBox = ScaledPoints(kLargestBox, content.textScale);
     if (!content.message.isEmpty() || content.plots.empty()) {
-        const Fitted message =
-            FitWithin(measure, content.message, kLargestPoints, width - 2 * kEdge);
+        const Fitted message = FitWithin(measure, content.message, largest, width - 2 * kEdge);
         if (!message.ink.isEmpty())
-            picture.texts.push_back(TextAt(measure, message.text, kLargestPoints, message.stretch,
-                                           kEdge, kEdge, kTextColor));
+            picture.texts.push_back(
+                TextAt(measure, message.text, largest, message.stretch, kEdge, kEdge, kTextColor));
         return picture;
     }
-    const double messageHeight = TallestInk(measure, kSmallestPoints) + kGap + 1;
+    const double messageHeight = TallestInk(measure, smallest) + kGap + 1;
 
     // The largest texts and boxes that fit, the table's no larger than the
     // plots'; without the values when none do, and saying so.
@@ -509,18 +513,17 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
     for (const bool values : {true, false}) {
         if (values && !wantValues)
             continue;
-        for (double points = kLargestPoints; points >= kSmallestPoints && !chosen;
-             points -= kPointStep) {
+        for (double points = largest; points >= smallest && !chosen; points -= kPointStep) {
             // As tall as a line of the values, so that one beside it adds nothing.
             const double box =
-                std::clamp(std::round(TallestInk(measure, points)), kSmallestBox, kLargestBox);
+                std::clamp(std::round(TallestInk(measure, points)), kSmallestBox, largestBox);
             const AxisPlan axis = PlanAxis(content, width, points, measure);
             PlotsPlan plots = PlanPlots(content, axis, width - kEdge, points, box, values, measure);
-            TablePlan table = PlanTable(content, width - 2 * kEdge, points, measure);
+            TablePlan table = PlanTable(content, width - 2 * kEdge, points, smallest, measure);
             const double needed =
                 kEdge + plots.height + AxisHeight(content, axis, points, measure) +
                 (wantValues && !values ? messageHeight : 0) + kRowGap + table.height + kEdge + 1;
-            if (needed <= size.height() || (!values && points == kSmallestPoints))
+            if (needed <= size.height() || (!values && points == smallest))
                 chosen = Chosen{axis, std::move(plots), std::move(table)};
         }
         if (chosen)
@@ -534,8 +537,8 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
     double bottom =
         EmitAxis(content, axis, kEdge + plots.height, plots.valuePoints, width, picture, measure);
     if (wantValues && !plots.values) {
-        picture.texts.push_back(TextAt(measure, kBoxPlotValuesCut.toString(), kSmallestPoints, 100,
-                                       kEdge, bottom + 1 + kGap, kTextColor));
+        picture.texts.push_back(TextAt(measure, kBoxPlotValuesCut.toString(), smallest, 100, kEdge,
+                                       bottom + 1 + kGap, kTextColor));
         bottom = picture.texts.back().ink.bottom();
     }
     EmitTable(content, table, std::ceil(bottom) + kRowGap, picture, measure);

@@ -48,6 +48,8 @@ struct BoxPlotTabContent {
     // texts per plot.
     QStringList headings;
     std::vector<QStringList> rows;
+    // How many times its first size the window is: the texts grow with it.
+    double textScale = 1;
 };
 
 // Said under the number line when the values do not fit at the box plots

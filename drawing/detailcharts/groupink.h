@@ -30,22 +30,35 @@ struct GroupInk {
     // ending at the first 0; all 0 for a solid line.
     std::array<int, 4> dashes{};
     Vertex vertex = Vertex::Square;
+    // A box plot's box crossed by slanted lines in the line's colour: printed
+    // in grey, both boxes' fills come out alike.
+    bool hatched = false;
 };
 
 inline constexpr std::size_t kGroupInkCount = 8;
 
+// Every second box hatched, so that neighbours differ on grey paper too.
 inline constexpr std::array<GroupInk, kGroupInkCount> kGroupInks{{
-    {QColor(0x00, 0x68, 0xB0), QColor(0xC6, 0xDE, 0xF0), {}, GroupInk::Vertex::Square},
-    {QColor(0xC8, 0x4E, 0x00), QColor(0xF6, 0xD3, 0xB8), {8, 4}, GroupInk::Vertex::Triangle},
-    {QColor(0x00, 0xA0, 0xA0), QColor(0xD0, 0xEE, 0xEE), {2, 3}, GroupInk::Vertex::Circle},
-    {QColor(0x7A, 0x3A, 0x9A), QColor(0xDE, 0xCE, 0xE6), {12, 3, 2, 3}, GroupInk::Vertex::Diamond},
-    {QColor(0x1A, 0x1A, 0x1A), QColor(0xC6, 0xC6, 0xC6), {16, 5}, GroupInk::Vertex::DownTriangle},
-    {QColor(0xE0, 0x40, 0x9A), QColor(0xF7, 0xCF, 0xE6), {4, 4}, GroupInk::Vertex::Cross},
+    {QColor(0x00, 0x68, 0xB0), QColor(0xC6, 0xDE, 0xF0), {}, GroupInk::Vertex::Square, false},
+    {QColor(0xC8, 0x4E, 0x00), QColor(0xF6, 0xD3, 0xB8), {8, 4}, GroupInk::Vertex::Triangle, true},
+    {QColor(0x00, 0xA0, 0xA0), QColor(0xD0, 0xEE, 0xEE), {2, 3}, GroupInk::Vertex::Circle, false},
+    {QColor(0x7A, 0x3A, 0x9A),
+     QColor(0xDE, 0xCE, 0xE6),
+     {12, 3, 2, 3},
+     GroupInk::Vertex::Diamond,
+     true},
+    {QColor(0x1A, 0x1A, 0x1A),
+     QColor(0xC6, 0xC6, 0xC6),
+     {16, 5},
+     GroupInk::Vertex::DownTriangle,
+     false},
+    {QColor(0xE0, 0x40, 0x9A), QColor(0xF7, 0xCF, 0xE6), {4, 4}, GroupInk::Vertex::Cross, true},
     {QColor(0x16, 0x4A, 0x16),
      QColor(0xC5, 0xD2, 0xC5),
      {8, 3, 2, 3},
-     GroupInk::Vertex::HollowSquare},
-    {QColor(0x5A, 0x0A, 0x14), QColor(0xD6, 0xC2, 0xC4), {2, 6}, GroupInk::Vertex::Plus},
+     GroupInk::Vertex::HollowSquare,
+     false},
+    {QColor(0x5A, 0x0A, 0x14), QColor(0xD6, 0xC2, 0xC4), {2, 6}, GroupInk::Vertex::Plus, true},
 }};
 
 inline constexpr const GroupInk& kFirstGroupInk = kGroupInks[0];
