@@ -1,5 +1,6 @@
 #include "boxplottablayout.h"
 
+#include "boxplotlayout.h"
 #include "groupink.h"
 #include "inkgap.h"
 #include "surfacelook.h"
@@ -418,6 +419,8 @@ void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const Plo
     // Every part two pixels thick, for a projector.
     picture.shapes.push_back(Pixels(low, middle - 1, high + 1, middle, ink.line));
     picture.shapes.push_back(Pixels(q1, boxTop, q3 + 1, boxBottom, ink.fill));
+    if (ink.hatched)
+        HatchBox(q1 + 2, boxTop + 2, q3 - 1, boxBottom - 2, ink.line, picture);
     picture.shapes.push_back(Pixels(q1, boxTop, q3 + 1, boxTop + 1, ink.line));
     picture.shapes.push_back(Pixels(q1, boxBottom - 1, q3 + 1, boxBottom, ink.line));
     picture.shapes.push_back(Pixels(q1, boxTop, q1 + 1, boxBottom, ink.line));
