@@ -1,6 +1,7 @@
 #include "boxplottablayout.h"
 
 #include "boxplotlayout.h"
+#include "detailtablelayout.h"
 #include "groupink.h"
 #include "inkgap.h"
 #include "surfacelook.h"
@@ -26,6 +27,8 @@ constexpr double kGap = kLayoutGap;
 constexpr double kLargestPoints = 12;
 constexpr double kSmallestPoints = 7;
 constexpr double kPointStep = 0.5;
+// The table's message where it is cut.
+constexpr double kSmallestShownPoints = 9;
 constexpr double kLargestBox = 18;
 constexpr double kSmallestBox = 8;
 // The median reaches past the box by this much above and below.
@@ -180,11 +183,31 @@ TablePlan PlanTable(const BoxPlotTabContent& content, double width, double large
     return plan;
 }
 
-void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double top,
+// The rows that fit above bottom; where some do not, the last place says so.
+void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double top, double bottom,
                DetailPicture& picture, TextInkQuery& measure) {
     const double left = kEdge;
     const double right = left + plan.width;
-    const std::size_t rows = content.rows.size() + 1;
+    const auto placesAbove = [&] {
+        return static_cast<std::size_t>(std::max(0.0, std::floor((bottom - top) / plan.rowHeight)));
+    };
+    std::size_t rows = content.rows.size() + 1;
+    const bool cut = placesAbove() < rows;
+    if (cut) {
+        // The heading, the rows that fit, and a line for the message.
+        if (placesAbove() < 2)
+            return;
+        rows = placesAbove() - 1;
+        const QString message = kDetailTableCut.toString();
+        const Fitted fitted = FitWithin(measure, message, kSmallestShownPoints, plan.width);
+        const double tallest = TallestInk(measure, kSmallestShownPoints);
+        if (!fitted.ink.isEmpty())
+            picture.texts.push_back(TextAt(measure, fitted.text, kSmallestShownPoints,
+                                           fitted.stretch, left,
+                                           top + double(rows) * plan.rowHeight + kGap + 1 +
+                                               std::floor((plan.rowHeight - tallest) / 2),
+                                           kTextColor));
+    }
     for (std::size_t r = 0; r <= rows; ++r) {
         const double y = top + double(r) * plan.rowHeight;
         picture.shapes.push_back(PictureLine{{left, y}, {right, y}, kRuleColor});
@@ -208,7 +231,7 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         picture.texts.push_back(
             TextAt(measure, heading, plan.points, 100, x, inkTop(0), kTextColor));
     }
-    for (std::size_t r = 0; r < content.rows.size(); ++r) {
+    for (std::size_t r = 0; r + 1 < rows; ++r) {
         const QStringList& row = content.rows[r];
         if (row.isEmpty())
             continue;
@@ -544,6 +567,6 @@ DetailPicture LayOutBoxPlotTab(const BoxPlotTabContent& content, QSizeF size,
                                        bottom + 1 + kGap, kTextColor));
         bottom = picture.texts.back().ink.bottom();
     }
-    EmitTable(content, table, std::ceil(bottom) + kRowGap, picture, measure);
+    EmitTable(content, table, std::ceil(bottom) + kRowGap, size.height() - kEdge, picture, measure);
     return picture;
 }

@@ -3,6 +3,7 @@
 #include "detailboxplottab.h"
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
+#include "detailtablelayout.h"
 #include "groupsourcemessages.h"
 #include "inkgap.h"
 #include "sheetchoicedialog.h"
@@ -65,6 +66,7 @@ private slots:
     void boxPlotCopy();
     void eightBoxPlotsLegible_data();
     void eightBoxPlotsLegible();
+    void eightGroupsEveryClassShown();
 
 private:
     DetailWindow* openWith(const QByteArray& file = FortyHeights());
@@ -402,6 +404,26 @@ void DetailGroupsTest::eightBoxPlotsLegible() {
         smallest = std::min(smallest, text.points);
     TextInkQuery query;
     QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, smallest)), QString());
+}
+
+// At the default size the table shows every class of eight groups, with each
+// group's 度数 and 相対度数 under its name.
+void DetailGroupsTest::eightGroupsEveryClassShown() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    paste(PastedScores(7, 38));
+    QCOMPARE(detail->groups().size(), std::size_t(8));
+    QTRY_COMPARE(f_->tableSurface()->laidOut().size, QSizeF(f_->tableSurface()->areaSize()));
+    const QStringList texts = f_->tableTexts();
+    QVERIFY(!texts.contains(kDetailTableCut.toString()));
+    const DetailedTable& table = *detail->table();
+    for (qsizetype k = 0; k < table.classMarks.size(); ++k)
+        QVERIFY2(texts.contains(table.classMarks[k]), qPrintable(table.classMarks[k]));
+    QCOMPARE(f_->tableSurface()->laidOut().groupColumns.size(), std::size_t(8));
+    QCOMPARE(texts.count(u"合計"_s), 1);
+    QCOMPARE(texts.count(u"相対"_s), 8);
+    QCOMPARE(PictureTextFaults(f_->tableSurface()->laidOut()), QString());
+    QCOMPARE(PictureTextFaults(f_->graphSurface()->laidOut()), QString());
 }
 
 QTEST_MAIN(DetailGroupsTest)
