@@ -269,6 +269,9 @@ struct DetailedTable {
     ClassWriting classWriting = ClassWriting::Tilde;
     // One per class, in the chosen writing.
     QList<ClassLabel> classLabels;
+    // The most decimals among the values of every group; a value worked out
+    // from them is written with one more at most.
+    int valueDecimals = 0;
     QList<GroupColumns> groups;
     // Whose columns are shown, from kGroupsChoosingColumns groups on.
     ComparedColumnChoice columnChoice;

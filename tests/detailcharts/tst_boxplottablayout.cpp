@@ -33,8 +33,8 @@ BoxPlotTabContent Content(std::vector<BoxPlotTabContent::Plot> plots) {
     content.axisTitle = u"気温(℃)"_s;
     content.headings = {u"資料の個数"_s, u"最小値"_s, u"中央値"_s};
     for (const BoxPlotTabContent::Plot& plot : plots)
-        content.rows.push_back({plot.name, u"31"_s, QString::number(plot.minimum),
-                                QString::number(plot.median)});
+        content.rows.push_back(
+            {plot.name, u"31"_s, QString::number(plot.minimum), QString::number(plot.median)});
     content.plots = std::move(plots);
     return content;
 }
@@ -73,14 +73,12 @@ void BoxPlotTabLayoutTest::whiskersAndOutliersInsideTheLine_data() {
     QTest::newRow("negatives and a far group")
         << Content({Plot(u"旭川"_s, 0, {-15.2, -9.1, -7.3, -5.0, -1.2}),
                     Plot(u"那覇"_s, 1, {12.0, 15.5, 17.0, 19.0, 24.9})});
-    QTest::newRow("outliers beyond the whiskers")
-        << [] {
-               BoxPlotTabContent::Plot plot =
-                   Plot(u"1組"_s, 2, {2, 40, 52, 61, 99}, {2, 99});
-               plot.lowWhisker = 30;
-               plot.highWhisker = 80;
-               return Content({plot, Plot(u"2組"_s, 3, {35, 45, 50, 58, 70})});
-           }();
+    QTest::newRow("outliers beyond the whiskers") << [] {
+        BoxPlotTabContent::Plot plot = Plot(u"1組"_s, 2, {2, 40, 52, 61, 99}, {2, 99});
+        plot.lowWhisker = 30;
+        plot.highWhisker = 80;
+        return Content({plot, Plot(u"2組"_s, 3, {35, 45, 50, 58, 70})});
+    }();
     QTest::newRow("every value equal") << Content({Plot(u"1組"_s, 0, {5, 5, 5, 5, 5})});
 }
 

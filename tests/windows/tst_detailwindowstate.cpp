@@ -72,12 +72,12 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     // With one group, 比べるのをやめる and the names' fields are not there to visit.
     // 5.5 starts the last class of the suggested ones, so the closing is offered.
     const QString tabBar = detail->findChild<QTabWidget*>(u"DetailTabs"_s)->tabBar()->objectName();
-    const QStringList order = {u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,
-                               u"CloseLastClass"_s,  u"ClassesInWords"_s, tabBar,
-                               u"ThreeDecimals"_s,   u"RelativeAxis"_s,   u"Histogram"_s,
-                               u"Polygon"_s,         u"MeanMarker"_s,     u"MedianMarker"_s,
-                               u"ModeMarker"_s,      u"DetailTable"_s,    u"DetailGraph"_s,
-                               u"FirstValueField"_s};
+    const QStringList order = {
+        u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,   tabBar,
+        u"CloseLastClass"_s,  u"ClassesInWords"_s, u"ThreeDecimals"_s, u"RelativeAxis"_s,
+        u"Histogram"_s,       u"Polygon"_s,        u"MeanMarker"_s,    u"MedianMarker"_s,
+        u"ModeMarker"_s,      u"FiguresButton"_s,  u"DetailTable"_s,   u"DetailGraph"_s,
+        u"FirstValueField"_s};
     const auto visit = [](qsizetype count) {
         QStringList visited;
         for (qsizetype i = 0; i < count; ++i) {
@@ -97,10 +97,9 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), f_->firstValue());
     const QStringList boxPlotOrder = {
-        u"ClassWidthField"_s, u"CompareButton"_s,    u"PasteButton"_s,
-        u"CloseLastClass"_s,  u"ClassesInWords"_s,   tabBar,
-        u"BoxPlotValues"_s,   u"BoxPlotsByMedian"_s, u"BoxPlotOutliers"_s,
-        u"BoxPlotPicture"_s,  u"FirstValueField"_s};
+        u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,    tabBar,
+        u"CloseLastClass"_s,  u"ClassesInWords"_s, u"BoxPlotValues"_s,  u"BoxPlotsByMedian"_s,
+        u"BoxPlotOutliers"_s, u"BoxPlotPicture"_s, u"FirstValueField"_s};
     QCOMPARE(visit(boxPlotOrder.size()), boxPlotOrder);
     QCOMPARE(detail->findChild<QWidget*>(u"BoxPlotPicture"_s)->accessibleName(), u"箱ひげ図"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
