@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTabWidget>
@@ -353,6 +354,19 @@ void DetailGroupsTest::boxPlotCopy() {
     // Sorted by median, the copy follows the picture.
     box(u"BoxPlotsByMedian"_s)->setChecked(true);
     QVERIFY(detail->boxPlotCopyText().startsWith(u"\t2組\t1\t1組\n"_s));
+
+    // Saved under its own name, and printed on a page of its own.
+    const QString saved = f_->folder.path() + u"/箱.png"_s;
+    f_->platform.savePathChooser.answer = saved;
+    menu->actions()[1]->trigger();
+    QVERIFY(f_->platform.savePathChooser.proposed.last().endsWith(u"箱ひげ図.png"_s));
+    QVERIFY(QImage(saved).width() > 0);
+    const QString page = f_->folder.path() + u"/箱.pdf"_s;
+    f_->platform.printerChooser.pdfPath = page;
+    menu->actions()[2]->trigger();
+    QFile pdf(page);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 }
 
 void DetailGroupsTest::eightBoxPlotsLegible_data() {
