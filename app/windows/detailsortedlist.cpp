@@ -120,6 +120,8 @@ void DetailSortedList::showGroups(std::span<const ValueGroup> groups, int valueD
         list.view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list.view->horizontalHeader()->setStretchLastSection(true);
         list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Tab leaves the list rather than walk its cells; the arrows walk them.
+        list.view->setTabKeyNavigation(false);
         list.view->setContextMenuPolicy(Qt::CustomContextMenu);
         list.view->installEventFilter(this);
         connect(list.view, &QWidget::customContextMenuRequested, this,
@@ -139,6 +141,13 @@ void DetailSortedList::showGroups(std::span<const ValueGroup> groups, int valueD
         layout()->addWidget(list.box);
         lists_.push_back(list);
     }
+}
+
+QList<QWidget*> DetailSortedList::focusOrder() const {
+    QList<QWidget*> views;
+    for (const List& list : lists_)
+        views.append(list.view);
+    return views;
 }
 
 QString DetailSortedList::copyText(int list) const {

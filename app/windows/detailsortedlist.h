@@ -43,6 +43,8 @@ public:
     // valueDecimals: as the table writes its values.
     void showGroups(std::span<const ValueGroup> groups, int valueDecimals);
     int listCount() const { return static_cast<int>(lists_.size()); }
+    // The lists' views, made anew by showGroups, in the order Tab visits them.
+    QList<QWidget*> focusOrder() const;
     QString copyText(int list) const;
     void copy(int list) const;
 

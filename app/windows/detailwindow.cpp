@@ -631,6 +631,14 @@ void DetailWindow::showSortedList() {
         return;
     sortedListShows_ = shows;
     sortedList_->showGroups(groups(), table_->valueDecimals);
+    // New views come last in the window's focus chain; Tab visits them in
+    // the table's place.
+    QWidget* previous = tableSurface_;
+    for (QWidget* view : sortedList_->focusOrder()) {
+        setTabOrder(previous, view);
+        previous = view;
+    }
+    setTabOrder(previous, graphSurface_);
 }
 
 void DetailWindow::placeNameFields() {
