@@ -31,7 +31,7 @@ struct ShownList {
         list.showGroups({&group, 1}, 1);
         list.show();
         QApplication::processEvents();
-        view = list.findChild<QTableView*>(u"SortedValues1"_s);
+        view = list.findChild<QTableView*>(u"SortedValues"_s);
     }
 
     ValueGroup group;
@@ -49,9 +49,9 @@ void BM_ShowTheList(benchmark::State& state) {
     for (auto _ : state) {
         list.showGroups({&group, 1}, 1);
         list.layout()->activate();
-        benchmark::DoNotOptimize(list.listCount());
+        benchmark::DoNotOptimize(list.groupCount());
     }
-    const auto* view = list.findChild<QTableView*>(u"SortedValues1"_s);
+    const auto* view = list.findChild<QTableView*>(u"SortedValues"_s);
     if (!view || view->model()->rowCount() != state.range(0))
         state.SkipWithError("the list does not hold every value");
 }

@@ -627,7 +627,7 @@ void DetailWindow::showSortedList() {
         shows << group.name() << QString::number(group.sortedValues().size())
               << QString::number(group.sortedValues().front(), 'g', 17)
               << QString::number(group.sortedValues().back(), 'g', 17);
-    if (shows == sortedListShows_ && sortedList_->listCount() == int(groups_.size()))
+    if (shows == sortedListShows_ && sortedList_->groupCount() == int(groups_.size()))
         return;
     sortedListShows_ = shows;
     sortedList_->showGroups(groups(), table_->valueDecimals);

@@ -410,7 +410,7 @@ void DetailFiguresTest::theSortedListIsReachedAndCopiedFromTheKeyboard() {
     DetailWindow* detail = open(TwentyHeights());
     QVERIFY(detail);
     tick(u"SortedValuesChoice"_s);
-    auto* view = detail->findChild<QTableView*>(u"SortedValues1"_s);
+    auto* view = detail->findChild<QTableView*>(u"SortedValues"_s);
     QVERIFY(view);
     QCOMPARE(view->accessibleName(), u"資料を小さい順に"_s);
     // In the table's place in the Tab order: after the last control, before the graph.

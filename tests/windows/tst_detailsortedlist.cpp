@@ -1,6 +1,7 @@
 #include "detailsortedlist.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
@@ -38,6 +39,7 @@ class DetailSortedListTest : public QObject {
 private slots:
     void aHundredThousandValues_data();
     void aHundredThousandValues();
+    void oneGroupAtATimeChosenByName();
 };
 
 void DetailSortedListTest::aHundredThousandValues_data() {
@@ -92,14 +94,14 @@ void DetailSortedListTest::aHundredThousandValues() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.findChildren<QWidget*>().size(), widgetsOfFew);
 
-    auto* view = list.findChild<QTableView*>(u"SortedValues1"_s);
+    auto* view = list.findChild<QTableView*>(u"SortedValues"_s);
     QVERIFY(view);
     const QAbstractItemModel& model = *view->model();
     QCOMPARE(model.rowCount(), count);
     QCOMPARE(model.columnCount(), 3);
     for (const auto& [row, texts] : rows)
         QCOMPARE(RowTexts(model, row), texts);
-    QCOMPARE(list.findChild<QLabel*>(u"SortedQuartiles1"_s)->text().split(u'\n'), quartiles);
+    QCOMPARE(list.findChild<QLabel*>(u"SortedQuartiles"_s)->text().split(u'\n'), quartiles);
 
     // Scrolled to the end, the last value stands at the bottom.
     view->scrollToBottom();
@@ -110,7 +112,7 @@ void DetailSortedListTest::aHundredThousandValues() {
     QVERIFY(view->indexAt(QPoint(4, 2)).row() > count - 100);
 
     // The copy: one line per value, an empty line, one per quartile.
-    const QStringList lines = list.copyText(0).split(u'\n');
+    const QStringList lines = list.copyText().split(u'\n');
     QCOMPARE(lines.size(), count + 1 + 3 + 1);
     QCOMPARE(lines.front(), u"1\t100"_s);
     QCOMPARE(lines[count / 2], QString::number(count / 2 + 1) + u'\t' + rows[2].second[1]);
@@ -118,6 +120,54 @@ void DetailSortedListTest::aHundredThousandValues() {
     QCOMPARE(lines[count], QString());
     QCOMPARE(lines.mid(count + 1, 3), copiedQuartiles);
     QCOMPARE(lines.back(), QString());
+}
+
+// With several groups the list shows one, chosen from the keys as well, and
+// keeps it while a group of its name is there.
+void DetailSortedListTest::oneGroupAtATimeChosenByName() {
+    const std::vector<double> a{3, 1, 2};
+    const std::vector<double> b{8, 5, 7, 6};
+    const std::vector<double> c{9.5};
+    const std::vector<ValueGroup> three{{a, u"1組"_s}, {b, u"2組"_s}, {c, u"3組"_s}};
+    DetailSortedList list;
+    list.showGroups(three, 1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto* chooser = list.findChild<QComboBox*>(u"SortedGroupChoice"_s);
+    auto* view = list.findChild<QTableView*>(u"SortedValues"_s);
+    QVERIFY(chooser && view);
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->accessibleName(), u"並べる組"_s);
+    QCOMPARE(chooser->count(), 3);
+    QCOMPARE(chooser->itemText(2), u"3組"_s);
+    QCOMPARE(list.shownGroup(), 0);
+    QCOMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(view->accessibleName(), u"1組の資料を小さい順に"_s);
+    QCOMPARE(list.focusOrder(), (QList<QWidget*>{chooser, view}));
+
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(list.shownGroup(), 1);
+    QCOMPARE(view->model()->rowCount(), 4);
+    QCOMPARE(RowTexts(*view->model(), 0), (QStringList{u"1番目"_s, u"5"_s, u"前半"_s}));
+    QCOMPARE(view->accessibleName(), u"2組の資料を小さい順に"_s);
+    QCOMPARE(list.findChild<QLabel*>(u"SortedQuartiles"_s)->text().split(u'\n').front(),
+             u"第2四分位数（中央値）：2番目と3番目の値の平均 6.5"_s);
+    QVERIFY(list.copyText().startsWith(u"1\t5\n2\t6\n3\t7\n4\t8\n\n"_s));
+
+    // 2組 is still there, elsewhere: it stays shown.
+    const std::vector<ValueGroup> two{three[2], three[1]};
+    list.showGroups(two, 1);
+    QCOMPARE(list.shownGroup(), 1);
+    QCOMPARE(chooser->currentText(), u"2組"_s);
+    QCOMPARE(view->model()->rowCount(), 4);
+
+    // Gone: the first group, and one group needs no choice.
+    list.showGroups({&three[0], 1}, 1);
+    QCOMPARE(list.shownGroup(), 0);
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(view->accessibleName(), u"資料を小さい順に"_s);
 }
 
 QTEST_MAIN(DetailSortedListTest)
