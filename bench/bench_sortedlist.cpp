@@ -28,7 +28,7 @@ struct ShownList {
     explicit ShownList(int count)
         : group(ShuffledTenths(count)) {
         list.resize(420, 600);
-        list.showGroups({&group, 1}, 1);
+        list.showGroups({&group, 1});
         list.show();
         QApplication::processEvents();
         view = list.findChild<QTableView*>(u"SortedValues"_s);
@@ -47,7 +47,7 @@ void BM_ShowTheList(benchmark::State& state) {
     list.resize(420, 600);
     list.show();
     for (auto _ : state) {
-        list.showGroups({&group, 1}, 1);
+        list.showGroups({&group, 1});
         list.layout()->activate();
         benchmark::DoNotOptimize(list.groupCount());
     }

@@ -2,7 +2,9 @@
 
 #include "controls.h"
 #include "japanesefont.h"
+#include "valuesummary.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
@@ -127,8 +129,12 @@ DetailSortedList::DetailSortedList(QWidget* parent)
     column->addWidget(quartiles_);
 }
 
-void DetailSortedList::showGroups(std::span<const ValueGroup> groups, int valueDecimals) {
+void DetailSortedList::showGroups(std::span<const ValueGroup> groups) {
     const QString shownName = shown_ >= 0 ? groups_[std::size_t(shown_)].groupName() : QString();
+    // As the tables write the groups' values: with the most decimals any has.
+    int valueDecimals = 0;
+    for (const ValueGroup& group : groups)
+        valueDecimals = std::max(valueDecimals, group.summary().decimals);
     groups_.clear();
     const QSignalBlocker quiet(chooser_);
     chooser_->clear();
@@ -145,13 +151,9 @@ void DetailSortedList::showGroups(std::span<const ValueGroup> groups, int valueD
 }
 
 void DetailSortedList::showGroup(int group) {
-    if (group == shown_ || group >= groupCount())
+    if (group >= groupCount() || (group == shown_ && (model_ || !isVisible())))
         return;
     shown_ = group;
-    SortedValuesModel* old = model_;
-    model_ = group >= 0 ? new SortedValuesModel(groups_[std::size_t(group)], this) : nullptr;
-    view_->setModel(model_);
-    delete old;
     {
         const QSignalBlocker quiet(chooser_);
         chooser_->setCurrentIndex(group);
@@ -160,10 +162,23 @@ void DetailSortedList::showGroup(int group) {
                                  ? chooser_->itemText(group) + u"の資料を小さい順に"_s
                                  : u"資料を小さい順に"_s);
     QStringList lines;
-    if (model_)
-        for (const QuartilePosition& quartile : model_->values().quartiles())
+    if (group >= 0)
+        for (const QuartilePosition& quartile : groups_[std::size_t(group)].quartiles())
             lines.append(quartile.line());
     quartiles_->setText(lines.join(u'\n'));
+    // The rows wait until the list is shown: the groups change at every
+    // load and rename while the list is mostly not ticked.
+    SortedValuesModel* old = model_;
+    model_ = group >= 0 && isVisible() ? new SortedValuesModel(groups_[std::size_t(group)], this)
+                                       : nullptr;
+    view_->setModel(model_);
+    delete old;
+}
+
+void DetailSortedList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!model_)
+        showGroup(shown_);
 }
 
 QList<QWidget*> DetailSortedList::focusOrder() const {
@@ -184,11 +199,11 @@ QSize DetailSortedList::sizeHint() const {
 }
 
 QString DetailSortedList::copyText() const {
-    return model_ ? model_->values().copyText() : QString();
+    return shown_ >= 0 ? groups_[std::size_t(shown_)].copyText() : QString();
 }
 
 void DetailSortedList::copy() const {
-    if (model_)
+    if (shown_ >= 0)
         QGuiApplication::clipboard()->setText(copyText());
 }
 

@@ -43,9 +43,8 @@ class DetailSortedList final : public QWidget {
 public:
     explicit DetailSortedList(QWidget* parent = nullptr);
 
-    // valueDecimals: as the table writes its values. The group shown stays
-    // while one of its name is among the new groups.
-    void showGroups(std::span<const ValueGroup> groups, int valueDecimals);
+    // The group shown stays while one of its name is among the new groups.
+    void showGroups(std::span<const ValueGroup> groups);
     int groupCount() const { return static_cast<int>(groups_.size()); }
     // The group shown, by its index in the groups given.
     int shownGroup() const { return shown_; }
@@ -60,6 +59,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void openMenu(QPoint globalPosition);

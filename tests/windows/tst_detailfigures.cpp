@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -313,8 +315,6 @@ void DetailFiguresTest::everyFigureIsReachedFromTheKeyboard_data() {
         << QStringList{u"累積相対度数折れ線"_s, u"グラフから四分位数を読み取る"_s}
         << u"グラフから"_s;
     QTest::newRow("ドットプロット") << QStringList{u"ドットプロット"_s} << u"dots"_s;
-    QTest::newRow("資料を小さい順に並べる")
-        << QStringList{u"資料を小さい順に並べる"_s} << u"sorted list"_s;
 }
 
 void DetailFiguresTest::chooseByKeys(const QString& entry) {
@@ -369,7 +369,7 @@ void DetailFiguresTest::everyFigureIsReachedFromTheKeyboard() {
     for (int i = 0; i < menu->childCount(); ++i)
         names.append(menu->child(i)->text(QAccessible::Name));
     QCOMPARE(names, (QStringList{u"累積相対度数折れ線"_s, u"グラフから四分位数を読み取る"_s,
-                                 u"ドットプロット"_s, u"資料を小さい順に並べる"_s}));
+                                 u"ドットプロット"_s}));
 
     const QStringList before = DetailFixture::texts(f_->graphSurface()->laidOut());
     for (const QString& entry : entries) {
@@ -388,9 +388,6 @@ void DetailFiguresTest::everyFigureIsReachedFromTheKeyboard() {
     };
     if (shows == u"dots"_s) {
         QCOMPARE(f_->graphSurface()->laidOut().dots.size(), std::size_t(20));
-    } else if (shows == u"sorted list"_s) {
-        QVERIFY(detail->findChild<DetailSortedList*>()->isVisible());
-        QVERIFY(!f_->tableSurface()->isVisible());
     } else {
         QCOMPARE(containing(before, shows), 0);
         QVERIFY2(containing(after, shows) > 0, qPrintable(after.join(u' ')));
@@ -400,38 +397,76 @@ void DetailFiguresTest::everyFigureIsReachedFromTheKeyboard() {
     QVERIFY(!chosen->isChecked());
     if (shows == u"dots"_s)
         QVERIFY(f_->graphSurface()->laidOut().dots.empty());
-    else if (shows == u"sorted list"_s)
-        QVERIFY(f_->tableSurface()->isVisible());
     else
         QCOMPARE(containing(DetailFixture::texts(f_->graphSurface()->laidOut()), shows), 0);
 }
 
+// In the 箱ひげ図 tab: ticked, its group chosen and copied, all from the keys.
 void DetailFiguresTest::theSortedListIsReachedAndCopiedFromTheKeyboard() {
     DetailWindow* detail = open(TwentyHeights());
     QVERIFY(detail);
-    tick(u"SortedValuesChoice"_s);
-    auto* view = detail->findChild<QTableView*>(u"SortedValues"_s);
-    QVERIFY(view);
-    QCOMPARE(view->accessibleName(), u"資料を小さい順に"_s);
-    // In the table's place in the Tab order: after the last control, before the graph.
-    detail->findChild<QWidget*>(u"ClassesInWords"_s)->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"ClassesInWords"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), view);
-    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QString second = f_->folder.path() + u"/2組.txt"_s;
+    QFile file(second);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("身長(cm) 人数(人)\n170.0\n150.0\n160.0\n") > 0);
+    file.close();
+    f_->platform.dataFileChooser.answer = second;
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QTRY_VERIFY(detail->windowTitle().contains(u"2組"_s));
+
+    auto* tabs = detail->findChild<QTabWidget*>(u"DetailTabs"_s);
+    f_->firstValue()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f_->firstValue());
+    QTest::keyClick(f_->firstValue(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    const auto tabTo = [](const QString& name) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget()->objectName() == name;
+    };
+    detail->findChild<QWidget*>(u"BoxPlotOutliers"_s)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"BoxPlotOutliers"_s);
+    QVERIFY(tabTo(u"SortedValuesChoice"_s));
+    auto* list = detail->findChild<DetailSortedList*>();
+    QVERIFY(!list->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_VERIFY(list->isVisible());
+
+    QVERIFY(tabTo(u"SortedGroupChoice"_s));
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), u"並べる組"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list->shownGroup(), 1);
+    QVERIFY(tabTo(u"SortedValues"_s));
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), u"2組の資料を小さい順に"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"1\t150\n2\t160\n3\t170\n\n"
+                                                   u"第2四分位数（中央値）\t2番目の値\t160\n"
+                                                   u"第1四分位数\t1番目の値\t150\n"
+                                                   u"第3四分位数\t3番目の値\t170\n"_s);
+
+    // Back to the first group.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"SortedGroupChoice"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(tabTo(u"SortedValues"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 20 + 1 + 3 + 1);
     QCOMPARE(lines.front(), u"1\t143.2"_s);
+    QCOMPARE(lines[1], u"2\t144"_s);
     QCOMPARE(lines[19], u"20\t163.4"_s);
     QCOMPARE(lines[20], QString());
     QCOMPARE(lines[21], u"第2四分位数（中央値）\t10番目と11番目の値の平均\t153.8"_s);
     QCOMPARE(lines[22], u"第1四分位数\t5番目と6番目の値の平均\t149.2"_s);
     QCOMPARE(lines[23], u"第3四分位数\t15番目と16番目の値の平均\t158.7"_s);
     QCOMPARE(lines.back(), QString());
-    QTest::keyClick(view, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), f_->graphSurface());
-    QTest::keyClick(f_->graphSurface(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), f_->firstValue());
+    // Tab leaves the list for the picture, not for the list's next cell.
+    QVERIFY(tabTo(u"BoxPlotPicture"_s));
+
+    // The frequency table keeps its place in the other tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(f_->tableSurface()->isVisible());
 }
 
 QTEST_MAIN(DetailFiguresTest)

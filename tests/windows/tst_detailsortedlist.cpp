@@ -83,12 +83,12 @@ void DetailSortedListTest::aHundredThousandValues() {
     // What a list costs in widgets whatever its length.
     DetailSortedList few;
     const ValueGroup ten = Tenths(10);
-    few.showGroups({&ten, 1}, 1);
+    few.showGroups({&ten, 1});
     const auto widgetsOfFew = few.findChildren<QWidget*>().size();
 
     DetailSortedList list;
     const ValueGroup group = Tenths(count);
-    list.showGroups({&group, 1}, 1);
+    list.showGroups({&group, 1});
     list.resize(420, 600);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -130,7 +130,7 @@ void DetailSortedListTest::oneGroupAtATimeChosenByName() {
     const std::vector<double> c{9.5};
     const std::vector<ValueGroup> three{{a, u"1組"_s}, {b, u"2組"_s}, {c, u"3組"_s}};
     DetailSortedList list;
-    list.showGroups(three, 1);
+    list.showGroups(three);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     auto* chooser = list.findChild<QComboBox*>(u"SortedGroupChoice"_s);
@@ -157,13 +157,13 @@ void DetailSortedListTest::oneGroupAtATimeChosenByName() {
 
     // 2組 is still there, elsewhere: it stays shown.
     const std::vector<ValueGroup> two{three[2], three[1]};
-    list.showGroups(two, 1);
+    list.showGroups(two);
     QCOMPARE(list.shownGroup(), 1);
     QCOMPARE(chooser->currentText(), u"2組"_s);
     QCOMPARE(view->model()->rowCount(), 4);
 
     // Gone: the first group, and one group needs no choice.
-    list.showGroups({&three[0], 1}, 1);
+    list.showGroups({&three[0], 1});
     QCOMPARE(list.shownGroup(), 0);
     QVERIFY(!chooser->isVisible());
     QCOMPARE(view->model()->rowCount(), 3);
