@@ -57,9 +57,15 @@ QVariant SortedValuesModel::data(const QModelIndex& index, int role) const {
         case Value:
             return values_.valueText(row);
         case Half:
-            return SortedHalfText(half);
+            // The list stands narrow beside the box plots: the middle row
+            // says まん中 there, and why in its tooltip.
+            return half == SortedHalf::Middle && role == Qt::DisplayRole ? u"まん中"_s
+                                                                         : SortedHalfText(half);
         }
         return {};
+    case Qt::ToolTipRole:
+        return index.column() == Half && half == SortedHalf::Middle ? QVariant(SortedHalfText(half))
+                                                                    : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == Half ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -186,13 +192,13 @@ QList<QWidget*> DetailSortedList::focusOrder() const {
 }
 
 QSize DetailSortedList::sizeHint() const {
-    // 番号, 値 and the middle value's note at their longest, the view's
-    // frame and scroll bar.
+    // 番号 and 値 at their longest and the halves' heading, the view's
+    // frame and scroll bar: the box plots keep the rest of the tab.
     const QFontMetrics metrics(view_->font());
     const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view_) + 8;
     const int columns = metrics.horizontalAdvance(u"100000番目"_s) +
-                        metrics.horizontalAdvance(u"-00000.000"_s) +
-                        metrics.horizontalAdvance(SortedHalfText(SortedHalf::Middle)) + 3 * padding;
+                        metrics.horizontalAdvance(u"0000.00"_s) +
+                        metrics.horizontalAdvance(u"前半・後半"_s) + 3 * padding;
     const int frame =
         2 * view_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
     return {columns + frame, QWidget::sizeHint().height()};

@@ -63,7 +63,7 @@ void DetailSortedListTest::aHundredThousandValues_data() {
         << 99999
         << Rows{{0, {u"1番目"_s, u"100"_s, u"前半"_s}},
                 {49998, {u"49999番目"_s, u"5099.8"_s, u"前半"_s}},
-                {49999, {u"50000番目"_s, u"5099.9"_s, u"まん中（前半にも後半にも入れない）"_s}},
+                {49999, {u"50000番目"_s, u"5099.9"_s, u"まん中"_s}},
                 {50000, {u"50001番目"_s, u"5100"_s, u"後半"_s}},
                 {99998, {u"99999番目"_s, u"10099.8"_s, u"後半"_s}}}
         << QStringList{u"第2四分位数（中央値）：50000番目の値 5099.9"_s,
@@ -101,6 +101,12 @@ void DetailSortedListTest::aHundredThousandValues() {
     QCOMPARE(model.columnCount(), 3);
     for (const auto& [row, texts] : rows)
         QCOMPARE(RowTexts(model, row), texts);
+    // Only the middle value tells why it is in neither half.
+    const QModelIndex middle = model.index(count / 2, 2);
+    QCOMPARE(middle.data(Qt::ToolTipRole).toString(),
+             count % 2 ? u"まん中（前半にも後半にも入れない）"_s : QString());
+    QCOMPARE(middle.data(Qt::AccessibleTextRole).toString(),
+             count % 2 ? u"まん中（前半にも後半にも入れない）"_s : u"後半"_s);
     QCOMPARE(list.findChild<QLabel*>(u"SortedQuartiles"_s)->text().split(u'\n'), quartiles);
 
     // Scrolled to the end, the last value stands at the bottom.
