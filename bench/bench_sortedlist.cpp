@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
-#include <QLayout>
 #include <QScrollBar>
 #include <QTableView>
 #include <vector>
@@ -39,8 +38,8 @@ struct ShownList {
     QTableView* view = nullptr;
 };
 
-// 「資料を小さい順に並べる」 ticked: the model, the view and the quartiles'
-// lines made and laid out for a group already loaded.
+// 「資料を小さい順に並べる」 ticked: the model and the quartiles' lines made
+// for a group already loaded, the columns sized and the list painted.
 void BM_ShowTheList(benchmark::State& state) {
     const ValueGroup group = ShuffledTenths(int(state.range(0)));
     DetailSortedList list;
@@ -48,8 +47,10 @@ void BM_ShowTheList(benchmark::State& state) {
     list.show();
     for (auto _ : state) {
         list.showGroups({&group, 1});
-        list.layout()->activate();
-        benchmark::DoNotOptimize(list.groupCount());
+        // The columns are sized at the next turn of the event loop, then the
+        // first screenful is painted.
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(list.grab());
     }
     const auto* view = list.findChild<QTableView*>(u"SortedValues"_s);
     if (!view || view->model()->rowCount() != state.range(0))
