@@ -152,13 +152,15 @@ void DetailSortedList::showGroups(std::span<const ValueGroup> groups) {
         chooser_->addItem(group.name());
     }
     chooser_->setVisible(groups_.size() > 1);
-    shown_ = -1;
-    showGroup(groups_.empty() ? -1 : shown);
+    present(groups_.empty() ? -1 : shown);
 }
 
 void DetailSortedList::showGroup(int group) {
-    if (group >= groupCount() || (group == shown_ && (model_ || !isVisible())))
-        return;
+    if (group < groupCount() && (group != shown_ || (!model_ && isVisible())))
+        present(group);
+}
+
+void DetailSortedList::present(int group) {
     shown_ = group;
     {
         const QSignalBlocker quiet(chooser_);
@@ -183,8 +185,8 @@ void DetailSortedList::showGroup(int group) {
 
 void DetailSortedList::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!model_)
-        showGroup(shown_);
+    if (!model_ && shown_ >= 0)
+        present(shown_);
 }
 
 QList<QWidget*> DetailSortedList::focusOrder() const {

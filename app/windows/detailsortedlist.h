@@ -62,6 +62,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The group's rows and quartiles, whatever was shown before.
+    void present(int group);
     void openMenu(QPoint globalPosition);
 
     std::vector<SortedValues> groups_;

@@ -174,6 +174,13 @@ void DetailSortedListTest::oneGroupAtATimeChosenByName() {
     QVERIFY(!chooser->isVisible());
     QCOMPARE(view->model()->rowCount(), 3);
     QCOMPARE(view->accessibleName(), u"資料を小さい順に"_s);
+
+    // No values left: nothing of the last group stays.
+    list.showGroups({});
+    QCOMPARE(list.shownGroup(), -1);
+    QVERIFY(!view->model() || view->model()->rowCount() == 0);
+    QCOMPARE(list.findChild<QLabel*>(u"SortedQuartiles"_s)->text(), QString());
+    QCOMPARE(list.copyText(), QString());
 }
 
 QTEST_MAIN(DetailSortedListTest)
