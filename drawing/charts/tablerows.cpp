@@ -117,17 +117,17 @@ std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, 
     if (!last_ || last_->points != points || last_->glyphs != glyphs) {
         last_ = Asked{glyphs, points, ratios_[0].ascent(points), {}};
         for (size_t k = 0; k < ratios_.size(); ++k)
-            last_->boxes[k] = ratios_[k].deviceGlyphs(glyphs, points);
+            last_->rows[k] = ratios_[k].deviceRows(glyphs, points);
     }
     const double ascent = last_->ascent;
     double top = 0, bottom = 0;
     for (size_t k = 0; k < ratios_.size(); ++k) {
         const double ratio = kPixelRatios[k];
-        const QRectF& box = last_->boxes[k];
+        const GlyphRows& rows = last_->rows[k];
         const double baseline = std::round(ratio * (y + ascent));
         const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
-        const double inkTop = (std::floor(baseline + box.top()) - smoothing) / ratio - y;
-        const double inkBottom = (std::ceil(baseline + box.bottom()) + smoothing) / ratio - y;
+        const double inkTop = (std::floor(baseline + rows.top) - smoothing) / ratio - y;
+        const double inkBottom = (std::ceil(baseline + rows.bottom) + smoothing) / ratio - y;
         top = k == 0 ? inkTop : std::min(top, inkTop);
         bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
     }

@@ -75,7 +75,7 @@ private:
         QString glyphs;
         double points = 0;
         double ascent = 0;
-        std::array<QRectF, 5> boxes;
+        std::array<GlyphRows, 5> rows;
     };
     std::optional<Asked> last_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scaledglyphrows.h"
+
 #include <optional>
 #include <QFont>
 #include <QFontMetricsF>
@@ -26,8 +28,8 @@ public:
     // its left edge. Spaces have no ink; a text without ink, or a size of
     // zero and below, gives an empty rectangle.
     QRectF ink(const QString& text, double points, int stretch = 100);
-    // The glyphs' tight box relative to the baseline, in device pixels.
-    QRectF deviceGlyphs(const QString& text, double points);
+    // The device pixel rows the glyphs reach, as this ratio hints them.
+    GlyphRows deviceRows(const QString& text, double points);
     // The height of one line of text, ascent and descent, and the ascent, in
     // the drawing's pixels.
     double lineHeight(double points);
@@ -55,9 +57,11 @@ private:
     };
 
     const QFont& face();
+    QFont sized(double points, int stretch);
     const QFontMetricsF& metrics(double points, int stretch);
-    QRectF cached(QHash<Key, QRectF>& answers, const Key& key,
-                  QRectF (*measure)(const QFontMetricsF&, const QString&));
+    GlyphRows measureRows(const QString& text, double points);
+    template <class Answer, class Measure>
+    Answer cached(QHash<Key, Answer>& answers, const Key& key, Measure&& measure);
 
     // A window kept open through a lesson of typing asks ever new bounds:
     // past this many answers, far more than one drawing asks, they are
@@ -67,10 +71,14 @@ private:
     double pixelRatio_;
     // Its resolution is what points are turned into pixels with.
     QImage device_;
+    // The layouts' own resolution: at another ratio, the glyphs are found as
+    // they are laid out there, where the face is already in use.
+    QImage layoutDevice_;
     // Looked up at the first question: finding the installed families costs
     // more than laying out a drawing whose texts need no measuring.
     std::optional<QFont> face_;
     QHash<Size, QFontMetricsF> metrics_;
     QHash<Key, QRectF> inks_;
-    QHash<Key, QRectF> glyphs_;
+    QHash<Key, GlyphRows> rows_;
+    ScaledGlyphRows scaledRows_;
 };
