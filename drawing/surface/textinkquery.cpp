@@ -54,9 +54,8 @@ Answer TextInkQuery::cached(QHash<Key, Answer>& answers, const Key& key, Measure
 QRectF TextInkQuery::ink(const QString& text, double points, int stretch) {
     if (!(points > 0))
         return {};
-    const QRectF device = cached(inks_, {text, points, stretch}, [&] {
-        return TextInkRect(metrics(points, stretch), text);
-    });
+    const QRectF device = cached(inks_, {text, points, stretch},
+                                 [&] { return TextInkRect(metrics(points, stretch), text); });
     if (pixelRatio_ == 1 || device.isEmpty())
         return device;
     return QRectF(device.x() / pixelRatio_, device.y() / pixelRatio_, device.width() / pixelRatio_,
