@@ -111,3 +111,11 @@ std::optional<GlyphRows> ScaledGlyphRows::rows(const QFont& font, const QPaintDe
         return std::nullopt;
     return GlyphRows{*top, bottom};
 }
+
+std::optional<double> ScaledGlyphRows::ascent(const QFont& font, const QPaintDevice& layoutDevice,
+                                              int pixelSize) {
+    const QRawFont& face = scaled(QRawFont::fromFont(QFont(font, &layoutDevice)), pixelSize);
+    if (!face.isValid())
+        return std::nullopt;
+    return face.ascent();
+}

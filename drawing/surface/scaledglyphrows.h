@@ -17,20 +17,25 @@ struct GlyphRows {
     friend bool operator==(const GlyphRows&, const GlyphRows&) = default;
 };
 
-// A text's glyph rows at another pixel size of a face already in use, from
-// copies of that size's font engines made at the new size. Qt matches every
-// new size of a font through fontconfig, which costs more than hinting all
-// the glyphs a drawing asks for; a copy keeps the first size's hinting
-// settings instead, which fontconfig gives the program's faces at any size.
+// A text's glyph rows and the face's ascent at any pixel size, from copies
+// of the font engines of one size of the face made at the size asked. Qt
+// matches every new size of a font through fontconfig, which costs more than
+// hinting all the glyphs a drawing asks for, even for a size that is only
+// tried and rejected; a copy keeps the one size's hinting settings instead,
+// which fontconfig gives the program's faces at any size.
 class ScaledGlyphRows {
 public:
-    // The rows of text in font, shaped as font draws on layoutDevice, with
-    // its glyphs hinted at pixelSize. None where the tight box of the text
-    // at that size might not be the glyphs' own rows: where the text is laid
-    // out in pieces of more than one script or direction, or a glyph is
-    // raised or lowered off the baseline.
+    // The rows of text, shaped in font as it draws on layoutDevice, with its
+    // glyphs hinted at pixelSize. None where the tight box of the text at
+    // that size might not be the glyphs' own rows: where the text is laid out
+    // in pieces of more than one script or direction, or a glyph is raised or
+    // lowered off the baseline.
     std::optional<GlyphRows> rows(const QFont& font, const QPaintDevice& layoutDevice,
                                   const QString& text, int pixelSize);
+    // The ascent of font's own face at pixelSize, in device pixels; none
+    // where the face cannot be copied.
+    std::optional<double> ascent(const QFont& font, const QPaintDevice& layoutDevice,
+                                 int pixelSize);
 
 private:
     struct Scaled {

@@ -6,6 +6,15 @@
 
 #include <cmath>
 
+namespace {
+
+// Every text is shaped at one size of the face, the one the controls are
+// written in: the glyphs do not change with the size, and a size only tried
+// and rejected is then never matched.
+constexpr double kShapingPoints = 12;
+
+} // namespace
+
 TextInkQuery::TextInkQuery(double pixelRatio)
     : pixelRatio_(pixelRatio)
     , device_(1, 1, QImage::Format_RGB32)
@@ -62,15 +71,16 @@ QRectF TextInkQuery::ink(const QString& text, double points, int stretch) {
                   device.height() / pixelRatio_);
 }
 
+int TextInkQuery::devicePixels(double points) const {
+    // As Qt sizes the face at this resolution: points to pixels to a
+    // hundredth, then to whole pixels.
+    return qRound(std::floor(points * device_.logicalDpiY() / 72 * 100 + 0.5) / 100);
+}
+
 GlyphRows TextInkQuery::measureRows(const QString& text, double points) {
-    if (pixelRatio_ != 1) {
-        // The size Qt gives the face at this resolution: points to pixels
-        // to a hundredth, then to whole pixels.
-        const double pixels = std::floor(points * device_.logicalDpiY() / 72 * 100 + 0.5) / 100;
-        if (const auto rows =
-                scaledRows_.rows(sized(points, 100), layoutDevice_, text, qRound(pixels)))
-            return *rows;
-    }
+    if (const auto rows =
+            scaledRows_.rows(sized(kShapingPoints, 100), layoutDevice_, text, devicePixels(points)))
+        return *rows;
     const QRectF box = metrics(points, 100).tightBoundingRect(text);
     return {box.top(), box.bottom()};
 }
@@ -79,6 +89,15 @@ GlyphRows TextInkQuery::deviceRows(const QString& text, double points) {
     if (!(points > 0))
         return {};
     return cached(rows_, {text, points, 100}, [&] { return measureRows(text, points); });
+}
+
+double TextInkQuery::deviceAscent(double points) {
+    if (!(points > 0))
+        return 0;
+    if (const auto ascent =
+            scaledRows_.ascent(sized(kShapingPoints, 100), layoutDevice_, devicePixels(points)))
+        return *ascent;
+    return metrics(points, 100).ascent();
 }
 
 double TextInkQuery::lineHeight(double points) {

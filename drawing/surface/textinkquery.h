@@ -28,8 +28,11 @@ public:
     // its left edge. Spaces have no ink; a text without ink, or a size of
     // zero and below, gives an empty rectangle.
     QRectF ink(const QString& text, double points, int stretch = 100);
-    // The device pixel rows the glyphs reach, as this ratio hints them.
+    // The device pixel rows the glyphs reach from the baseline, and the
+    // ascent they are measured from, as this ratio hints the face. Neither
+    // needs the face matched at this size.
     GlyphRows deviceRows(const QString& text, double points);
+    double deviceAscent(double points);
     // The height of one line of text, ascent and descent, and the ascent, in
     // the drawing's pixels.
     double lineHeight(double points);
@@ -59,6 +62,7 @@ private:
     const QFont& face();
     QFont sized(double points, int stretch);
     const QFontMetricsF& metrics(double points, int stretch);
+    int devicePixels(double points) const;
     GlyphRows measureRows(const QString& text, double points);
     template <class Answer, class Measure>
     Answer cached(QHash<Key, Answer>& answers, const Key& key, Measure&& measure);
@@ -71,8 +75,7 @@ private:
     double pixelRatio_;
     // Its resolution is what points are turned into pixels with.
     QImage device_;
-    // The layouts' own resolution: at another ratio, the glyphs are found as
-    // they are laid out there, where the face is already in use.
+    // The layouts' own resolution, at which every text is shaped.
     QImage layoutDevice_;
     // Looked up at the first question: finding the installed families costs
     // more than laying out a drawing whose texts need no measuring.

@@ -18,12 +18,16 @@ QImage DeviceAt(int dotsPerInch) {
     return device;
 }
 
-// The rows as the face matched at that size by Qt itself gives them.
-GlyphRows MatchedRows(const QString& text, double points, double pixelRatio) {
+// The face as Qt itself matches it at that size and resolution.
+QFontMetricsF MatchedFace(double points, double pixelRatio) {
     QFont font = JapaneseGothicFont(points);
     SetJapaneseGothicStretch(font, 100);
     const QImage device = DeviceAt(qRound(kLayoutDotsPerInch * pixelRatio));
-    const QRectF box = QFontMetricsF(font, &device).tightBoundingRect(text);
+    return QFontMetricsF(font, &device);
+}
+
+GlyphRows MatchedRows(const QString& text, double points, double pixelRatio) {
+    const QRectF box = MatchedFace(points, pixelRatio).tightBoundingRect(text);
     return {box.top(), box.bottom()};
 }
 
@@ -37,6 +41,7 @@ class TextInkQueryTest : public QObject {
 private slots:
     void rowsAtEveryRatioAreTheMatchedFacesRows_data();
     void rowsAtEveryRatioAreTheMatchedFacesRows();
+    void ascentAtEveryRatioIsTheMatchedFacesAscent();
     void copiesAnswerOnlyTextsLaidOutInOnePiece_data();
     void copiesAnswerOnlyTextsLaidOutInOnePiece();
 };
@@ -66,8 +71,6 @@ void TextInkQueryTest::rowsAtEveryRatioAreTheMatchedFacesRows() {
         TextInkQuery query = layout.atPixelRatio(ratio);
         // Every half point the table tries, and the sizes of the headings.
         for (double points = 4; points <= 18; points += 0.5) {
-            // At 1 x the layouts have asked first, as they always do.
-            layout.ink(text, points);
             const GlyphRows rows = query.deviceRows(text, points);
             const GlyphRows matched = MatchedRows(text, points, ratio);
             QVERIFY2(rows == matched,
@@ -79,6 +82,22 @@ void TextInkQueryTest::rowsAtEveryRatioAreTheMatchedFacesRows() {
                                     .arg(matched.bottom)));
         }
     }
+}
+
+void TextInkQueryTest::ascentAtEveryRatioIsTheMatchedFacesAscent() {
+    TextInkQuery layout;
+    for (const double ratio : kPixelRatios) {
+        TextInkQuery query = layout.atPixelRatio(ratio);
+        for (double points = 4; points <= 36; points += 0.25) {
+            const double matched = MatchedFace(points, ratio).ascent();
+            QVERIFY2(query.deviceAscent(points) == matched,
+                     qPrintable(u"%1 pt at %2: %3, matched %4"_s.arg(points)
+                                    .arg(ratio)
+                                    .arg(query.deviceAscent(points))
+                                    .arg(matched)));
+        }
+    }
+    QCOMPARE(layout.deviceAscent(0), 0.0);
 }
 
 void TextInkQueryTest::copiesAnswerOnlyTextsLaidOutInOnePiece_data() {
