@@ -37,6 +37,8 @@ public:
     // The values of the loaded record, as loading read them; values that are
     // not finite are left out of the sorted ones, as counting leaves them out.
     explicit ValueGroup(const AnalysisState& loaded, QString name = {});
+    // A column of a sheet or of pasted cells, read as a group to compare.
+    ValueGroup(std::span<const double> values, QString name);
 
     // The group's name in the table's heading and the copy (「1組」).
     const QString& name() const { return name_; }
@@ -124,6 +126,35 @@ std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView
 // How many decimals 相対度数 and 累積相対度数 show: two, or "小数第3位まで".
 enum class RelativeDecimals { Two, Three };
 
+// How a class is written in the table, the copy and 中央値のある階級:
+// 「140 ～ 145」, or as textbooks write it, 「140以上145未満」.
+enum class ClassWriting { Tilde, Words };
+
+struct ClassChoices {
+    // Scores out of 100 in classes of 10 end in a class 「100 ～ 110」 that
+    // holds the 100s alone; closed, they count into 「90以上100以下」. Only
+    // where LastClassCanClose; elsewhere the classes stay as they are.
+    bool closeLastClass = false;
+    ClassWriting writing = ClassWriting::Tilde;
+};
+
+// Whether the largest value of every group lies on the last class's lower
+// bound, at the 15 digits the bounds are compared at, with a class below
+// it to take those values.
+bool LastClassCanClose(const Classes& classes, std::span<const ValueGroup> groups);
+
+// A class as written: its two ends and what stands between them, 「140」
+// 「 ～ 」 「145」 or 「140以上」 「」 「145未満」. A closed last class ends in
+// 「100以下」 in words, and in plain 「100」 beside 「～」, which the table's
+// note explains.
+struct ClassLabel {
+    QString lower;
+    QString between;
+    QString upper;
+
+    QString whole() const { return lower + between + upper; }
+};
+
 struct RepresentativeValue {
     QString name;
     QString text;
@@ -202,7 +233,7 @@ struct GroupColumns {
     // a value is shown exactly when d + 1 decimals hold it, otherwise as
     // 「約 152.47」. "最頻値（度数分布表から）" writes the 階級値 as the table
     // does; "中央値のある階級" is the class that holds the median of the values
-    // in the classes, written with the table's bounds (「150 ～ 155」). Without
+    // in the classes, written as the table writes it (「150 ～ 155」). Without
     // values in the classes the three that read the table are empty.
     QList<RepresentativeValue> representativeValues;
     // In the order of ValueMarkerChoices.
@@ -221,17 +252,54 @@ struct DetailedTable {
     QList<double> boundPositions;
     QList<double> classMarkPositions;
     RelativeDecimals relativeDecimals = RelativeDecimals::Two;
+    // The last class holds its upper bound too; classes.classCount is then
+    // one less than the fields gave, and the bounds end on that upper bound.
+    bool lastClassClosed = false;
+    ClassWriting classWriting = ClassWriting::Tilde;
+    // One per class, in the chosen writing.
+    QList<ClassLabel> classLabels;
+    // The most decimals among the values of every group; a value worked out
+    // from them is written with one more at most.
+    int valueDecimals = 0;
     QList<GroupColumns> groups;
 };
 
 // Every group counted into the same classes, as ReadClassFields gave them.
 DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
-                                RelativeDecimals relativeDecimals);
+                                RelativeDecimals relativeDecimals,
+                                const ClassChoices& classChoices = {});
+
+// 「最後の階級は 100 をふくみます。」 for a closed last class, otherwise empty.
+QString LastClassNote(const DetailedTable& table);
+
+// The unit a heading of the copy is in: the variable's, the frequency's
+// (both as the data file's header gives them), or none.
+enum class CopiedUnit { None, Variable, Frequency };
+
+// The table as the copies write it, cell by cell: the table's rows (with
+// compared groups a row naming them first, then the heading row, the classes
+// and the 合計 row), and the representative values' rows, a name and a
+// value per group. The headings' units stand apart, for the copy that
+// carries them.
+struct CopiedTable {
+    QList<QStringList> tableRows;
+    qsizetype headingRow = 0;
+    // One per cell of the heading row.
+    QList<CopiedUnit> headingUnits;
+    // A closed last class's note, after the 合計 row; empty without one.
+    QString note;
+    QList<QStringList> valueRows;
+};
+
+CopiedTable TableCopyCells(const DetailedTable& table);
 
 // The table as tab-separated text, LF after every line: with one group the
 // heading, the classes, the 合計 line, an empty line and one line per
 // representative value; with two, a line naming the groups first, the
 // columns 度数, 相対度数, 累積相対度数 per group, and a value column per group.
+// Classes written 「～」 take two columns, 以上 and 未満, which paste into a
+// spreadsheet as numbers; in words one, 階級. A closed last class's note
+// follows the 合計 line.
 QString TableCopyText(const DetailedTable& table);
 
 // A vertical axis from 0 to top in stepCount equal steps of 1, 2 or 5 ×

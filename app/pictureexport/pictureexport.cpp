@@ -2,18 +2,16 @@
 
 #include "analysisstate.h"
 #include "classcounting.h"
-#include "datafile.h"
-#include "filesystem.h"
 #include "frequencytabledrawing.h"
 #include "imageresolution.h"
 #include "japanesefont.h"
 #include "platformservices.h"
 #include "surfaceimage.h"
+#include "surfacesvg.h"
+#include "wholeoutput.h"
 
 #include <functional>
-#include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <qdrawutil.h>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -22,9 +20,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -45,31 +41,13 @@ void DrawSurface(QPainter& painter, const SurfaceImage& picture, QPoint place) {
     painter.restore();
 }
 
-// Writes the file whole or not at all: beside its target under a temporary
-// name, renamed over it only when every byte is written. A link is written
-// through, as QSaveFile follows it, so the link stays and its file is replaced.
-// A target that is there but no regular file, such as a device, a pipe or a
-// folder, is refused untouched: the rename would put a file in its place.
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return false;
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    QSaveFile file(path);
-    // A nearly full disk takes part of a write without an error, and Qt 6.4's
-    // commit drops a failed flush: the count and the flush tell. Uncommitted,
-    // the temporary file goes.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           file.commit();
-}
-
-// The file's bytes made in memory first, so that WriteWhole sees every write.
-QByteArray Written(const std::function<bool(QIODevice&)>& write) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return write(buffer) ? bytes : QByteArray();
+// Paper takes no flood of the screen's background: toner goes only where
+// the drawing has ink, in its own colours.
+void DrawSurfaceOnPaper(QPainter& painter, const SurfaceImage& picture, QPoint place) {
+    painter.save();
+    painter.translate(place);
+    picture.renderOnPaper(painter, Qt::white);
+    painter.restore();
 }
 
 bool WritePng(const QImage& image, const QString& path) {
@@ -112,51 +90,36 @@ void DrawPage(QPainter& painter, const WindowPictures& pictures, const QString& 
     painter.scale(scale, scale);
     DrawTitleLine(painter, titleLine, QRectF(0, 0, both.width(), kTitleBand));
     painter.translate(QPointF(0, kTitleBand) - both.topLeft());
-    DrawSurface(painter, pictures.table, pictures.tablePlace);
-    DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
-}
-
-// The print dialog's file: a PDF with the printer's page and resolution, as
-// the printer would write it, but written whole or not at all.
-bool PrintToFile(const QPrinter& printer, const WindowPictures& pictures,
-                 const QString& titleLine) {
-    return WriteWhole(printer.outputFileName(), Written([&](QIODevice& device) {
-                          QPdfWriter writer(&device);
-                          writer.setPageLayout(printer.pageLayout());
-                          writer.setResolution(printer.resolution());
-                          writer.setTitle(printer.docName());
-                          QPainter painter;
-                          if (!painter.begin(&writer))
-                              return false;
-                          DrawPage(painter, pictures, titleLine);
-                          return painter.end();
-                      }));
-}
-
-bool PrintToPrinter(QPrinter& printer, const WindowPictures& pictures, const QString& titleLine) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    DrawPage(painter, pictures, titleLine);
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
-
-// Beside the data file; in the documents folder while its data folder has
-// not been made, which only the edit button does.
-QString ProposedPath(const PlatformServices& services, QStringView fileName) {
-    const DataFolder folder = DataFolderForAction(services);
-    const bool made = !folder.inDocuments || services.fileSystem.FileExists(folder.path);
-    return QDir(made ? folder.path : services.fileSystem.documentsFolder())
-        .filePath(fileName.toString());
+    DrawSurfaceOnPaper(painter, pictures.table, pictures.tablePlace);
+    DrawSurfaceOnPaper(painter, pictures.histogram, pictures.histogramPlace);
 }
 
 void SavePicture(QStringView fileName, const std::function<QImage()>& render,
                  const PlatformServices& services) {
-    const QString path = services.savePathChooser.chooseSavePath(ProposedPath(services, fileName));
+    const QString path =
+        services.savePathChooser
+            .chooseSavePath(ProposedPath(services, fileName), {PictureFileType::Png})
+            .path;
     if (path.isEmpty())
         return;
     if (!WritePng(render(), path))
         services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
+}
+
+bool WriteSvg(const SurfaceImage& picture, const QString& title, const QString& path) {
+    return WriteWhole(
+        path, Written([&](QIODevice& device) { return WriteSurfaceSvg(picture, device, title); }));
+}
+
+// The ending typed wins over the kind chosen: a teacher who types 図.svg
+// means SVG whatever the dialog's list shows.
+PictureFileType SavedFileType(const ChosenSavePath& chosen) {
+    const QString suffix = QFileInfo(chosen.path).suffix();
+    if (suffix.compare(u"svg"_s, Qt::CaseInsensitive) == 0)
+        return PictureFileType::Svg;
+    if (suffix.compare(u"png"_s, Qt::CaseInsensitive) == 0)
+        return PictureFileType::Png;
+    return chosen.type;
 }
 
 } // namespace
@@ -231,8 +194,16 @@ void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& se
 
 void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
                       const PlatformServices& services) {
-    SavePicture(
-        fileName, [&] { return SavedPicture(picture); }, services);
+    const ChosenSavePath chosen = services.savePathChooser.chooseSavePath(
+        ProposedPath(services, fileName), {PictureFileType::Png, PictureFileType::Svg});
+    if (chosen.path.isEmpty())
+        return;
+    const bool saved =
+        SavedFileType(chosen) == PictureFileType::Svg
+            ? WriteSvg(picture, QFileInfo(fileName.toString()).completeBaseName(), chosen.path)
+            : WritePng(SavedPicture(picture), chosen.path);
+    if (!saved)
+        services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
@@ -243,9 +214,8 @@ void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     if (!services.printerChooser.choosePrinter(printer))
         return;
-    const bool printed = printer.outputFileName().isEmpty()
-                             ? PrintToPrinter(printer, pictures, titleLine)
-                             : PrintToFile(printer, pictures, titleLine);
+    const bool printed =
+        PrintPages(printer, [&](QPainter& painter) { DrawPage(painter, pictures, titleLine); });
     if (!printed)
         services.messageBox.show(u"印刷できませんでした。"_s, MessageBox::kNoticeTitle);
 }

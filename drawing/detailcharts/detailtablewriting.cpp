@@ -15,6 +15,12 @@ namespace detailtable {
 namespace {
 
 constexpr double kMessagePoints = 14;
+// The row of the class pointed at in the graph, as its bar and dots there.
+const QColor kMarkedRowColor(0xB0, 0x30, 0x00);
+
+bool Blank(const std::vector<bool>& blanks, std::size_t index) {
+    return index < blanks.size() && blanks[index];
+}
 
 class TableWriter {
 public:
@@ -48,6 +54,8 @@ public:
         return fitted.text == text;
     }
     void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
+    // For the texts placed from now on.
+    void setColor(QColor color) { color_ = color; }
     // A rule across or down, from its top or left end: one reaching past the
     // edges stops there.
     void line(double x0, double y0, double x1, double y1) {
@@ -68,8 +76,7 @@ private:
         if (text.isEmpty())
             return;
         const QPointF position(x, y);
-        add({text, position, points_, 100, kTextColor,
-             ink.isEmpty() ? ink : ink.translated(position)});
+        add({text, position, points_, 100, color_, ink.isEmpty() ? ink : ink.translated(position)});
     }
     // A line that would reach past the bottom is left out whole rather than
     // cut through, and so is a cell past the right edge.
@@ -86,6 +93,7 @@ private:
     double points_;
     double right_;
     double bottom_;
+    QColor color_ = kTextColor;
     bool leftOut_ = false;
 };
 
@@ -141,19 +149,22 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
             out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
             const double tildeCentre =
                 (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
-            if (!texts[0].isEmpty() || !texts[1].isEmpty())
+            if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
         for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
-            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+            if (!Blank(content.blankColumns, c - 2))
+                out.right(texts[c], ink[c], edges[c] - kCellPad, y);
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
+        out.setColor(static_cast<int>(r) == content.markedRow ? kMarkedRowColor : kTextColor);
         writeRow(content.rows[r], m.cells[r],
                  rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
         rowTop += plan.pitch;
     }
+    out.setColor(kTextColor);
     const double totalRule = rowTop + kRuleGap;
     writeRow(content.total, m.cells.back(),
              totalRule + 1 + kRuleGap - m.lineInkTop +
@@ -213,9 +224,12 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
         const double columnRight = std::min(right, x + entryWidth);
         valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        const bool written = !Blank(content.blankValues, i);
         if (!Stacked(plan, values.form, i)) {
-            valueCut |= !valuesOut.leftWithin(
-                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |=
+                    !valuesOut.leftWithin(content.values[i].second,
+                                          x + plan.nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
             continue;
         }
@@ -223,8 +237,9 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         qsizetype next = 0;
         for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
             y += plan.linePitch;
-            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
-                                              x + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                                  x + plan.valueIndent, y, columnRight);
             next += count;
         }
         y += plan.linePitch;

@@ -110,7 +110,8 @@ Quartiles QuartilesOf(std::vector<mpq_class> s) {
 }
 
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals) {
+            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals,
+            Classes classes) {
     std::vector<mpq_class> values;
     int d = 0;
     for (const std::string& t : valueTexts) {
@@ -128,6 +129,15 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     Table t;
     mpq_class span = (largest - first) / width;
     t.classCount = classCount > 0 ? classCount : static_cast<int>(FloorQ(span).get_si()) + 1;
+    t.lastClosed =
+        classes.closeLast && t.classCount >= 2 && largest == first + width * (t.classCount - 1);
+    if (t.lastClosed)
+        --t.classCount;
+    // Whether v lies in class k.
+    const auto holds = [&](const std::vector<mpq_class>& b, int k, const mpq_class& v) {
+        const bool closedEnd = t.lastClosed && k == t.classCount - 1;
+        return b[k] <= v && (v < b[k + 1] || (closedEnd && v == b[k + 1]));
+    };
     const int boundDecimals = std::max(DecimalsOf(first), DecimalsOf(width));
     std::vector<mpq_class> bounds, marks;
     for (int k = 0; k <= t.classCount; ++k)
@@ -144,9 +154,13 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         t.lower.push_back(Fixed(bounds[k], boundDecimals));
         t.upper.push_back(Fixed(bounds[k + 1], boundDecimals));
         t.marks.push_back(Fixed(marks[k], markDecimals));
+        const bool closedEnd = t.lastClosed && k == t.classCount - 1;
+        t.labels.push_back(classes.inWords
+                               ? t.lower[k] + "以上" + t.upper[k] + (closedEnd ? "以下" : "未満")
+                               : t.lower[k] + " ～ " + t.upper[k]);
         int f = 0;
         for (const mpq_class& v : values) {
-            if (bounds[k] <= v && v < bounds[k + 1]) {
+            if (holds(bounds, k, v)) {
                 ++f;
                 counted.push_back(v);
             }
@@ -181,8 +195,8 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     const mpq_class countedMedian = MedianAt(counted, 0, counted.size());
     std::string medianClass;
     for (int k = 0; k < t.classCount; ++k) {
-        if (bounds[k] <= countedMedian && countedMedian < bounds[k + 1])
-            medianClass = t.lower[k] + " ～ " + t.upper[k];
+        if (holds(bounds, k, countedMedian))
+            medianClass = t.labels[k];
     }
     const int most = *std::max_element(t.frequencies.begin(), t.frequencies.end());
     std::vector<std::string> tableModes;
@@ -218,6 +232,38 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         {"四分位範囲", Shown(q.q3 - q.q1, d)},
     };
     return t;
+}
+
+Polygon PolygonOf(const Table& t) {
+    Polygon p;
+    for (int k = 0; k < t.classCount; ++k)
+        p.bounds.push_back(Parse(t.lower[k]));
+    p.bounds.push_back(Parse(t.upper.back()));
+    p.levels.push_back(0);
+    for (int k = 0; k < t.classCount; ++k)
+        p.levels.push_back(mpq_class(t.cumulative[k], t.total));
+    for (auto& level : p.levels)
+        level.canonicalize();
+    // Every rising segment that spans the level gives a place on it; the
+    // smallest is where the polygon first gets there.
+    for (const int quarters : {1, 2, 3}) {
+        const mpq_class level(quarters, 4);
+        bool found = false;
+        mpq_class leftmost;
+        for (std::size_t k = 0; k + 1 < p.bounds.size(); ++k) {
+            const mpq_class& y0 = p.levels[k];
+            const mpq_class& y1 = p.levels[k + 1];
+            if (y1 == y0 || level < y0 || level > y1)
+                continue;
+            mpq_class x = p.bounds[k] + (level - y0) * (p.bounds[k + 1] - p.bounds[k]) / (y1 - y0);
+            x.canonicalize();
+            if (!found || x < leftmost)
+                leftmost = x;
+            found = true;
+        }
+        p.read.push_back(leftmost);
+    }
+    return p;
 }
 
 } // namespace model
