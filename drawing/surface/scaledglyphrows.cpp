@@ -77,32 +77,54 @@ const QRawFont& ScaledGlyphRows::scaled(const QRawFont& engine, int pixelSize) {
     return *kept;
 }
 
+const ScaledGlyphRows::Shaped&
+ScaledGlyphRows::shaped(const QFont& font, const QPaintDevice& layoutDevice, const QString& text) {
+    auto kept = shaped_.constFind(text);
+    if (kept != shaped_.cend())
+        return *kept;
+    if (shaped_.size() >= kShapedKept)
+        shaped_.clear();
+    const auto shape = [&]() -> Shaped {
+        if (!OnePiece(text))
+            return std::nullopt;
+        QTextLayout layout(text, font, &layoutDevice);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid())
+            return std::nullopt;
+        const double baseline = line.ascent();
+        QList<Run> runs;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            if (positions.size() != glyphs.size())
+                return std::nullopt;
+            for (const QPointF& position : positions)
+                if (position.y() != baseline)
+                    return std::nullopt;
+            runs.append({run.rawFont(), glyphs});
+        }
+        if (runs.isEmpty())
+            return std::nullopt;
+        return runs;
+    };
+    return *shaped_.insert(text, shape());
+}
+
 std::optional<GlyphRows> ScaledGlyphRows::rows(const QFont& font, const QPaintDevice& layoutDevice,
                                                const QString& text, int pixelSize) {
-    if (!OnePiece(text))
+    const Shaped& runs = shaped(font, layoutDevice, text);
+    if (!runs)
         return std::nullopt;
-    QTextLayout layout(text, font, &layoutDevice);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
-        return std::nullopt;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty())
-        return std::nullopt;
-    const double baseline = line.ascent();
     std::optional<double> top;
     double bottom = 0;
-    for (const QGlyphRun& run : runs) {
-        const QRawFont& engine = scaled(run.rawFont(), pixelSize);
+    for (const Run& run : *runs) {
+        const QRawFont& engine = scaled(run.engine, pixelSize);
         if (!engine.isValid())
             return std::nullopt;
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype k = 0; k < glyphs.size(); ++k) {
-            if (k >= positions.size() || positions[k].y() != baseline)
-                return std::nullopt;
-            const QRectF box = engine.boundingRect(glyphs[k]);
+        for (const quint32 glyph : run.glyphs) {
+            const QRectF box = engine.boundingRect(glyph);
             top = std::min(top.value_or(box.top()), box.top());
             bottom = std::max(bottom, box.bottom());
         }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QRawFont>
 #include <QString>
 
@@ -38,6 +39,15 @@ public:
                                  int pixelSize);
 
 private:
+    // A text's glyphs as shaped, the same at any size: each with the engine
+    // it is drawn from, the fallback faces' included.
+    struct Run {
+        QRawFont engine;
+        QList<quint32> glyphs;
+    };
+    using Shaped = std::optional<QList<Run>>;
+    const Shaped& shaped(const QFont& font, const QPaintDevice& layoutDevice, const QString& text);
+
     struct Scaled {
         QRawFont engine;
         int pixelSize = 0;
@@ -48,5 +58,10 @@ private:
     };
     const QRawFont& scaled(const QRawFont& engine, int pixelSize);
 
+    // Past this many texts, far more than one drawing asks, they are
+    // forgotten and shaped again.
+    static constexpr qsizetype kShapedKept = 2000;
+
+    QHash<QString, Shaped> shaped_;
     QHash<Scaled, QRawFont> scaled_;
 };

@@ -18,7 +18,8 @@ constexpr double kShapingPoints = 12;
 TextInkQuery::TextInkQuery(double pixelRatio)
     : pixelRatio_(pixelRatio)
     , device_(1, 1, QImage::Format_RGB32)
-    , layoutDevice_(1, 1, QImage::Format_RGB32) {
+    , layoutDevice_(1, 1, QImage::Format_RGB32)
+    , scaledRows_(std::make_shared<ScaledGlyphRows>()) {
     SetDotsPerInch(device_, qRound(kLayoutDotsPerInch * pixelRatio));
     SetDotsPerInch(layoutDevice_, kLayoutDotsPerInch);
 }
@@ -26,6 +27,7 @@ TextInkQuery::TextInkQuery(double pixelRatio)
 TextInkQuery TextInkQuery::atPixelRatio(double pixelRatio) {
     TextInkQuery other(pixelRatio);
     other.face_ = face();
+    other.scaledRows_ = scaledRows_;
     return other;
 }
 
@@ -78,8 +80,8 @@ int TextInkQuery::devicePixels(double points) const {
 }
 
 GlyphRows TextInkQuery::measureRows(const QString& text, double points) {
-    if (const auto rows =
-            scaledRows_.rows(sized(kShapingPoints, 100), layoutDevice_, text, devicePixels(points)))
+    if (const auto rows = scaledRows_->rows(sized(kShapingPoints, 100), layoutDevice_, text,
+                                            devicePixels(points)))
         return *rows;
     const QRectF box = metrics(points, 100).tightBoundingRect(text);
     return {box.top(), box.bottom()};
@@ -95,7 +97,7 @@ double TextInkQuery::deviceAscent(double points) {
     if (!(points > 0))
         return 0;
     if (const auto ascent =
-            scaledRows_.ascent(sized(kShapingPoints, 100), layoutDevice_, devicePixels(points)))
+            scaledRows_->ascent(sized(kShapingPoints, 100), layoutDevice_, devicePixels(points)))
         return *ascent;
     return metrics(points, 100).ascent();
 }

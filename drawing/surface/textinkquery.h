@@ -2,6 +2,7 @@
 
 #include "scaledglyphrows.h"
 
+#include <memory>
 #include <optional>
 #include <QFont>
 #include <QFontMetricsF>
@@ -20,7 +21,7 @@ public:
     explicit TextInkQuery(double pixelRatio = 1);
 
     // A query of the same face at another pixel ratio: the face is looked up
-    // once for both.
+    // once for both, and each text shaped once for both.
     TextInkQuery atPixelRatio(double pixelRatio);
 
     // The ink of text relative to the top-left corner of its line box, in
@@ -83,5 +84,5 @@ private:
     QHash<Size, QFontMetricsF> metrics_;
     QHash<Key, QRectF> inks_;
     QHash<Key, GlyphRows> rows_;
-    ScaledGlyphRows scaledRows_;
+    std::shared_ptr<ScaledGlyphRows> scaledRows_;
 };
