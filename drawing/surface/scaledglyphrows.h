@@ -22,8 +22,9 @@ struct GlyphRows {
 // of the font engines of one size of the face made at the size asked. Qt
 // matches every new size of a font through fontconfig, which costs more than
 // hinting all the glyphs a drawing asks for, even for a size that is only
-// tried and rejected; a copy keeps the one size's hinting settings instead,
-// which fontconfig gives the program's faces at any size.
+// tried and rejected. A copy keeps the one size's hinting settings instead:
+// Debian's fontconfig gives the program's faces the same ones at every size,
+// and a rule of a user's own that changed them with the size is not seen.
 class ScaledGlyphRows {
 public:
     // The rows of text, shaped in font as it draws on layoutDevice, with its
