@@ -13,6 +13,7 @@
 #include "pictureexport.h"
 #include "picturemenu.h"
 #include "programlook.h"
+#include "samplingtab.h"
 #include "stepfield.h"
 
 #include <functional>
@@ -151,6 +152,7 @@ void DetailWindow::addFieldRow(QBoxLayout* column) {
     };
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
+    samplingButton_ = addButton(u"SamplingButton"_s, u"標本調査…"_s);
     column->addLayout(fields);
 }
 
@@ -244,6 +246,7 @@ void DetailWindow::connectControls() {
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
+    connect(samplingButton_, &QPushButton::clicked, this, &DetailWindow::openSampling);
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
@@ -258,8 +261,13 @@ void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
 void DetailWindow::followLoad(const AnalysisState& state) {
     loaded_ = state.DataLoaded != 0;
     groups_.clear();
-    if (loaded_)
+    loadedTexts_.clear();
+    if (loaded_) {
         groups_.emplace_back(state);
+        for (std::size_t i = 1;
+             i < std::size_t(std::max(0, state.LineCount)) && i < state.DataLines.size(); ++i)
+            loadedTexts_.push_back(state.DataLines[i]);
+    }
     labels_ = SplitHeaderLine(state.DataLines[0]);
     classes_.reset();
     table_.reset();
@@ -362,6 +370,41 @@ void DetailWindow::nameGroups() {
             nameFields_[i]->setText(groups_[i].name());
     }
     setWindowTitle(DetailWindowTitle(labels_, groups_.size() > 1 ? groupNames() : QStringList()));
+    feedSampling();
+}
+
+void DetailWindow::openSampling() {
+    if (sampling_ == nullptr) {
+        samplingWindow_ = new QWidget(this, Qt::Window);
+        samplingWindow_->setObjectName(u"SamplingWindow"_s);
+        samplingWindow_->setWindowTitle(u"標本調査"_s);
+        samplingWindow_->setWindowIcon(ApplicationIcon());
+        samplingWindow_->resize(kDefaultSize);
+        auto* layout = new QVBoxLayout(samplingWindow_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        sampling_ = new SamplingTab(services_, samplingWindow_);
+        sampling_->setToday(today_);
+        layout->addWidget(sampling_);
+        feedSampling();
+    }
+    samplingWindow_->setWindowState(samplingWindow_->windowState() & ~Qt::WindowMinimized);
+    samplingWindow_->show();
+    samplingWindow_->raise();
+    samplingWindow_->activateWindow();
+}
+
+void DetailWindow::feedSampling() {
+    if (sampling_ == nullptr)
+        return;
+    std::vector<SamplingGroup> groups;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const std::span<const double> values = groups_[i].loadedValues();
+        groups.push_back({groups_[i].name(),
+                          {values.begin(), values.end()},
+                          i == 0 ? loadedTexts_ : std::vector<QString>()});
+    }
+    sampling_->setGroups(std::move(groups), labels_);
+    sampling_->setClasses(classes_);
 }
 
 void DetailWindow::updateCompareControls() {
@@ -425,8 +468,11 @@ bool DetailWindow::readFields() {
     firstValue_->setProblem(firstRefused ? reading.line : QString());
     classWidth_->setProblem(widthRefused ? reading.line : QString());
     line_->setText(reading.line);
-    if (reading.classes)
+    if (reading.classes) {
         classes_ = reading.classes;
+        if (sampling_ != nullptr)
+            sampling_->setClasses(classes_);
+    }
     return reading.classes.has_value();
 }
 

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SamplingTab;
 class StepField;
 struct FieldStep;
 
@@ -50,6 +51,10 @@ public:
     // of and changes nothing. "比べるのをやめる" removes it again.
     void chooseSecondGroup();
     void stopComparing();
+    // 「標本調査…」: the sampling of these groups on the window's classes, in
+    // a window of its own until the window has tabs.
+    void openSampling();
+    SamplingTab* samplingTab() const { return sampling_; }
 
     // The day a printed page names; today unless a test says otherwise.
     void setToday(std::function<QDate()> today) { today_ = std::move(today); }
@@ -102,6 +107,8 @@ private:
     // Over each group's columns in the table.
     void placeNameFields();
     QStringList groupNames() const;
+    // The groups as the sampling takes them, when it is open.
+    void feedSampling();
     DetailChoices choices() const;
     std::span<const ValueGroup> groups() const { return groups_; }
 
@@ -146,4 +153,9 @@ private:
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
     QWidget* drawings_ = nullptr;
+    QPushButton* samplingButton_ = nullptr;
+    QWidget* samplingWindow_ = nullptr;
+    SamplingTab* sampling_ = nullptr;
+    // How the loaded file writes each value, for the sampling's copy.
+    std::vector<QString> loadedTexts_;
 };
