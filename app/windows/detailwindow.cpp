@@ -106,8 +106,9 @@ void DetailWindow::buildControls() {
     addDrawings(column);
     connectControls();
 
-    std::vector<QWidget*> order{firstValue_,    classWidth_,   compare_,   stopComparing_,
-                                threeDecimals_, relativeAxis_, histogram_, polygon_};
+    std::vector<QWidget*> order{firstValue_,    classWidth_,     compare_,
+                                stopComparing_, samplingButton_, threeDecimals_,
+                                relativeAxis_,  histogram_,      polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
     order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
