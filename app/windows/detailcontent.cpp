@@ -1,5 +1,7 @@
 #include "detailcontent.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -122,6 +124,11 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
             {group.name, n.minimum, n.firstQuartile, n.median, n.thirdQuartile, n.maximum});
     }
     return content;
+}
+
+double DetailTextScale(QSize window, QSize first) {
+    return std::max(1.0, std::min(double(window.width()) / first.width(),
+                                  double(window.height()) / first.height()));
 }
 
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames) {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -31,6 +32,10 @@ inline constexpr QStringView kNoValues = u"資料に値がありません。";
 DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& labels);
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
                                 const DetailChoices& choices);
+
+// How many times its first size a window of this size is, by the side it has
+// grown least along; 1 at that size and below it.
+double DetailTextScale(QSize window, QSize first);
 
 // 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」;
 // 「くわしく調べる」 with nothing to name.

@@ -16,6 +16,7 @@
 #include "programlook.h"
 #include "samplingtab.h"
 #include "stepfield.h"
+#include "tablehtml.h"
 #include "worksheetdialog.h"
 #include "worksheetexport.h"
 
@@ -91,8 +92,22 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     resize(kDefaultSize);
     buildControls();
 
+    // For the projector: F11 fills the screen and gives the window back, and
+    // Escape at full screen gives it back rather than closing it.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &DetailWindow::toggleFullScreen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
+}
+
+void DetailWindow::toggleFullScreen() {
+    // Keeps a maximised window maximised when it leaves full screen.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 DetailWindow::~DetailWindow() = default;
@@ -120,8 +135,10 @@ void DetailWindow::buildControls() {
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
 
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
+    addPictureMenu(
+        tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+        &DetailWindow::saveTablePicture,
+        {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
     updateCompareControls();
@@ -265,14 +282,17 @@ void DetailWindow::connectControls() {
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)(),
+                                  const QList<PictureMenuEntry>& last) {
     AddPictureMenu(
         this, surface, name,
-        {{u"図をコピー"_s, std::bind_front(copy, this)},
-         {u"図を保存…"_s, std::bind_front(save, this)},
-         {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
-         {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
-         {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}},
+        QList<PictureMenuEntry>{
+            {u"図をコピー"_s, std::bind_front(copy, this)},
+            {u"図を保存…"_s, std::bind_front(save, this)},
+            {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
+            {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
+            {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}} +
+            last,
         std::bind_front(copy, this));
 }
 
@@ -550,6 +570,9 @@ void DetailWindow::updateDrawings() {
 }
 
 void DetailWindow::layOutSurfaces() {
+    // Projected at full screen, the drawings' texts grow with the window.
+    tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
+    graphContent_.textScale = tableContent_.textScale;
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),
@@ -607,6 +630,12 @@ QString DetailWindow::printedPageLine() const {
     for (const ValueGroup& group : groups_)
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
+}
+
+void DetailWindow::copyTableForDocuments() {
+    if (!table_)
+        return;
+    CopyTableForDocuments(TableHtml(TableCopyCells(*table_), labels_), tableCopyText());
 }
 
 void DetailWindow::copyTablePicture() {

@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "detailcontent.h"
 #include "headerlabels.h"
+#include "picturemenu.h"
 #include "platformservices.h"
 #include "textinkquery.h"
 #include "worksheetchoices.h"
@@ -67,10 +68,15 @@ public:
     QString printedPageLine() const;
 
     void copyTablePicture();
+    // 「表をコピー（文書用）」: the table as HTML beside its tab-separated text,
+    // to paste into a word processor or a slide as a table.
+    void copyTableForDocuments();
     void copyGraphPicture();
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    // F11: to full screen and back.
+    void toggleFullScreen();
     // 「ワークシート」 asks what to leave blank, then the worksheet goes to
     // the save dialog or the print dialog; the choices are kept for the next
     // one while the window is open.
@@ -92,8 +98,9 @@ private:
     void addNameFields(QBoxLayout* column);
     void addDrawings(QBoxLayout* column);
     void connectControls();
+    // The entries every picture has, then the picture's own.
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                        void (DetailWindow::*save)());
+                        void (DetailWindow::*save)(), const QList<PictureMenuEntry>& last = {});
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);

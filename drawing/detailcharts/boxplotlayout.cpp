@@ -25,15 +25,34 @@ constexpr double kRowGap = 8;
 // y - 1 and y.
 constexpr double kThickness = 2;
 
-double RowHeight(TextInkQuery& measure) {
+double RowHeight(TextInkQuery& measure, double points) {
     // The tallest ink a name's line can have.
-    const QRectF tallest = measure.ink(u"国語Äg（）"_s, kDetailGraphPoints);
+    const QRectF tallest = measure.ink(u"国語Äg（）"_s, points);
     return std::max(kBoxHeight + 2 * kMedianReach, std::ceil(tallest.height()) + 1);
 }
 
 // A filled rectangle covering columns left .. right and rows top .. bottom.
 PictureBox Pixels(double left, double top, double right, double bottom, QColor color) {
     return {QRectF(left, top, right - left, bottom - top), color};
+}
+
+// Slanted lines a few columns apart across the box's inside, rising to the
+// right, each cut at the inside's edges; the box's edges are drawn over them.
+void HatchBox(double left, double top, double right, double bottom, QColor color,
+              DetailPicture& picture) {
+    constexpr double kApart = 5;
+    if (right < left || bottom < top)
+        return;
+    // Line k covers the pixels with x + y = start + k × kApart.
+    for (double sum = left + top + kApart - 1; sum <= right + bottom; sum += kApart) {
+        const double fromX = std::max(left, sum - bottom);
+        const double toX = std::min(right, sum - top);
+        // A corner's lone pixel would read as a dot, not as a line.
+        if (fromX >= toX)
+            continue;
+        picture.shapes.push_back(
+            PictureLine{QPointF(fromX, sum - fromX), QPointF(toX, sum - toX), color});
+    }
 }
 
 } // namespace
@@ -52,22 +71,23 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
     return range;
 }
 
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure) {
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure,
+                          double points) {
     double widest = 0;
     for (const BoxPlotGroup& group : groups)
-        widest = std::max(widest, measure.ink(group.name, kDetailGraphPoints).right());
+        widest = std::max(widest, measure.ink(group.name, points).right());
     return std::ceil(kEdge + widest + kNameGap);
 }
 
-double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure) {
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure, double points) {
     if (groupCount == 0)
         return 0;
-    return static_cast<double>(groupCount) * (RowHeight(measure) + kRowGap);
+    return static_cast<double>(groupCount) * (RowHeight(measure, points) + kRowGap);
 }
 
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure) {
-    const double rowHeight = RowHeight(measure);
+                    DetailPicture& picture, TextInkQuery& measure, double points) {
+    const double rowHeight = RowHeight(measure, points);
     double leftmost = scale.rightX;
     for (const BoxPlotGroup& group : groups)
         leftmost = std::min(leftmost, scale.xOf(group.minimum));
@@ -91,6 +111,9 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
         // The whisker runs under the box, so a box of no width leaves it whole.
         picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
         picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
+        if (ink.hatched)
+            HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness, ink.line,
+                     picture);
         picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
         picture.shapes.push_back(Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
         picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
@@ -102,14 +125,14 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
 
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
-        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth,
-                                            Overflow::CondenseThenCut);
+        const PictureText fitted =
+            *FitText(measure, group.name, {}, points, nameWidth, Overflow::CondenseThenCut);
         if (fitted.ink.isEmpty())
             continue;
         // Centred on the whisker by its ink.
         const QPointF at(kEdge - std::min(0.0, fitted.ink.left()),
                          std::round(middle - fitted.ink.center().y()));
-        picture.texts.push_back({fitted.text, at, kDetailGraphPoints, fitted.stretch, kNameColor,
-                                 fitted.ink.translated(at)});
+        picture.texts.push_back(
+            {fitted.text, at, points, fitted.stretch, kNameColor, fitted.ink.translated(at)});
     }
 }

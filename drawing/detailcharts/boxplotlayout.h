@@ -30,15 +30,19 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
 
 // The leftmost whisker's column at which every name fits whole: the graph
 // may leave that much room at its left while the names are short.
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure);
+// The names are written at points, the graph's size.
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure,
+                          double points = kDetailGraphPoints);
 
 // How tall the box plots of this many groups are, from the top given to
 // LayOutBoxPlots down to the last pixel they use, gaps included.
-double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure);
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure,
+                      double points = kDetailGraphPoints);
 
 // Appends the box plots to the picture, the first from top down. The names
 // stand in a column from the picture's left edge to just before the leftmost
 // whisker, condensed then cut with 「…」 where they do not fit. Every whisker
 // must lie within the scale's range (see CoverWhiskers).
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure);
+                    DetailPicture& picture, TextInkQuery& measure,
+                    double points = kDetailGraphPoints);

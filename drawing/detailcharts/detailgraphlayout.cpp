@@ -5,6 +5,7 @@
 #include "surfacelook.h"
 #include "textfitting.h"
 #include "textinkquery.h"
+#include "textscale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +47,16 @@ struct Placed {
 
 class GraphWriter {
 public:
-    GraphWriter(DetailPicture& picture, TextInkQuery& measure)
+    GraphWriter(DetailPicture& picture, TextInkQuery& measure, double points)
         : picture_(picture)
-        , measure_(measure) {}
+        , measure_(measure)
+        , points_(points) {}
 
     void text(const Placed& placed) {
         if (placed.text.isEmpty())
             return;
-        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints, placed.stretch,
-                                  placed.color, placed.ink});
+        picture_.texts.push_back(
+            {placed.text, placed.position, points_, placed.stretch, placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
         picture_.shapes.push_back(PictureLine{from, to, color});
@@ -76,12 +78,15 @@ public:
             }
         }
     }
-    QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
+    QRectF ink(const QString& text) { return measure_.ink(text, points_); }
     TextInkQuery& measure() { return measure_; }
+    double points() const { return points_; }
 
 private:
     DetailPicture& picture_;
     TextInkQuery& measure_;
+    // Every text of the graph, the box plots' names too.
+    double points_;
 };
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
@@ -224,6 +229,8 @@ struct GraphPlan {
     double titleBottom = 0;
     std::vector<QRectF> scaleInks;
     double labelHalf = 0;
+    // From the axis down to the bound labels' ink.
+    double labelsDrop = 0;
     QRectF digits;
     QRectF horizontalInk;
     double contentBottom = 0;
@@ -255,7 +262,7 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
 
     // The vertical title in the top-left corner.
     const QRectF verticalInk = out.ink(content.verticalTitle);
-    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, kDetailGraphPoints,
+    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, out.points(),
                                           width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
@@ -274,11 +281,11 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
     double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
+        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure, out.points()));
 
     // The box plots take the bottom of the picture, the axis' labels and
     // title stand above them.
-    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
+    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure, out.points());
     plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
     plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
@@ -287,8 +294,13 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.horizontalInk = out.ink(content.horizontalTitle);
     const double titleHeight =
         plan.horizontalInk.isEmpty() ? 0 : plan.horizontalInk.height() + kLayoutGap;
-    plan.plotBottom = std::floor(plan.contentBottom - titleHeight - plan.digits.height() -
-                                 kLayoutGap - kTick - 3);
+    // Under the ticks; lower where the scale's 「0」, centred on the axis,
+    // would come within kInkGap of the first bound's label, as large texts do.
+    const double zeroHalf = plan.scaleInks.empty() ? 0 : plan.scaleInks.front().height() / 2;
+    plan.labelsDrop =
+        std::max(2 + kTick + kLayoutGap, std::ceil(kPixelCentre + zeroHalf + kInkGap));
+    plan.plotBottom =
+        std::floor(plan.contentBottom - titleHeight - plan.digits.height() - plan.labelsDrop - 1);
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
@@ -344,9 +356,8 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     const double rowTop = plan.titleBottom + kLayoutGap + 2;
     double x = plan.width - kEdge;
     for (std::size_t i = content.groups.size(); i-- > 0;) {
-        const PictureText fitted =
-            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints, plan.width / 3,
-                     Overflow::CondenseThenCut);
+        const PictureText fitted = *FitText(out.measure(), content.groups[i].name, {}, out.points(),
+                                            plan.width / 3, Overflow::CondenseThenCut);
         const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
         const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
         plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
@@ -497,7 +508,7 @@ void EmitVerticalAxis(const DetailGraphContent& content, const GraphPlan& plan, 
 void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
                         GraphWriter& out) {
     std::vector<QRectF> boundInks;
-    const double labelsTop = plan.plotBottom + 2 + kTick + kLayoutGap;
+    const double labelsTop = plan.plotBottom + plan.labelsDrop;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = plan.xOf(content.bounds[static_cast<std::size_t>(i)]);
         out.line({x, plan.plotBottom + 2}, {x, plan.plotBottom + 1 + kTick}, kLineColor);
@@ -517,9 +528,8 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
     }
     if (plan.horizontalInk.isEmpty())
         return;
-    const PictureText fitted =
-        *FitText(out.measure(), content.horizontalTitle, {}, kDetailGraphPoints,
-                 plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+    const PictureText fitted = *FitText(out.measure(), content.horizontalTitle, {}, out.points(),
+                                        plan.width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF at(plan.width - kEdge - fitted.ink.right(),
                      plan.contentBottom - fitted.ink.bottom());
     out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
@@ -552,7 +562,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
         return picture;
-    GraphWriter out(picture, measure);
+    GraphWriter out(picture, measure, ScaledPoints(kDetailGraphPoints, content.textScale));
     const GraphPlan plan = PlanGraph(content, size, out);
     EmitGridAndBars(content, plan, out);
     EmitPolygons(content, plan, out);
@@ -561,6 +571,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     EmitHorizontalAxis(content, plan, out);
     EmitTitleNamesAndLegend(plan, out);
     if (!content.boxPlots.empty())
-        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure);
+        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure,
+                       out.points());
     return picture;
 }

@@ -58,6 +58,9 @@ struct DetailGraphContent {
     std::vector<Marker> markers;
     // Under the graph, one per group; the axis widens to every whisker.
     std::vector<BoxPlotGroup> boxPlots;
+    // How many times the window's first size the window is: every text of
+    // the graph that many times its size there (see ScaledPoints).
+    double textScale = 1;
 };
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,

@@ -138,6 +138,8 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("the default size") << DetailWindow::kDefaultSize;
     QTest::newRow("the smallest size") << DetailWindow::kSmallestSize;
+    // Where every text is larger by half.
+    QTest::newRow("a projector's whole screen") << QSize(1920, 1080);
 }
 
 void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void focusStartsInTheFirstValueAndTabGoesInOrder();
     void escapeClosesIt();
+    void f11FillsTheScreenAndEscapeLeavesIt();
     void minimisedComesBackInFrontAndActive();
 
 private:
@@ -93,6 +95,33 @@ void DetailWindowStateTest::escapeClosesIt() {
     QCOMPARE(open(), detail);
     waitUntilActive(detail);
     f_->graphSurface()->setFocus();
+    QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isVisible());
+}
+
+// At the projector: F11 to full screen and back; Escape at full screen
+// leaves it, and only then closes the window.
+void DetailWindowStateTest::f11FillsTheScreenAndEscapeLeavesIt() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    const QRect screen = detail->screen()->geometry();
+    const QRect before = detail->geometry();
+    QVERIFY(before.size() != screen.size());
+
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_VERIFY(detail->isFullScreen());
+    QTRY_COMPARE(detail->geometry(), screen);
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_VERIFY(!detail->isFullScreen());
+    QTRY_COMPARE(detail->size(), before.size());
+
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_COMPARE(detail->geometry(), screen);
+    f_->graphSurface()->setFocus();
+    QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isFullScreen());
+    QTRY_COMPARE(detail->size(), before.size());
+    QVERIFY(detail->isVisible());
     QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
     QTRY_VERIFY(!detail->isVisible());
 }
