@@ -59,3 +59,4 @@ DetailGraphContent FiguresGraph(const SamplingPopulation& population,
 inline constexpr QStringView kPopulationPictureName = u"標本調査 母集団";
 inline constexpr QStringView kSamplePictureName = u"標本調査 標本";
 inline constexpr QStringView kFiguresPictureName = u"標本調査 標本の平均値";
+inline constexpr QStringView kProportionsPictureName = u"標本調査 標本の割合";

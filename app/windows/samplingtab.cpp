@@ -256,6 +256,7 @@ void SamplingTab::connectControls() {
         connect(field, &QLineEdit::textChanged, this, &SamplingTab::fieldsChanged);
     for (StepField* field : comparedSizes_)
         connect(field, &QLineEdit::textChanged, this, &SamplingTab::fieldsChanged);
+    connect(threshold_, &QLineEdit::textChanged, this, &SamplingTab::updatePopulation);
     connect(seed_, &QLineEdit::textEdited, this,
             [this](const QString& text) { seedTyped_ = !text.trimmed().isEmpty(); });
     connect(proportionChoice_, &QRadioButton::toggled, this, [this] {
@@ -523,6 +524,9 @@ void SamplingTab::updateSample() {
 void SamplingTab::updateFigures() {
     figuresContent_ = {};
     spreadLine_->clear();
+    const bool proportions = !runs_.empty() && runs_.front().request.threshold.has_value();
+    figuresSurface_->setAccessibleName(proportions ? kProportionsPictureName.toString()
+                                                   : kFiguresPictureName.toString());
     if (population_ && !runs_.empty() && !runs_.front().scaledSums.empty()) {
         figuresContent_ = FiguresGraph(*population_, runs_, labels_);
         const SampleFigures figures = FiguresOf(*population_, runs_.front());

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -96,6 +98,8 @@ private slots:
     void manySamplesShowTheirSpreadAndComparedSizes();
     void picturesStayLegible_data();
     void picturesStayLegible();
+    void savesAndPrintsEachPicture_data();
+    void savesAndPrintsEachPicture();
     void detailWindowOpensItOnItsValuesAndClasses();
 };
 
@@ -403,6 +407,46 @@ void SamplingTabTest::picturesStayLegible() {
         const QString fault = PictureTextFaults(picture);
         QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
     }
+}
+
+void SamplingTabTest::savesAndPrintsEachPicture_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("population") << u"SamplingPopulationMenu"_s << u"標本調査の母集団.png"_s;
+    QTest::newRow("sample") << u"SamplingSampleMenu"_s << u"標本調査の標本.png"_s;
+    QTest::newRow("many samples") << u"SamplingFiguresMenu"_s << u"標本調査の標本の平均値.png"_s;
+}
+
+void SamplingTabTest::savesAndPrintsEachPicture() {
+    QFETCH(QString, menu);
+    QFETCH(QString, fileName);
+    Tab t;
+    t.tab.setToday([] { return QDate(2027, 1, 3); });
+    t.tab.setGroups({FourValues()}, kHeights);
+    t.tab.setClasses(Classes{1, 1, 4});
+    t.field(u"SampleSizeField"_s)->setText(u"3"_s);
+    t.field(u"SeedField"_s)->setText(u"4"_s);
+    t.field(u"SeedField"_s)->textEdited(u"4"_s);
+    t.press(u"DrawSampleButton"_s);
+    const QList<QAction*> entries = t.child<QMenu>(menu)->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[1]->text(), u"図を保存…"_s);
+    QCOMPARE(entries[2]->text(), u"印刷…"_s);
+
+    entries[1]->trigger();
+    QCOMPARE(t.platform.savePathChooser.proposed.size(), 1);
+    QVERIFY2(t.platform.savePathChooser.proposed[0].endsWith(u'/' + fileName),
+             qPrintable(t.platform.savePathChooser.proposed[0]));
+    QVERIFY(t.platform.savePathChooser.offeredTypes.contains(PictureFileType::Svg));
+
+    QTemporaryDir folder;
+    t.platform.printerChooser.pdfPath = folder.filePath(u"page.pdf"_s);
+    entries[2]->trigger();
+    QCOMPARE(t.platform.printerChooser.asked, 1);
+    QVERIFY(t.platform.messageBox.messages.isEmpty());
+    QFile page(t.platform.printerChooser.pdfPath);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.read(5) == "%PDF-");
 }
 
 void SamplingTabTest::detailWindowOpensItOnItsValuesAndClasses() {
