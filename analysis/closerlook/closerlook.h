@@ -37,6 +37,8 @@ public:
     // The values of the loaded record, as loading read them; values that are
     // not finite are left out of the sorted ones, as counting leaves them out.
     explicit ValueGroup(const AnalysisState& loaded, QString name = {});
+    // A column of a sheet or of pasted cells, read as a group to compare.
+    ValueGroup(std::span<const double> values, QString name);
 
     // The group's name in the table's heading and the copy (「1組」).
     const QString& name() const { return name_; }
@@ -256,6 +258,9 @@ struct DetailedTable {
     ClassWriting classWriting = ClassWriting::Tilde;
     // One per class, in the chosen writing.
     QList<ClassLabel> classLabels;
+    // The most decimals among the values of every group; a value worked out
+    // from them is written with one more at most.
+    int valueDecimals = 0;
     QList<GroupColumns> groups;
 };
 

@@ -7,6 +7,8 @@
 #include "datafile.h"
 #include "datafileloader.h"
 #include "detailfields.h"
+#include "detailgraphpointer.h"
+#include "detailsortedlist.h"
 #include "detailsurface.h"
 #include "detailworksheet.h"
 #include "groupink.h"
@@ -27,10 +29,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -129,8 +133,9 @@ void DetailWindow::buildControls() {
                                 relativeAxis_,  histogram_,      polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
+    order.push_back(figures_);
     order.insert(order.end(), {closeLastClass_, classesInWords_, nameFields_[0], nameFields_[1],
-                               tableSurface_, graphSurface_});
+                               tableSurface_, sortedList_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -141,6 +146,7 @@ void DetailWindow::buildControls() {
         {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    addGraphPointer();
     updateCompareControls();
     updateDrawings();
 }
@@ -187,8 +193,49 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
     for (const ValueMarkerChoice& marker : ValueMarkerChoices())
         markerChoices_.push_back(
             {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
+    addFigureChoices(choices);
     choices->addStretch(1);
     column->addLayout(choices);
+}
+
+void DetailWindow::addFigureChoices(QBoxLayout* row) {
+    // One button with a menu of the choices: the window's rows are full, and
+    // a row more would take the smallest window's table its last classes.
+    figures_ = new QToolButton(this);
+    SetNames(figures_, u"FiguresButton"_s, u"図を加える"_s);
+    figures_->setText(u"図を加える"_s);
+    figures_->setFont(JapaneseGothicFont(kControlPoints));
+    figures_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(figures_);
+    menu->setObjectName(u"FiguresMenu"_s);
+    menu->setFont(JapaneseGothicFont(kControlPoints));
+    const auto add = [&](const QString& name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        return action;
+    };
+    cumulative_ = add(u"CumulativePolygon"_s, u"累積相対度数折れ線"_s);
+    readQuartiles_ = add(u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s);
+    // Read off the polygon, so only with it.
+    readQuartiles_->setEnabled(false);
+    dotPlot_ = add(u"DotPlot"_s, u"ドットプロット"_s);
+    sortedChoice_ = add(u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s);
+    figures_->setMenu(menu);
+    row->addWidget(figures_);
+}
+
+void DetailWindow::addGraphPointer() {
+    pointer_ = new DetailGraphPointer(graphSurface_);
+    pointer_->dotText = [](const DetailPicture::Dot& dot) {
+        return DotText(dot.value, dot.lastValue, dot.valueCount);
+    };
+    pointer_->classText = [this](int classIndex) {
+        return table_ && !groups_.empty()
+                   ? ClassText(*table_, classIndex, groups_.front().sortedValues())
+                   : QString();
+    };
+    connect(pointer_, &DetailGraphPointer::markedClassChanged, this, &DetailWindow::updateDrawings);
 }
 
 void DetailWindow::addFieldLines(QBoxLayout* column) {
@@ -258,7 +305,10 @@ void DetailWindow::addDrawings(QBoxLayout* column) {
     SetNames(tableSurface_, u"DetailTable"_s, u"度数分布表"_s);
     graphSurface_ = new DetailSurface(drawings_);
     SetNames(graphSurface_, u"DetailGraph"_s, u"ヒストグラム"_s);
+    sortedList_ = new DetailSortedList(drawings_);
+    sortedList_->hide();
     row->addWidget(tableSurface_);
+    row->addWidget(sortedList_);
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
@@ -274,6 +324,9 @@ void DetailWindow::connectControls() {
     for (QCheckBox* box :
          {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (QAction* action : {cumulative_, readQuartiles_, dotPlot_, sortedChoice_})
+        connect(action, &QAction::toggled, this, &DetailWindow::choicesChanged);
+    connect(cumulative_, &QAction::toggled, readQuartiles_, &QAction::setEnabled);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
@@ -489,8 +542,10 @@ FieldTexts DetailWindow::fieldTexts() const {
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
-    if (readFields())
+    if (readFields()) {
+        pointer_->forget();
         updateDrawings();
+    }
 }
 
 bool DetailWindow::readFields() {
@@ -530,6 +585,10 @@ DetailChoices DetailWindow::choices() const {
     for (const auto& [value, box] : markerChoices_)
         if (box->isChecked())
             chosen.markers.append(value);
+    chosen.cumulative = cumulative_->isChecked();
+    chosen.readQuartiles = chosen.cumulative && readQuartiles_->isChecked();
+    chosen.dotPlot = dotPlot_->isChecked();
+    chosen.markedClass = pointer_ ? pointer_->markedClass() : -1;
     return chosen;
 }
 
@@ -563,8 +622,13 @@ void DetailWindow::updateDrawings() {
         totalsDiffered_ = differ;
         relativeLine_->setText(differ ? u"資料の個数がちがうので、相対度数で比べます。"_s
                                       : QString());
+        // Again: the vertical axis may have switched.
+        const DetailChoices drawn = choices();
+        const QList<double>& values = groups_.front().sortedValues();
         tableContent_ = TableContent(*table_, labels_);
-        graphContent_ = GraphContent(*table_, labels_, choices());
+        tableContent_.markedRow = drawn.markedClass;
+        graphContent_ =
+            GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
     }
     layOutSurfaces();
 }
@@ -582,6 +646,8 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
+    showSortedList();
+    sortedList_->setFixedWidth(outer);
     tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
     graphSurface_->setPictureLayout(
@@ -597,10 +663,27 @@ void DetailWindow::layOutSurfaces() {
     placeNameFields();
 }
 
+void DetailWindow::showSortedList() {
+    const bool shown = sortedChoice_->isChecked() && table_.has_value();
+    tableSurface_->setVisible(!shown);
+    sortedList_->setVisible(shown);
+    if (!shown)
+        return;
+    QStringList shows{QString::number(table_->valueDecimals)};
+    for (const ValueGroup& group : groups_)
+        shows << group.name() << QString::number(group.sortedValues().size())
+              << QString::number(group.sortedValues().front(), 'g', 17)
+              << QString::number(group.sortedValues().back(), 'g', 17);
+    if (shows == sortedListShows_ && sortedList_->listCount() == int(groups_.size()))
+        return;
+    sortedListShows_ = shows;
+    sortedList_->showGroups(groups(), table_->valueDecimals);
+}
+
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown = i < columns.size();
+        const bool shown = i < columns.size() && !tableSurface_->isHidden();
         nameFields_[i]->setVisible(shown);
         if (!shown)
             continue;

@@ -18,8 +18,12 @@
 #include <vector>
 
 struct AnalysisState;
+class DetailGraphPointer;
+class DetailSortedList;
 class DetailSurface;
+class QAction;
 class QBoxLayout;
+class QToolButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -93,6 +97,12 @@ private:
     // The rows of buildControls, top to bottom.
     void addFieldRow(QBoxLayout* column);
     void addChoiceRow(QBoxLayout* column);
+    // The figures over the histogram (the cumulative polygon, its readings,
+    // the dot plot) and the sorted values, from a button at the end of the
+    // choices' row.
+    void addFigureChoices(QBoxLayout* row);
+    void addGraphPointer();
+    void showSortedList();
     // Under the fields: why they cannot be used, and while comparing what differs.
     void addFieldLines(QBoxLayout* column);
     void addNameFields(QBoxLayout* column);
@@ -169,10 +179,22 @@ private:
     QCheckBox* closeLastClass_ = nullptr;
     QCheckBox* classesInWords_ = nullptr;
     WorksheetChoices worksheetChoices_;
+    QToolButton* figures_ = nullptr;
+    QAction* cumulative_ = nullptr;
+    QAction* readQuartiles_ = nullptr;
+    QAction* dotPlot_ = nullptr;
+    QAction* sortedChoice_ = nullptr;
+    // In the table's place while 「資料を小さい順に並べる」 is ticked.
+    DetailSortedList* sortedList_ = nullptr;
+    // What the list shows, so that a redraw that changes none of it keeps
+    // the list and where it is scrolled to.
+    QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
+    // The class pointed at in the graph, marked there and in the table.
+    DetailGraphPointer* pointer_ = nullptr;
     QWidget* drawings_ = nullptr;
     QPushButton* samplingButton_ = nullptr;
     QWidget* samplingWindow_ = nullptr;

@@ -1,5 +1,6 @@
 #include "detailgraphlayout.h"
 
+#include "dotplotlayout.h"
 #include "groupink.h"
 #include "inkgap.h"
 #include "surfacelook.h"
@@ -24,6 +25,19 @@ const QColor kPolygonColor(0x00, 0x30, 0xC0);
 const QColor kMeanColor(0xD0, 0x00, 0x00);
 const QColor kMedianColor(0x80, 0x00, 0xB0);
 const QColor kModeColor(0x00, 0x70, 0x00);
+// The pointed class's bar, darker than the others, as its dots are.
+const QColor kMarkedBarColor(0xD8, 0x5C, 0x00);
+// The one group's 累積相対度数折れ線, apart from its 度数折れ線's blue.
+const QColor kCumulativeColor(0x00, 0x78, 0x78);
+// The right-hand scale's labels, from 0 to 1 in quarters so that the
+// quartiles' levels are labelled.
+const QStringList kCumulativeLabels{u"0.00"_s, u"0.25"_s, u"0.50"_s, u"0.75"_s, u"1.00"_s};
+// The dot plot's band over the plot: this share of the picture's height.
+constexpr double kDotBandShare = 0.14;
+constexpr double kLeastDotBand = 24;
+constexpr double kLargestDotBand = 80;
+// Between the dots' lowest row and the plot's top.
+constexpr double kDotBandGap = 3;
 
 constexpr double kEdge = 6;
 constexpr double kTick = 4;
@@ -74,6 +88,22 @@ public:
                 if (on)
                     line({x, y}, {x, std::min(bottom, y + length - 1)}, color);
                 y += length;
+                on = !on;
+            }
+        }
+    }
+    // A horizontal line from left to right in dashes.
+    void dashedAcross(double y, double left, double right, std::initializer_list<int> pattern,
+                      QColor color) {
+        double x = left;
+        for (;;) {
+            bool on = true;
+            for (int length : pattern) {
+                if (x > right)
+                    return;
+                if (on)
+                    line({x, y}, {std::min(right, x + length - 1), y}, color);
+                x += length;
                 on = !on;
             }
         }
@@ -242,10 +272,25 @@ struct GraphPlan {
     std::vector<Name> names;
     std::vector<LegendEntry> legend;
     double scaleTop = 1;
+    // The 累積相対度数 scale at the right: its labels' inks and its title.
+    bool cumulative = false;
+    std::vector<QRectF> rightInks;
+    Placed rightTitle;
+    // Over the plot, what the readings give.
+    std::vector<Placed> notes;
+    // Over the plot, the dots; empty without a dot plot.
+    QRectF dotBand;
+    // Where the markers' lines and the classes' areas begin: the dots' top
+    // or the plot's.
+    double markerTop = 0;
 
     double xOf(double value) const { return scale.xOf(value); }
     double yOf(double value) const {
         return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
+    }
+    // On the right-hand scale, from 0 to 1.
+    double yOfLevel(double level) const {
+        return std::round(plotBottom - level * (plotBottom - plotTop));
     }
 };
 
@@ -259,11 +304,15 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.width = width;
     plan.scaleTop = content.scaleTop;
     plan.zeroWidth = out.ink(u"0"_s).width();
+    plan.cumulative = !content.cumulative.empty();
 
-    // The vertical title in the top-left corner.
+    // The vertical title in the top-left corner; with the right-hand scale,
+    // its title shares the row from the right.
+    const double titleRoom =
+        plan.cumulative ? std::floor((width - 2 * kEdge - plan.zeroWidth) / 2) : width - 2 * kEdge;
     const QRectF verticalInk = out.ink(content.verticalTitle);
     const PictureText vertical = *FitText(measure, content.verticalTitle, {}, out.points(),
-                                          width - 2 * kEdge, Overflow::CondenseThenCut);
+                                          titleRoom, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
     plan.verticalTitle = {vertical.text, verticalAt,
@@ -271,6 +320,23 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
                                                  : vertical.ink.translated(verticalAt),
                           vertical.stretch};
     plan.titleBottom = plan.verticalTitle.ink.isEmpty() ? kEdge : plan.verticalTitle.ink.bottom();
+    double rightWidth = 0;
+    if (plan.cumulative) {
+        const PictureText right = *FitText(measure, content.cumulativeTitle, {}, out.points(),
+                                           titleRoom, Overflow::CondenseThenCut);
+        const QRectF rightInk = out.ink(content.cumulativeTitle);
+        const QPointF rightAt(width - kEdge - right.ink.right(),
+                              kEdge - (rightInk.isEmpty() ? 0 : rightInk.top()));
+        plan.rightTitle = {right.text, rightAt,
+                           right.ink.isEmpty() ? right.ink : right.ink.translated(rightAt),
+                           right.stretch};
+        if (!plan.rightTitle.ink.isEmpty())
+            plan.titleBottom = std::max(plan.titleBottom, plan.rightTitle.ink.bottom());
+        for (const QString& label : kCumulativeLabels) {
+            plan.rightInks.push_back(out.ink(label));
+            rightWidth = std::max(rightWidth, plan.rightInks.back().width());
+        }
+    }
 
     // The scale's labels fix the plot's left edge.
     double scaleWidth = 0;
@@ -307,8 +373,11 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     // The last bound stands one class before the axis' end; its label has
     // to stay inside the picture.
     const double lastAt = (classes + 1.0) / (classes + 2.0);
-    const double plotRight = std::floor(
-        std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
+    // The right-hand scale's axis stands in columns plotRight and plotRight + 1.
+    const double rightNeeded = plan.cumulative ? 2 + kTick + kLayoutGap + rightWidth : 0;
+    const double plotRight =
+        std::floor(std::min(width - kEdge - 1 - rightNeeded,
+                            plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
     plan.classWidth = content.bounds[1] - content.bounds[0];
     const AxisRange range = CoverWhiskers(
         {content.bounds.front() - plan.classWidth, content.bounds.back() + plan.classWidth},
@@ -368,24 +437,90 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     return std::ceil(rowTop + rowInk.height()) + 3;
 }
 
-GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+// The readings' lines under the legend, each in its group's ink; returns the
+// last one's bottom.
+double PlanNotes(const DetailGraphContent& content, double top, GraphWriter& out, GraphPlan& plan) {
+    if (content.notes.empty())
+        return top;
+    const QRectF rowInk = out.ink(u"国語Äg（）"_s);
+    double rowTop = top + kLayoutGap + 2;
+    for (const DetailGraphContent::Note& note : content.notes) {
+        const PictureText fitted = *FitText(out.measure(), note.text, {}, out.points(),
+                                            plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+        const QPointF at(kEdge - std::min(0.0, fitted.ink.left()), rowTop - rowInk.top());
+        const QColor color = note.group >= 0 ? InkOfGroup(note.group).line : kTextColor;
+        plan.notes.push_back({fitted.text, at,
+                              fitted.ink.isEmpty() ? fitted.ink : fitted.ink.translated(at),
+                              fitted.stretch, color});
+        rowTop = std::ceil(rowTop + rowInk.height() + kLayoutGap);
+    }
+    return rowTop;
+}
+
+// The dot plot's values: those in the classes, over their bars; values
+// below the first value stand in no class.
+std::vector<double> CountedDotValues(const DetailGraphContent& content) {
+    std::vector<double> counted;
+    for (const double value : content.dotValues)
+        if (value >= content.bounds.front() && value < content.bounds.back())
+            counted.push_back(value);
+    return counted;
+}
+
+// Over the plot: the readings' lines and the dots, each left out, the dots
+// first, where the plot would be too low to read with them.
+struct OverPlot {
+    bool notes = true;
+    bool dots = true;
+};
+
+GraphPlan PlanGraphWith(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
+                        OverPlot over) {
     GraphPlan plan;
     PlanFrame(content, size, out, plan);
     const double namePitch =
         std::ceil(plan.digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
     const int levels = PlanMarkerNames(content, out, plan);
     const double legendBottom = PlanLegend(content, out, plan);
-    plan.plotTop =
-        std::ceil(legendBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf + kLayoutGap);
-    // Level 0 sits just above the top label's ink.
+    const double notesBottom =
+        over.notes ? PlanNotes(content, legendBottom, out, plan) : legendBottom;
+    const std::vector<double> dotValues =
+        over.dots ? CountedDotValues(content) : std::vector<double>();
+    const DotPlotHeight dots =
+        dotValues.empty() ? DotPlotHeight{}
+                          : DotPlotHeightFor(dotValues, plan.scale,
+                                             std::clamp(std::floor(size.height() * kDotBandShare),
+                                                        kLeastDotBand, kLargestDotBand),
+                                             out.measure());
+    const double dotBand = std::ceil(dots.band);
+    const double overPlot = dotBand > 0 ? dotBand + kDotBandGap : 0;
+    plan.plotTop = std::ceil(notesBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf +
+                             kLayoutGap + overPlot);
+    const double bandTop = plan.plotTop - overPlot;
+    if (dotBand > 0)
+        plan.dotBand = QRectF(plan.scale.leftX + 1, bandTop,
+                              plan.scale.rightX - plan.scale.leftX - 1, dotBand);
+    // The markers' lines pass the dots, not the key over them.
+    plan.markerTop = bandTop + (dotBand > 0 ? std::min(dotBand, dots.key) : 0);
+    // Level 0 sits just above the top label's ink, and the dots.
     for (GraphPlan::Name& name : plan.names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
-        const double inkBottom =
-            plan.plotTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
+        const double inkBottom = bandTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
         name.placed.position.setY(inkBottom - relative.bottom());
         name.placed.ink = relative.translated(name.placed.position);
     }
     return plan;
+}
+
+GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+    // A plot this low still shows its bars and the right-hand scale's ends.
+    constexpr double kLeastPlotHeight = 80;
+    for (const OverPlot over : {OverPlot{true, true}, OverPlot{true, false}}) {
+        GraphPlan plan = PlanGraphWith(content, size, out, over);
+        if (plan.plotBottom - plan.plotTop >= kLeastPlotHeight)
+            return plan;
+    }
+    return PlanGraphWith(content, size, out, {false, false});
 }
 
 // The grid behind everything, then the bars.
@@ -408,7 +543,8 @@ void EmitGridAndBars(const DetailGraphContent& content, const GraphPlan& plan, G
         const double right = plan.xOf(content.bounds[k + 1]);
         const double top = plan.yOf(h);
         const double bottom = plan.plotBottom - 1;
-        out.box(QRectF(left, top, right - left, bottom - top), barColor);
+        out.box(QRectF(left, top, right - left, bottom - top),
+                static_cast<int>(k) == content.markedClass ? kMarkedBarColor : barColor);
         out.line({left, top}, {left, bottom}, barEdgeColor);
         out.line({right, top}, {right, bottom}, barEdgeColor);
         out.line({left, top}, {right, top}, barEdgeColor);
@@ -466,7 +602,7 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
 void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
-            out.dashed(x, plan.plotTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
+            out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
                        marker.group >= 0 ? InkOfGroup(marker.group).line
                                          : MarkerColor(marker.kind));
 }
@@ -539,6 +675,9 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
 // sample of its group's polygon before its name.
 void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
     out.text(plan.verticalTitle);
+    out.text(plan.rightTitle);
+    for (const Placed& note : plan.notes)
+        out.text(note);
     for (const GraphPlan::Name& name : plan.names)
         out.text(name.placed);
     for (std::size_t g = 0; g < plan.legend.size(); ++g) {
@@ -551,6 +690,81 @@ void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
         Vertex(out, {std::round((left + right) / 2), y}, ink);
         out.text(entry.name);
     }
+}
+
+// Each group's 累積相対度数折れ線 from bound to bound, and where it is read a
+// line from the right-hand scale to it and down to the axis, in dashes.
+void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
+    static constexpr std::initializer_list<int> kReadingDashes = {4, 3};
+    const GroupInk single{kCumulativeColor, kCumulativeColor, 0, 0, GroupInk::Vertex::Square};
+    for (std::size_t g = 0; g < content.cumulative.size(); ++g) {
+        const DetailGraphContent::Cumulative& cumulative = content.cumulative[g];
+        const GroupInk& ink = content.groups.empty() ? single : InkOfGroup(g);
+        std::vector<QPointF> points;
+        for (std::size_t k = 0; k < cumulative.levels.size() && k < content.bounds.size(); ++k)
+            points.emplace_back(plan.xOf(content.bounds[k]),
+                                plan.yOfLevel(std::clamp(cumulative.levels[k], 0.0, 1.0)));
+        PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+        for (const QPointF& point : points)
+            Vertex(out, point, ink);
+        for (const DetailGraphContent::Cumulative::Reading& reading : cumulative.readings) {
+            const double x = plan.xOf(reading.at);
+            const double y = plan.yOfLevel(reading.level);
+            out.dashedAcross(y, x, plan.scale.rightX - 1, kReadingDashes, ink.line);
+            out.dashed(x, y, plan.plotBottom - 1, kReadingDashes, ink.line);
+        }
+    }
+}
+
+// The right-hand scale: its axis two pixels wide, ticks at every quarter and
+// their labels; a plot too low for five labels labels 0, 0.50 and 1.00, or
+// only 0 and 1.00.
+void EmitCumulativeAxis(const GraphPlan& plan, GraphWriter& out) {
+    if (!plan.cumulative)
+        return;
+    const double right = plan.scale.rightX;
+    out.line({right, plan.plotTop}, {right, plan.plotBottom + 1}, kLineColor);
+    out.line({right + 1, plan.plotTop}, {right + 1, plan.plotBottom + 1}, kLineColor);
+    double tallest = 0;
+    for (const QRectF& ink : plan.rightInks)
+        tallest = std::max(tallest, ink.height());
+    const double pitch = plan.yOfLevel(0) - plan.yOfLevel(0.25);
+    std::size_t every = 4;
+    for (const std::size_t labelled : {1, 2})
+        if (labelled * pitch >= std::ceil(tallest) + 4) {
+            every = labelled;
+            break;
+        }
+    const std::size_t steps = kCumulativeLabels.size() - 1;
+    for (std::size_t j = 0; j <= steps; ++j) {
+        const double y = plan.yOfLevel(static_cast<double>(j) / static_cast<double>(steps));
+        out.line({right + 2, y}, {right + 1 + kTick, y}, kLineColor);
+        const QRectF& ink = plan.rightInks[j];
+        if (ink.isEmpty() || j % every != 0)
+            continue;
+        const QPointF at(right + 2 + kTick + kLayoutGap - ink.left(),
+                         y + kPixelCentre - ink.center().y());
+        out.text({kCumulativeLabels[static_cast<qsizetype>(j)], at, ink.translated(at)});
+    }
+}
+
+// The dots over the plot, the pointed class's marked, and where each class
+// stands for the pointer.
+void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& plan,
+                           DetailPicture& picture, TextInkQuery& measure) {
+    for (std::size_t k = 0; k + 1 < content.bounds.size(); ++k) {
+        const double left = plan.xOf(content.bounds[k]);
+        picture.classAreas.emplace_back(left, plan.markerTop,
+                                        plan.xOf(content.bounds[k + 1]) - left,
+                                        plan.plotBottom - plan.markerTop);
+    }
+    if (plan.dotBand.isEmpty())
+        return;
+    std::optional<ValueSpan> marked;
+    const auto k = static_cast<std::size_t>(content.markedClass);
+    if (content.markedClass >= 0 && k + 1 < content.bounds.size())
+        marked = ValueSpan{content.bounds[k], content.bounds[k + 1]};
+    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure);
 }
 
 } // namespace
@@ -566,8 +780,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const GraphPlan plan = PlanGraph(content, size, out);
     EmitGridAndBars(content, plan, out);
     EmitPolygons(content, plan, out);
+    EmitCumulative(content, plan, out);
     EmitMarkers(content, plan, out);
+    EmitDotsAndClassAreas(content, plan, picture, measure);
     EmitVerticalAxis(content, plan, out);
+    EmitCumulativeAxis(plan, out);
     EmitHorizontalAxis(content, plan, out);
     EmitTitleNamesAndLegend(plan, out);
     if (!content.boxPlots.empty())

@@ -59,6 +59,9 @@ struct DetailTableContent {
     // table is tried at grow that many times (see ScaledPoints), the least
     // one stays.
     double textScale = 1;
+    // The row of the class pointed at in the graph, written in the marked
+    // colour; -1 for none.
+    int markedRow = -1;
 };
 
 inline constexpr double kDetailTablePoints = 12;
