@@ -129,7 +129,7 @@ DetailGraphContent PopulationGraph(const SamplingPopulation& population, const C
 
 DetailGraphContent SampleGraph(const SamplingPopulation& population, const SampleRun& sample,
                                std::span<const int> positions, const Classes& classes,
-                               const HeaderLabels& labels) {
+                               const HeaderLabels& labels, bool dotPlot) {
     DetailGraphContent content =
         Histogram(u"相対度数"_s, labels.VariableName + labels.VariableUnit);
     SetBounds(content, classes);
@@ -146,6 +146,12 @@ DetailGraphContent SampleGraph(const SamplingPopulation& population, const Sampl
     table.groups.append(std::move(whole.columns));
     table.groups.append(std::move(drawn.columns));
     SetScale(content, RelativeScale(table));
+    if (dotPlot) {
+        content.dotValues = population.values();
+        std::sort(content.dotValues.begin(), content.dotValues.end());
+        content.chosenDotValues = std::move(values);
+        std::sort(content.chosenDotValues.begin(), content.chosenDotValues.end());
+    }
 
     using Kind = DetailGraphContent::MarkerKind;
     if (const std::optional<double> threshold = sample.request.threshold) {

@@ -44,10 +44,11 @@ DetailGraphContent PopulationGraph(const SamplingPopulation& population, const C
 
 // The sample's histogram in 相対度数 as open bars over the population's on the
 // same classes, with 標本の平均値 and 母集団の平均値 marked (with a threshold,
-// the threshold).
+// the threshold). With dotPlot, the population's ドットプロット over them with
+// the sample's dots marked.
 DetailGraphContent SampleGraph(const SamplingPopulation& population, const SampleRun& sample,
                                std::span<const int> positions, const Classes& classes,
-                               const HeaderLabels& labels);
+                               const HeaderLabels& labels, bool dotPlot = false);
 
 // The histogram of the runs' first figures on classes of their own, the
 // population's mean (or 割合) marked, and under it a box plot of every

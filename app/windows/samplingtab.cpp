@@ -159,6 +159,11 @@ void SamplingTab::addSampleRow(QBoxLayout* column) {
     row->addSpacing(24);
     AddCaption(this, row, u"乱数の種"_s);
     seed_ = AddField(this, row, u"SeedField"_s, u"乱数の種"_s, {});
+    row->addSpacing(24);
+    dotPlot_ = new QCheckBox(u"ドットプロット"_s, this);
+    SetNames(dotPlot_, u"SampleDotPlot"_s, u"ドットプロット"_s);
+    dotPlot_->setFont(JapaneseGothicFont(kControlPoints));
+    row->addWidget(dotPlot_);
     row->addStretch(1);
     column->addLayout(row);
 }
@@ -264,6 +269,7 @@ void SamplingTab::connectControls() {
         updatePopulation();
     });
     connect(compare_, &QCheckBox::toggled, this, &SamplingTab::fieldsChanged);
+    connect(dotPlot_, &QCheckBox::toggled, this, &SamplingTab::updateSample);
     connect(drawOne_, &QPushButton::clicked, this, &SamplingTab::drawOneSample);
     connect(drawMany_, &QPushButton::clicked, this, &SamplingTab::drawManySamples);
     connect(progressDelay_, &QTimer::timeout, this, [this] {
@@ -510,8 +516,8 @@ void SamplingTab::updateSample() {
         sampleLine_->setText(SampleLine(*population_, *sample_));
         values_->setPlainText(SampleValuesLine(*population_, samplePositions_));
         if (classes_)
-            sampleContent_ =
-                SampleGraph(*population_, *sample_, samplePositions_, *classes_, labels_);
+            sampleContent_ = SampleGraph(*population_, *sample_, samplePositions_, *classes_,
+                                         labels_, dotPlot_->isChecked());
     } else {
         sampleLine_->clear();
         values_->clear();

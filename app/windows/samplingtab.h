@@ -153,6 +153,7 @@ private:
     QPushButton* drawOne_ = nullptr;
     QPushButton* drawMany_ = nullptr;
     QCheckBox* compare_ = nullptr;
+    QCheckBox* dotPlot_ = nullptr;
     std::array<StepField*, 4> comparedSizes_{};
     QLabel* line_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -764,7 +764,8 @@ void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& p
     const auto k = static_cast<std::size_t>(content.markedClass);
     if (content.markedClass >= 0 && k + 1 < content.bounds.size())
         marked = ValueSpan{content.bounds[k], content.bounds[k + 1]};
-    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure);
+    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure,
+                  content.chosenDotValues);
 }
 
 } // namespace

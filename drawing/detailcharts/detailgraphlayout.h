@@ -87,6 +87,9 @@ struct DetailGraphContent {
     // The first group's values at 15 digits, smallest first, dotted over the
     // histogram on its scale; empty: no ドットプロット.
     std::vector<double> dotValues;
+    // Some of dotValues, smallest first, whose dots stand out: a sample's
+    // values among its population's.
+    std::vector<double> chosenDotValues;
     // The class pointed at: its bar and its dots marked; -1 for none.
     int markedClass = -1;
 };

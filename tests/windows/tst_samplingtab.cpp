@@ -195,6 +195,10 @@ void SamplingTabTest::oneSampleShowsItsValuesAndBothMeans() {
     const QStringList texts = DetailFixture::texts(picture);
     QVERIFY2(texts.contains(u"標本の平均値"_s) && texts.contains(u"母集団の平均値"_s),
              qPrintable(texts.join(u' ')));
+    QVERIFY(picture.dots.empty());
+    // With the ドットプロット: a dot for each of the population's values.
+    t.child<QCheckBox>(u"SampleDotPlot"_s)->setChecked(true);
+    QCOMPARE(t.surface(u"SamplingSample"_s)->laidOut().dots.size(), std::size_t(4));
 
     // With 割合: the sample's against the population's.
     t.child<QRadioButton>(u"ProportionChoice"_s)->setChecked(true);
@@ -373,15 +377,19 @@ void SamplingTabTest::manySamplesShowTheirSpreadAndComparedSizes() {
 void SamplingTabTest::picturesStayLegible_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("proportion");
-    QTest::newRow("window's default, means") << QSize(1000, 640) << false;
-    QTest::newRow("window's default, proportions") << QSize(1000, 640) << true;
-    QTest::newRow("window's smallest") << QSize(800, 500) << false;
-    QTest::newRow("large") << QSize(1600, 900) << false;
+    QTest::addColumn<bool>("dots");
+    QTest::newRow("window's default, means") << QSize(1000, 640) << false << false;
+    QTest::newRow("window's default, proportions") << QSize(1000, 640) << true << false;
+    QTest::newRow("window's default, dots") << QSize(1000, 640) << false << true;
+    QTest::newRow("window's smallest") << QSize(800, 500) << false << false;
+    QTest::newRow("window's smallest, dots") << QSize(800, 500) << true << true;
+    QTest::newRow("large") << QSize(1600, 900) << false << true;
 }
 
 void SamplingTabTest::picturesStayLegible() {
     QFETCH(QSize, size);
     QFETCH(bool, proportion);
+    QFETCH(bool, dots);
     Tab t;
     t.tab.resize(size);
     t.tab.show();
@@ -392,6 +400,7 @@ void SamplingTabTest::picturesStayLegible() {
     t.field(u"SeedField"_s)->setText(u"99"_s);
     t.field(u"SeedField"_s)->textEdited(u"99"_s);
     t.child<QCheckBox>(u"CompareSizes"_s)->setChecked(true);
+    t.child<QCheckBox>(u"SampleDotPlot"_s)->setChecked(dots);
     if (proportion) {
         t.child<QRadioButton>(u"ProportionChoice"_s)->setChecked(true);
         t.field(u"ThresholdField"_s)->setText(u"155"_s);
