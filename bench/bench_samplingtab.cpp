@@ -58,14 +58,15 @@ std::vector<SampleRun> Runs(const SamplingGroup& group, bool compared) {
     return runs;
 }
 
-// From the finished run to the tab's pictures drawn anew: the means' exact
-// figures, spread and classes, the layout and the drawing into its image.
+// From the finished run to the tab's pictures drawn anew and on the screen:
+// the means' exact figures, spread and classes, the layout, the drawing into
+// its image and the window's paint.
 void BM_RedrawAfterManySamples(benchmark::State& state) {
     ShownTab shown;
     const std::vector<SampleRun> runs = Runs(LargeGroup(), state.range(0) != 0);
     for (auto _ : state) {
         shown.tab.showSamples(runs);
-        benchmark::ClobberMemory();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_RedrawAfterManySamples)

@@ -95,6 +95,7 @@ private slots:
     void progressShowsOnlyOnceTheTimerFires();
     void aChangeCancelsTheRun_data();
     void aChangeCancelsTheRun();
+    void manySamplesShowTheirSpreadAndComparedSizes_data();
     void manySamplesShowTheirSpreadAndComparedSizes();
     void picturesStayLegible_data();
     void picturesStayLegible();
@@ -345,10 +346,25 @@ void SamplingTabTest::aChangeCancelsTheRun() {
     QVERIFY(t.tab.copyText().isEmpty());
 }
 
+void SamplingTabTest::manySamplesShowTheirSpreadAndComparedSizes_data() {
+    QTest::addColumn<bool>("proportion");
+    QTest::addColumn<QString>("figures");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("axis");
+    QTest::newRow("means") << false << u"標本の平均値"_s << u"母集団の平均値"_s
+                           << u"標本の平均値(cm)"_s;
+    QTest::newRow("proportions") << true << u"標本の割合"_s << u"母集団の割合"_s << u"標本の割合"_s;
+}
+
 void SamplingTabTest::manySamplesShowTheirSpreadAndComparedSizes() {
+    QFETCH(bool, proportion);
+    QFETCH(QString, figures);
+    QFETCH(QString, whole);
+    QFETCH(QString, axis);
     Tab t;
     t.tab.setGroups(Heights(), kHeights);
     t.tab.setClasses(kHeightClasses);
+    t.child<QRadioButton>(proportion ? u"ProportionChoice"_s : u"MeanChoice"_s)->setChecked(true);
     t.field(u"SeedField"_s)->setText(u"2024"_s);
     t.field(u"SeedField"_s)->textEdited(u"2024"_s);
     t.child<QCheckBox>(u"CompareSizes"_s)->setChecked(true);
@@ -356,19 +372,20 @@ void SamplingTabTest::manySamplesShowTheirSpreadAndComparedSizes() {
     t.press(u"DrawManyButton"_s);
     QVERIFY(shown.wait(10000));
     const QString spread = t.child<QLabel>(u"SpreadLine"_s)->text();
-    QVERIFY2(spread.startsWith(u"標本の平均値の平均値 "_s) && spread.contains(u"　範囲 "_s) &&
+    QVERIFY2(spread.startsWith(figures + u"の平均値 "_s) && spread.contains(u"　範囲 "_s) &&
                  spread.contains(u"　四分位範囲 "_s),
              qPrintable(spread));
     const DetailPicture& picture = t.surface(u"SamplingFigures"_s)->laidOut();
     const QStringList texts = DetailFixture::texts(picture);
     for (const QString& name : {u"大きさ 5"_s, u"大きさ 10"_s, u"大きさ 20"_s, u"大きさ 40"_s,
-                                u"母集団の平均値"_s, u"度数(回)"_s})
+                                whole, axis, u"度数(回)"_s})
         QVERIFY2(texts.contains(name), qPrintable(name + u": "_s + texts.join(u' ')));
     // Box plots one under another, the larger sizes lower down.
     double previous = -1;
     for (const QString& name : {u"大きさ 5"_s, u"大きさ 10"_s, u"大きさ 20"_s, u"大きさ 40"_s}) {
         const auto at = std::find_if(picture.texts.begin(), picture.texts.end(),
                                      [&](const PictureText& text) { return text.text == name; });
+        QVERIFY(at != picture.texts.end());
         QVERIFY(at->position.y() > previous);
         previous = at->position.y();
     }
