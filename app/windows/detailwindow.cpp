@@ -470,7 +470,11 @@ void DetailWindow::openSampling() {
         samplingWindow_->setObjectName(u"SamplingWindow"_s);
         samplingWindow_->setWindowTitle(u"標本調査"_s);
         samplingWindow_->setWindowIcon(ApplicationIcon());
+        samplingWindow_->setMinimumSize(kSmallestSize);
         samplingWindow_->resize(kDefaultSize);
+        // Closed as the detail window is, and with it, since it belongs to it.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), samplingWindow_);
+        connect(escape, &QShortcut::activated, samplingWindow_, &QWidget::close);
         auto* layout = new QVBoxLayout(samplingWindow_);
         layout->setContentsMargins(0, 0, 0, 0);
         sampling_ = new SamplingTab(services_, samplingWindow_);
