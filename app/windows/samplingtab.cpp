@@ -37,15 +37,15 @@ constexpr QStringView kDefaultRepetitions = u"100";
 // The threshold field's own refusal: the three others have theirs in the sampler.
 constexpr QStringView kThresholdRefusal = u"割合を調べる値を数で入れましょう。";
 
-QLabel* AddCaption(QWidget* parent, QBoxLayout* row, const QString& text, bool bold = true) {
+QLabel* AddRowCaption(QWidget* parent, QBoxLayout* row, const QString& text, bool bold = true) {
     auto* label = new QLabel(text, parent);
     label->setFont(JapaneseGothicFont(kControlPoints, bold));
     row->addWidget(label);
     return label;
 }
 
-StepField* AddField(QWidget* parent, QBoxLayout* row, const QString& name,
-                    const QString& accessibleName, const QString& text) {
+StepField* AddRowField(QWidget* parent, QBoxLayout* row, const QString& name,
+                       const QString& accessibleName, const QString& text) {
     auto* field = new StepField(parent);
     SetNames(field, name, accessibleName);
     field->setFont(JapaneseGothicFont(kControlPoints));
@@ -56,7 +56,8 @@ StepField* AddField(QWidget* parent, QBoxLayout* row, const QString& name,
     return field;
 }
 
-QPushButton* AddButton(QWidget* parent, QBoxLayout* row, const QString& name, const QString& text) {
+QPushButton* AddRowButton(QWidget* parent, QBoxLayout* row, const QString& name,
+                          const QString& text) {
     auto* button = new QPushButton(text, parent);
     SetNames(button, name, text);
     button->setFont(JapaneseGothicFont(kControlPoints));
@@ -119,17 +120,17 @@ void SamplingTab::buildControls() {
 
 void SamplingTab::addPopulationRow(QBoxLayout* column) {
     auto* row = new QHBoxLayout;
-    AddCaption(this, row, u"母集団"_s)->setObjectName(u"PopulationCaption"_s);
+    AddRowCaption(this, row, u"母集団"_s)->setObjectName(u"PopulationCaption"_s);
     populationChoice_ = new QComboBox(this);
     SetNames(populationChoice_, u"PopulationChoice"_s, u"母集団"_s);
     populationChoice_->setFont(JapaneseGothicFont(kControlPoints));
     populationChoice_->setMinimumContentsLength(8);
     row->addWidget(populationChoice_);
     row->addSpacing(12);
-    populationLine_ = AddCaption(this, row, {}, false);
+    populationLine_ = AddRowCaption(this, row, {}, false);
     populationLine_->setObjectName(u"PopulationLine"_s);
     row->addStretch(1);
-    AddCaption(this, row, u"調べるもの"_s);
+    AddRowCaption(this, row, u"調べるもの"_s);
     meanChoice_ = new QRadioButton(u"平均値"_s, this);
     SetNames(meanChoice_, u"MeanChoice"_s, u"平均値"_s);
     proportionChoice_ = new QRadioButton(u"割合"_s, this);
@@ -141,24 +142,27 @@ void SamplingTab::addPopulationRow(QBoxLayout* column) {
         row->addWidget(choice);
     }
     meanChoice_->setChecked(true);
-    threshold_ = AddField(this, row, u"ThresholdField"_s, u"以上の割合を調べる値"_s, {});
-    AddCaption(this, row, u"以上の割合"_s, false);
+    threshold_ = AddRowField(this, row, u"ThresholdField"_s, u"以上の割合を調べる値"_s, {});
+    AddRowCaption(this, row, u"以上の割合"_s, false);
     column->addLayout(row);
 }
 
 void SamplingTab::addSampleRow(QBoxLayout* column) {
     auto* row = new QHBoxLayout;
-    AddCaption(this, row, u"標本の大きさ"_s);
-    sampleSize_ = AddField(this, row, u"SampleSizeField"_s, u"標本の大きさ"_s, {});
-    drawOne_ = AddButton(this, row, u"DrawSampleButton"_s, u"標本を取り出す"_s);
+    QLabel* sizeCaption = AddRowCaption(this, row, u"標本の大きさ"_s);
+    sampleSize_ = AddRowField(this, row, u"SampleSizeField"_s, u"標本の大きさ"_s, {});
+    sizeCaption->setBuddy(sampleSize_);
+    drawOne_ = AddRowButton(this, row, u"DrawSampleButton"_s, u"標本を取り出す"_s);
     row->addSpacing(24);
-    AddCaption(this, row, u"くり返す回数"_s);
-    repetitions_ = AddField(this, row, u"RepetitionsField"_s, u"くり返す回数"_s,
-                            kDefaultRepetitions.toString());
-    drawMany_ = AddButton(this, row, u"DrawManyButton"_s, u"くり返し取り出す"_s);
+    QLabel* countCaption = AddRowCaption(this, row, u"くり返す回数"_s);
+    repetitions_ = AddRowField(this, row, u"RepetitionsField"_s, u"くり返す回数"_s,
+                               kDefaultRepetitions.toString());
+    countCaption->setBuddy(repetitions_);
+    drawMany_ = AddRowButton(this, row, u"DrawManyButton"_s, u"くり返し取り出す"_s);
     row->addSpacing(24);
-    AddCaption(this, row, u"乱数の種"_s);
-    seed_ = AddField(this, row, u"SeedField"_s, u"乱数の種"_s, {});
+    QLabel* seedCaption = AddRowCaption(this, row, u"乱数の種"_s);
+    seed_ = AddRowField(this, row, u"SeedField"_s, u"乱数の種"_s, {});
+    seedCaption->setBuddy(seed_);
     row->addSpacing(24);
     dotPlot_ = new QCheckBox(u"ドットプロット"_s, this);
     SetNames(dotPlot_, u"SampleDotPlot"_s, u"ドットプロット"_s);
@@ -176,8 +180,8 @@ void SamplingTab::addCompareRow(QBoxLayout* column) {
     row->addWidget(compare_);
     for (std::size_t i = 0; i < comparedSizes_.size(); ++i)
         comparedSizes_[i] =
-            AddField(this, row, u"ComparedSize%1"_s.arg(i + 1),
-                     u"比べる標本の大きさ %1"_s.arg(i + 1), QString::number(kComparedSizes[i]));
+            AddRowField(this, row, u"ComparedSize%1"_s.arg(i + 1),
+                        u"比べる標本の大きさ %1"_s.arg(i + 1), QString::number(kComparedSizes[i]));
     row->addStretch(1);
     column->addLayout(row);
 }
