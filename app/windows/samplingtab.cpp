@@ -449,18 +449,35 @@ void SamplingTab::showSamples(const std::vector<SampleRun>& runs) {
     emit samplesShown();
 }
 
-QString SamplingTab::copyText() const {
-    if (!population_)
-        return {};
+const SampleRun* SamplingTab::lastRun() const {
     if (copyMany_ && !runs_.empty())
-        return SampleCopyText(*population_, runs_.front());
+        return &runs_.front();
     if (!copyMany_ && sample_)
-        return SampleCopyText(*population_, *sample_);
-    return {};
+        return &*sample_;
+    return nullptr;
+}
+
+namespace {
+
+qint64 ValuesIn(const SampleRun& run) {
+    return qint64(run.request.sampleSize) * qint64(run.scaledSums.size());
+}
+
+} // namespace
+
+QString SamplingTab::copyText() const {
+    const SampleRun* run = lastRun();
+    if (!population_ || run == nullptr || ValuesIn(*run) > kMostCopiedValues)
+        return {};
+    return SampleCopyText(*population_, *run);
 }
 
 void SamplingTab::copyPicture(DetailSurface* surface) {
+    const SampleRun* run = lastRun();
     CopyPicture(surface->picture(), copyText());
+    if (run != nullptr && ValuesIn(*run) > kMostCopiedValues)
+        services_.messageBox.show(u"標本の値が多すぎるので、図だけをコピーしました。"_s,
+                                  MessageBox::kNoticeTitle);
 }
 
 QString SamplingTab::printedPageLine() const {
@@ -468,10 +485,7 @@ QString SamplingTab::printedPageLine() const {
         return {};
     QString line = u"標本調査　母集団 "_s + population_->name() + u"　資料の個数 "_s +
                    QString::number(population_->size());
-    const SampleRun* run = copyMany_ && !runs_.empty() ? &runs_.front()
-                           : (!copyMany_ && sample_)   ? &*sample_
-                                                       : nullptr;
-    if (run)
+    if (const SampleRun* run = lastRun())
         line += u"　標本の大きさ "_s + QString::number(run->request.sampleSize) + u"　回数 "_s +
                 QString::number(run->request.repetitions) + u"　乱数の種 "_s +
                 QString::number(run->request.seed);

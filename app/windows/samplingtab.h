@@ -49,6 +49,9 @@ class SamplingTab final : public QWidget {
 public:
     // The progress bar shows once a run has taken this long.
     static constexpr int kProgressDelayMs = 200;
+    // The most values the copy writes out: 10,000 samples of 100,000 would
+    // be some 10 GB of text, more than memory or any spreadsheet holds.
+    static constexpr qint64 kMostCopiedValues = 2'000'000;
 
     SamplingTab(const PlatformServices& services, QWidget* parent = nullptr);
     ~SamplingTab() override;
@@ -67,7 +70,8 @@ public:
     // How many threads draw many samples.
     void setThreadCount(int threadCount);
 
-    // The last samples as text, for the copy and for tests; empty before any.
+    // The last samples as text, for the copy and for tests; empty before
+    // any, and when they hold more than kMostCopiedValues values.
     QString copyText() const;
     bool isDrawing() const;
 
@@ -111,6 +115,8 @@ private:
     void showProgress(int done, int inAll);
 
     void copyPicture(DetailSurface* surface);
+    // The run the copy and the printed page name: the last press's.
+    const SampleRun* lastRun() const;
     void printPicture(DetailSurface* surface);
     QString printedPageLine() const;
     void updatePopulation();

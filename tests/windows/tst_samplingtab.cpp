@@ -91,6 +91,8 @@ private slots:
     void oneSampleShowsItsValuesAndBothMeans();
     void copyCarriesTheRunAsTheDataWritesIt_data();
     void copyCarriesTheRunAsTheDataWritesIt();
+    void copyOfTooManyValuesIsThePictureAlone_data();
+    void copyOfTooManyValuesIsThePictureAlone();
     void seedIsNewAtEachPressUnlessTyped();
     void progressShowsOnlyOnceTheTimerFires();
     void aChangeCancelsTheRun_data();
@@ -260,6 +262,43 @@ void SamplingTabTest::copyCarriesTheRunAsTheDataWritesIt() {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasImage());
         QCOMPARE(data->text(), expected);
+    }
+}
+
+void SamplingTabTest::copyOfTooManyValuesIsThePictureAlone_data() {
+    QTest::addColumn<int>("repetitions");
+    QTest::addColumn<bool>("withText");
+    // Samples of 100,000: 20 of them are the most values the copy writes.
+    QTest::newRow("at the most") << 20 << true;
+    QTest::newRow("one sample more") << 21 << false;
+}
+
+void SamplingTabTest::copyOfTooManyValuesIsThePictureAlone() {
+    QFETCH(int, repetitions);
+    QFETCH(bool, withText);
+    Tab t;
+    t.tab.setGroups({Large()}, kHeights);
+    t.field(u"SampleSizeField"_s)->setText(u"100000"_s);
+    t.field(u"RepetitionsField"_s)->setText(QString::number(repetitions));
+    QSignalSpy shown(&t.tab, &SamplingTab::samplesShown);
+    t.press(u"DrawManyButton"_s);
+    QVERIFY(shown.wait(30000));
+    QGuiApplication::clipboard()->clear();
+    t.child<QMenu>(u"SamplingFiguresMenu"_s)->actions().value(0)->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasImage());
+    if (withText) {
+        QVERIFY(t.platform.messageBox.messages.isEmpty());
+        const QStringList lines = data->text().split(u'\n');
+        // Five lines before the samples, and the empty one after the last.
+        QCOMPARE(lines.size(), 5 + repetitions);
+        QCOMPARE(lines[5 + repetitions - 2].count(u' '), 100000 - 1);
+    } else {
+        QVERIFY(!data->hasText() || data->text().isEmpty());
+        QCOMPARE(t.platform.messageBox.messages.size(), 1);
+        QCOMPARE(t.platform.messageBox.messages[0].text,
+                 u"標本の値が多すぎるので、図だけをコピーしました。"_s);
+        QCOMPARE(t.platform.messageBox.messages[0].title, u"お知らせ"_s);
     }
 }
 
