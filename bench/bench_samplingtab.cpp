@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,19 @@ BENCHMARK(BM_RedrawAfterManySamples)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// 標本を取り出す on 100,000 values, a sample of 50, with and without the
+// population's ドットプロット behind it.
+void BM_OneSample(benchmark::State& state) {
+    ShownTab shown;
+    shown.tab.findChild<QLineEdit*>(u"SampleSizeField"_s)->setText(u"50"_s);
+    shown.tab.findChild<QCheckBox*>(u"SampleDotPlot"_s)->setChecked(state.range(0) != 0);
+    for (auto _ : state) {
+        shown.tab.drawOneSample();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OneSample)->ArgName("dots")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
