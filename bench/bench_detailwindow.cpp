@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -35,7 +37,7 @@ QByteArray FullestDataFile() {
 // Answers the dialog with the second group's file, as a teacher would.
 class SecondFileChooser final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString&) override { return path; }
+    QString chooseDataFile(const QString&, const QString&) override { return path; }
     QString path;
 };
 
@@ -68,6 +70,27 @@ public:
         return messageBox.shown == 0 && detail()->windowTitle().contains(u"2組"_s);
     }
 
+    // Seven more groups of 1,000 values each, from one CSV file through the
+    // column dialog, all ticked: eight groups with the loaded one.
+    bool compareSeven() {
+        dataFileChooser.path = folder.filePath(u"七組.csv"_s);
+        QFile file(dataFileChooser.path);
+        QByteArray csv = "1組,2組,3組,4組,5組,6組,7組\n";
+        for (int row = 0; row < 1000; ++row) {
+            QByteArrayList cells;
+            for (int column = 0; column < 7; ++column)
+                cells.append(
+                    QByteArray::number(((row * (13 + column) + 7 * column) % 400) / 10.0, 'f', 1));
+            csv += cells.join(',') + '\n';
+        }
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+            return false;
+        file.close();
+        detail()->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+        detail()->findChild<QPushButton*>(u"CompareButton"_s)->click();
+        return messageBox.shown == 0 && detail()->groups().size() == 8;
+    }
+
     void openDetail() const {
         window->findChild<QMenu*>(u"Picture1Menu"_s)->actions().front()->trigger();
     }
@@ -86,16 +109,22 @@ public:
 
 // One change of the width field with 199 values in 40 classes: reading the
 // fields, the exact table, both layouts and both drawings; with two groups,
-// both groups' numbers, the polygons, the legend and the box plots as well.
+// both groups' numbers, the polygons, the legend and the box plots as well;
+// with eight (199 values and seven of 1,000), all of it for every group, in
+// the tab shown (0: 度数分布, 1: 箱ひげ図).
 void BM_RedrawAfterAChange(benchmark::State& state) {
     LoadedMainWindow loaded;
     loaded.openDetail();
     DetailWindow* detail = loaded.detail();
-    const bool twoGroups = state.range(0) == 2;
-    if (!loaded.ready || !detail || (twoGroups && !loaded.compare())) {
+    const int groups = int(state.range(0));
+    const bool compared = groups == 1 || (groups == 2 && loaded.compare()) ||
+                          (groups == 8 && detail && loaded.compareSeven());
+    if (!loaded.ready || !detail || !compared) {
         state.SkipWithError("the window did not load");
         return;
     }
+    detail->resize(DetailWindow::kDefaultSize);
+    detail->findChild<QTabWidget*>(u"DetailTabs"_s)->setCurrentIndex(int(state.range(1)));
     auto* first = detail->findChild<QLineEdit*>(u"FirstValueField"_s);
     auto* width = detail->findChild<QLineEdit*>(u"ClassWidthField"_s);
     first->setText(u"0"_s);
@@ -110,7 +139,71 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
     if (!detail->table() || detail->table()->classes.classCount != AnalysisState::kMaxClassCount)
         state.SkipWithError("not 40 classes");
 }
-BENCHMARK(BM_RedrawAfterAChange)->ArgName("groups")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAfterAChange)
+    ->ArgNames({"groups", "tab"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// 資料の読込 with seven compared sources of 100,000 values each, seven CSV
+// files of one column: the load, every source looked at again, the eight
+// groups counted and drawn. Unchanged (0) the files are not read again;
+// changed (1) each is rewritten before every load, as if the teacher had
+// saved all seven.
+void BM_LoadWithSevenLargeSources(benchmark::State& state) {
+    LoadedMainWindow loaded;
+    loaded.openDetail();
+    DetailWindow* detail = loaded.detail();
+    if (!loaded.ready || !detail) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    detail->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+    const auto write = [&](int source, int turn) {
+        QByteArray csv = "組" + QByteArray::number(source + 1) + "\n";
+        csv.reserve(700000);
+        for (int row = 0; row < 100000; ++row)
+            csv += QByteArray::number(((row * (17 + source) + turn) % 4000) / 100.0, 'f', 2) + '\n';
+        QFile file(loaded.folder.filePath(u"source%1.csv"_s.arg(source)));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(csv) == csv.size();
+    };
+    for (int source = 0; source < 7; ++source) {
+        if (!write(source, 0)) {
+            state.SkipWithError("no file");
+            return;
+        }
+        loaded.dataFileChooser.path = loaded.folder.filePath(u"source%1.csv"_s.arg(source));
+        detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    }
+    if (detail->groups().size() != 8 || detail->groups()[7].sortedValues().size() != 100000) {
+        state.SkipWithError("not eight groups");
+        return;
+    }
+    const bool changed = state.range(0) == 1;
+    auto* load = loaded.window->findChild<QPushButton*>(u"Command1"_s);
+    int turn = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            ++turn;
+            for (int source = 0; source < 7; ++source)
+                write(source, turn);
+            state.ResumeTiming();
+        }
+        load->click();
+        benchmark::DoNotOptimize(detail->table());
+    }
+    if (detail->groups().size() != 8)
+        state.SkipWithError("a source was lost");
+}
+BENCHMARK(BM_LoadWithSevenLargeSources)
+    ->ArgName("changed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The same change with the figures over the histogram as well: the dot plot
 // of the 199 values, the 度数折れ線 and the 累積相対度数折れ線 with its

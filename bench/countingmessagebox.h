@@ -6,5 +6,9 @@
 class CountingMessageBox final : public MessageBox {
 public:
     void show(const QString&, const QString&) override { ++shown; }
+    bool ask(const QString&, const QString&) override {
+        ++shown;
+        return true;
+    }
     int shown = 0;
 };

@@ -20,5 +20,5 @@ public:
 
 class RefusingDataFileChooser final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString&) override { return {}; }
+    QString chooseDataFile(const QString&, const QString&) override { return {}; }
 };

@@ -208,6 +208,17 @@ struct CountColumn {
 // 累積度数 is left out to keep the table readable.
 QList<CountColumn> CountColumns(bool compared);
 
+// From three groups on, the teacher chooses each group's columns, so that
+// eight groups' classes still fit; by default 度数 and 相対度数. With three
+// groups or more the representative values stand in the box plots' table,
+// not beside the frequency table.
+inline constexpr int kGroupsChoosingColumns = 3;
+struct ComparedColumnChoice {
+    bool frequency = true;
+    bool relative = true;
+    bool cumulativeRelative = false;
+};
+
 // 「相対度数」: a column's heading as the copy writes it.
 QString CopiedHeading(const CountColumn& column);
 
@@ -262,7 +273,19 @@ struct DetailedTable {
     // from them is written with one more at most.
     int valueDecimals = 0;
     QList<GroupColumns> groups;
+    // Whose columns are shown, from kGroupsChoosingColumns groups on.
+    ComparedColumnChoice columnChoice;
 };
+
+// The columns each group shows in the table and the copy: CountColumns, or
+// with three groups or more those chosen (度数 when none is).
+QList<CountColumn> CountColumnsOf(const DetailedTable& table);
+
+// Whether the representative values stand beside the table: with one or two
+// groups.
+inline bool ValuesBesideTable(const DetailedTable& table) {
+    return table.groups.size() < kGroupsChoosingColumns;
+}
 
 // Every group counted into the same classes, as ReadClassFields gave them.
 DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
@@ -296,7 +319,8 @@ CopiedTable TableCopyCells(const DetailedTable& table);
 // The table as tab-separated text, LF after every line: with one group the
 // heading, the classes, the 合計 line, an empty line and one line per
 // representative value; with two, a line naming the groups first, the
-// columns 度数, 相対度数, 累積相対度数 per group, and a value column per group.
+// columns 度数, 相対度数, 累積相対度数 per group, and a value column per group;
+// with more, the chosen columns per group and no representative values.
 // Classes written 「～」 take two columns, 以上 and 未満, which paste into a
 // spreadsheet as numbers; in words one, 階級. A closed last class's note
 // follows the 合計 line.

@@ -33,6 +33,21 @@ QList<CountColumn> CountColumns(bool compared) {
     return {frequency, relative, cumulative, cumulativeRelative};
 }
 
+QList<CountColumn> CountColumnsOf(const DetailedTable& table) {
+    const QList<CountColumn> all = CountColumns(table.groups.size() > 1);
+    if (table.groups.size() < kGroupsChoosingColumns)
+        return all;
+    const ComparedColumnChoice& choice = table.columnChoice;
+    QList<CountColumn> chosen;
+    if (choice.frequency || (!choice.relative && !choice.cumulativeRelative))
+        chosen.append(all[0]);
+    if (choice.relative)
+        chosen.append(all[1]);
+    if (choice.cumulativeRelative)
+        chosen.append(all[2]);
+    return chosen;
+}
+
 QString CopiedHeading(const CountColumn& column) {
     return column.top + column.bottom.value_or(QString());
 }

@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 CopiedTable TableCopyCells(const DetailedTable& table) {
     CopiedTable copied;
     const bool oneGroup = table.groups.size() == 1;
-    const QList<CountColumn> columns = CountColumns(!oneGroup);
+    const QList<CountColumn> columns = CountColumnsOf(table);
     const bool inWords = table.classWriting == ClassWriting::Words;
     // 以上, 未満 or 階級, then 階級値.
     const QStringList classHeading = inWords ? QStringList{u"階級"_s, u"階級値"_s}
@@ -52,7 +52,8 @@ CopiedTable TableCopyCells(const DetailedTable& table) {
     copied.tableRows.append(totals);
     copied.note = LastClassNote(table);
 
-    if (table.groups.isEmpty())
+    // From three groups on the values are in the box plots' table.
+    if (table.groups.isEmpty() || !ValuesBesideTable(table))
         return copied;
     const QList<RepresentativeValue>& first = table.groups.front().representativeValues;
     for (qsizetype i = 0; i < first.size(); ++i) {
@@ -75,6 +76,8 @@ QString TableCopyText(const DetailedTable& table) {
         appendLine(row);
     if (!copied.note.isEmpty())
         appendLine({copied.note});
+    if (!ValuesBesideTable(table))
+        return text;
     text += u'\n';
     for (const QStringList& row : copied.valueRows)
         appendLine(row);

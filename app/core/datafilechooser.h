@@ -8,9 +8,10 @@
 class DataFileChooser {
 public:
     virtual ~DataFileChooser() = default;
-    // Opens in startFolder. The path chosen, or an empty text when the pupil
-    // cancelled.
-    virtual QString chooseDataFile(const QString& startFolder) = 0;
+    // Opens in startFolder, offering the files the filter names
+    // (「資料のファイル (*.txt *.csv)」). The path chosen, or an empty text when
+    // the pupil cancelled.
+    virtual QString chooseDataFile(const QString& startFolder, const QString& filter) = 0;
 
 protected:
     DataFileChooser() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <QIODevice>
 #include <QString>
 
@@ -21,6 +22,23 @@ public:
     // An open, readable device of a file (a link to one included), opened
     // without waiting; nullptr when it cannot be opened or is not a file.
     virtual std::unique_ptr<QIODevice> openForReading(const QString& path) const = 0;
+    // What tells one version of a file from the next without reading it: a
+    // save in place changes its size or its times, a save through a new file
+    // (as office programs save) its inode.
+    struct FileStamp {
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    // Nothing when it cannot be told, which counts as changed.
+    virtual std::optional<FileStamp> fileStamp(const QString& path) const {
+        Q_UNUSED(path);
+        return std::nullopt;
+    }
     // Creates an empty file; never truncates or replaces one that exists.
     virtual CreateResult createEmptyFile(const QString& path) = 0;
 

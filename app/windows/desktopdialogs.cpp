@@ -75,13 +75,13 @@ ChosenSavePath SaveFileDialog::chooseSavePath(const QString& proposedPath,
     return chosen;
 }
 
-QString OpenDataFileDialog::chooseDataFile(const QString& startFolder) {
+QString OpenDataFileDialog::chooseDataFile(const QString& startFolder, const QString& filter) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(u"OpenDataFileDialog"_s);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt's translations give the dialog's own texts, but none for the filter.
-    dialog.setNameFilter(u"テキストファイル (*.txt *.TXT)"_s);
+    dialog.setNameFilter(filter);
     dialog.setDirectory(startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -22,5 +22,5 @@ public:
 // folder it starts in.
 class OpenDataFileDialog final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString& startFolder) override;
+    QString chooseDataFile(const QString& startFolder, const QString& filter) override;
 };

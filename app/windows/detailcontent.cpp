@@ -1,5 +1,6 @@
 #include "detailcontent.h"
 
+#include "comparedgroups.h"
 #include "sortedvalues.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     content.headings = {
         {u"階級"_s + labels.VariableUnit, content.tilde ? u"以上 ～ 未満"_s : QString()},
         {u"階級値"_s, labels.VariableUnit}};
-    const QList<CountColumn> columns = CountColumns(compared);
+    const QList<CountColumn> columns = CountColumnsOf(table);
     for (const GroupColumns& group : table.groups) {
         const std::size_t first = content.headings.size();
         for (const CountColumn& column : columns)
@@ -69,7 +70,10 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
                     ? u"%1：最初の値より小さい資料が %2 個あります。"_s.arg(group.name)
                           .arg(group.belowFirstValue)
                     : u"最初の値より小さい資料が %1 個あります。"_s.arg(group.belowFirstValue));
-    // Side by side, each group's column under its name.
+    // Side by side, each group's column under its name; from three groups
+    // on in the box plots' table instead.
+    if (!ValuesBesideTable(table))
+        return content;
     for (const GroupColumns& group : table.groups) {
         if (compared)
             content.values.emplace_back(group.name, QString());
@@ -200,8 +204,7 @@ double DetailTextScale(QSize window, QSize first) {
 
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames) {
     QString named = labels.VariableName;
-    if (groupNames.size() > 1)
-        named += u"（"_s + groupNames.join(u" と "_s) + u"）"_s;
+    named += GroupListText(groupNames);
     // Before a load there is nothing to name, and no dash to lead to it.
     if (named.isEmpty())
         return u"くわしく調べる"_s;
@@ -225,7 +228,7 @@ QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
         QStringList names;
         for (const auto& group : groups)
             names.append(group.first);
-        variable += u"（"_s + names.join(u" と "_s) + u"）"_s;
+        variable += GroupListText(names);
     }
     return u"%1　最初の値 %2　階級の幅 %3　%4　%5年%6月%7日"_s.arg(
         variable, fields.firstValue, fields.classWidth, counts, QString::number(day.year()),

@@ -61,7 +61,8 @@ QString ReadingNote(const QuartileReading& reading, const QString& groupName = {
 // grown least along; 1 at that size and below it.
 double DetailTextScale(QSize window, QSize first);
 
-// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」;
+// 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」
+// or 「…（1組、2組、3組 ほか 2 つ）」;
 // 「くわしく調べる」 with nothing to name.
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames = {});
 

@@ -4,8 +4,8 @@
 #include "applicationicon.h"
 #include "classcounting.h"
 #include "controls.h"
-#include "datafile.h"
 #include "datafileloader.h"
+#include "detailboxplottab.h"
 #include "detailfields.h"
 #include "detailgraphpointer.h"
 #include "detailsortedlist.h"
@@ -26,6 +26,7 @@
 #include <limits>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +53,7 @@ constexpr int kLeastGraphWidth = 320;
 // The names the save dialog proposes.
 constexpr QStringView kDetailTablePictureName = u"くわしい度数分布表.png";
 constexpr QStringView kDetailGraphPictureName = u"くわしいヒストグラム.png";
+constexpr QStringView kBoxPlotPictureName = u"箱ひげ図.png";
 
 QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, const QString& text,
                      bool checked) {
@@ -61,33 +65,13 @@ QCheckBox* AddChoice(QWidget* window, QBoxLayout* row, const QString& name, cons
     return box;
 }
 
-// A file's name may hold a line end or a tab. Each run of control characters
-// becomes one space, so that the field, the table and the title show one
-// and the same name on one line.
-QString OnOneLine(const QString& name) {
-    QString line;
-    line.reserve(name.size());
-    bool inRun = false;
-    for (const QChar character : name) {
-        const QChar::Category category = character.category();
-        const bool control = category == QChar::Other_Control ||
-                             category == QChar::Separator_Line ||
-                             category == QChar::Separator_Paragraph;
-        if (!control)
-            line.append(character);
-        else if (!inRun)
-            line.append(u' ');
-        inRun = control;
-    }
-    return line;
-}
-
 } // namespace
 
 DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , services_(services)
-    , today_([] { return QDate::currentDate(); }) {
+    , today_([] { return QDate::currentDate(); })
+    , runDialog_([](QDialog& dialog) { return dialog.exec(); }) {
     setObjectName(u"DetailWindow"_s);
     setWindowTitle(DetailWindowTitle(labels_));
     setWindowIcon(ApplicationIcon());
@@ -107,6 +91,17 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
         else
             close();
     });
+    // A text field takes Ctrl+V for itself; anywhere else it pastes cells.
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &DetailWindow::pasteCells);
+    // The tab bar only hears Ctrl+Tab while it holds the focus.
+    const auto turn = [this](int by) {
+        tabs_->setCurrentIndex((tabs_->currentIndex() + by + tabs_->count()) % tabs_->count());
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [turn] { turn(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [turn] { turn(-1); });
 }
 
 void DetailWindow::toggleFullScreen() {
@@ -122,22 +117,23 @@ void DetailWindow::buildControls() {
     column->setSpacing(6);
 
     addFieldRow(column);
-    addChoiceRow(column);
-    addFieldLines(column);
-    addNameFields(column);
-    addDrawings(column);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(u"DetailTabs"_s);
+    tabs_->setFont(JapaneseGothicFont(kControlPoints));
+    // No frame: the drawings keep the height they had before the tabs.
+    tabs_->setDocumentMode(true);
+    column->addWidget(tabs_, 1);
+    addFieldLines();
+    addFrequencyTab();
+    boxPlotTab_ = new BoxPlotTab(measure_, tabs_);
+    boxPlotTab_->setAccessibleName(u"箱ひげ図"_s);
+    tabs_->addTab(boxPlotTab_, u"箱ひげ図"_s);
+    samplingTab_ = new SamplingTab(services_, tabs_);
+    samplingTab_->setAccessibleName(u"標本調査"_s);
+    samplingTab_->setToday([this] { return today_(); });
+    tabs_->addTab(samplingTab_, u"標本調査"_s);
     connectControls();
-
-    std::vector<QWidget*> order{firstValue_,    classWidth_,     compare_,
-                                stopComparing_, samplingButton_, threeDecimals_,
-                                relativeAxis_,  histogram_,      polygon_};
-    for (const auto& [value, box] : markerChoices_)
-        order.push_back(box);
-    order.push_back(figures_);
-    order.insert(order.end(), {closeLastClass_, classesInWords_, nameFields_[0], nameFields_[1],
-                               tableSurface_, sortedList_, graphSurface_});
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    setTabOrders();
     firstValue_->setFocus();
 
     addPictureMenu(
@@ -146,9 +142,52 @@ void DetailWindow::buildControls() {
         {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    AddPictureMenu(this, boxPlotTab_->picture(), u"BoxPlotMenu"_s,
+                   {{u"図をコピー"_s, std::bind_front(&DetailWindow::copyBoxPlotPicture, this)},
+                    {u"図を保存…"_s, std::bind_front(&DetailWindow::saveBoxPlotPicture, this)},
+                    {u"印刷…"_s, std::bind_front(&DetailWindow::printBoxPlotPicture, this)}},
+                   std::bind_front(&DetailWindow::copyBoxPlotPicture, this));
     addGraphPointer();
     updateCompareControls();
     updateDrawings();
+}
+
+void DetailWindow::addFrequencyTab() {
+    frequencyTab_ = new QWidget(tabs_);
+    frequencyTab_->setObjectName(u"FrequencyTab"_s);
+    frequencyTab_->setAccessibleName(u"度数分布"_s);
+    auto* column = new QVBoxLayout(frequencyTab_);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(6);
+    addChoiceRow(column);
+    addColumnChoiceRow(column);
+    addCompareLines(column);
+    addNameFields(column);
+    addDrawings(column);
+    tabs_->addTab(frequencyTab_, u"度数分布"_s);
+}
+
+void DetailWindow::setTabOrders() {
+    // The tab bar, the class choices beside it and the 箱ひげ図 tab keep the
+    // order they were made in; the rest is set here, each tab's controls
+    // after the bar (the hidden tab's are skipped).
+    const auto chain = [this](const std::vector<QWidget*>& order) {
+        for (std::size_t i = 0; i + 1 < order.size(); ++i)
+            setTabOrder(order[i], order[i + 1]);
+    };
+    chain({firstValue_, classWidth_, compare_, paste_, stopComparing_});
+    std::vector<QWidget*> order{threeDecimals_, relativeAxis_, histogram_, polygon_};
+    for (const auto& [value, box] : markerChoices_)
+        order.push_back(box);
+    order.push_back(figures_);
+    order.insert(order.end(), {frequencyColumn_, relativeColumn_, cumulativeColumn_});
+    for (std::size_t i = 0; i < nameFields_.size(); ++i) {
+        order.push_back(nameFields_[i]);
+        if (removeButtons_[i])
+            order.push_back(removeButtons_[i]);
+    }
+    order.insert(order.end(), {tableSurface_, sortedList_, graphSurface_});
+    chain(order);
 }
 
 void DetailWindow::addFieldRow(QBoxLayout* column) {
@@ -179,23 +218,42 @@ void DetailWindow::addFieldRow(QBoxLayout* column) {
         return button;
     };
     compare_ = addButton(u"CompareButton"_s, u"比べる資料…"_s);
+    paste_ = addButton(u"PasteButton"_s, u"貼り付け"_s);
     stopComparing_ = addButton(u"StopComparingButton"_s, u"比べるのをやめる"_s);
-    samplingButton_ = addButton(u"SamplingButton"_s, u"標本調査…"_s);
     column->addLayout(fields);
 }
 
 void DetailWindow::addChoiceRow(QBoxLayout* column) {
     auto* choices = new QHBoxLayout;
-    threeDecimals_ = AddChoice(this, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
-    relativeAxis_ = AddChoice(this, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
-    histogram_ = AddChoice(this, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
-    polygon_ = AddChoice(this, choices, u"Polygon"_s, u"度数折れ線"_s, true);
+    threeDecimals_ =
+        AddChoice(frequencyTab_, choices, u"ThreeDecimals"_s, u"小数第3位まで"_s, false);
+    relativeAxis_ =
+        AddChoice(frequencyTab_, choices, u"RelativeAxis"_s, u"縦軸を相対度数に"_s, false);
+    histogram_ = AddChoice(frequencyTab_, choices, u"Histogram"_s, u"ヒストグラム"_s, true);
+    polygon_ = AddChoice(frequencyTab_, choices, u"Polygon"_s, u"度数折れ線"_s, true);
     for (const ValueMarkerChoice& marker : ValueMarkerChoices())
-        markerChoices_.push_back(
-            {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
+        markerChoices_.push_back({marker.value, AddChoice(frequencyTab_, choices, marker.objectName,
+                                                          marker.label, false)});
     addFigureChoices(choices);
     choices->addStretch(1);
     column->addLayout(choices);
+}
+
+void DetailWindow::addColumnChoiceRow(QBoxLayout* column) {
+    columnChoices_ = new QWidget(frequencyTab_);
+    auto* row = new QHBoxLayout(columnChoices_);
+    row->setContentsMargins(0, 0, 0, 0);
+    const ComparedColumnChoice defaults;
+    frequencyColumn_ =
+        AddChoice(columnChoices_, row, u"FrequencyColumn"_s, u"度数"_s, defaults.frequency);
+    relativeColumn_ =
+        AddChoice(columnChoices_, row, u"RelativeColumn"_s, u"相対度数"_s, defaults.relative);
+    cumulativeColumn_ = AddChoice(columnChoices_, row, u"CumulativeRelativeColumn"_s,
+                                  u"累積相対度数"_s, defaults.cumulativeRelative);
+    for (QCheckBox* box : {frequencyColumn_, relativeColumn_, cumulativeColumn_})
+        box->setAccessibleName(u"各組の列：%1"_s.arg(box->text()));
+    row->addStretch(1);
+    column->addWidget(columnChoices_);
 }
 
 void DetailWindow::addFigureChoices(QBoxLayout* row) {
@@ -231,16 +289,21 @@ void DetailWindow::addGraphPointer() {
         return DotText(dot.value, dot.lastValue, dot.valueCount);
     };
     pointer_->classText = [this](int classIndex) {
-        return table_ && !groups_.empty()
-                   ? ClassText(*table_, classIndex, groups_.front().sortedValues())
+        return table_ && !groups_.isEmpty()
+                   ? ClassText(*table_, classIndex, groups_.groups().front().sortedValues())
                    : QString();
     };
     connect(pointer_, &DetailGraphPointer::markedClassChanged, this, &DetailWindow::updateDrawings);
 }
 
-void DetailWindow::addFieldLines(QBoxLayout* column) {
-    auto* row = new QHBoxLayout;
-    line_ = new QLabel(this);
+void DetailWindow::addFieldLines() {
+    // Beside the tabs, right under the fields it speaks of, with how the
+    // classes end and are written, in no row of their own that the drawings
+    // would give up.
+    auto* corner = new QWidget(tabs_);
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(16, 0, 0, 0);
+    line_ = new QLabel(corner);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
     // Keeps its height when empty, so the drawings do not jump; a long line
@@ -248,16 +311,15 @@ void DetailWindow::addFieldLines(QBoxLayout* column) {
     line_->setMinimumHeight(line_->fontMetrics().height());
     line_->setWordWrap(true);
     row->addWidget(line_, 1);
-    // How the classes end and are written: in the room the line leaves, so
-    // that the drawings keep their height.
     closeLastClass_ =
-        AddChoice(this, row, u"CloseLastClass"_s, u"最後の階級を「以下」にする"_s, false);
-    classesInWords_ = AddChoice(this, row, u"ClassesInWords"_s, u"以上・未満で書く"_s, false);
-    column->addLayout(row);
+        AddChoice(corner, row, u"CloseLastClass"_s, u"最後の階級を「以下」にする"_s, false);
+    classesInWords_ = AddChoice(corner, row, u"ClassesInWords"_s, u"以上・未満で書く"_s, false);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
+}
 
-    // While comparing: what differs, and each group's name in a field over
-    // its columns, written in its ink.
-    compareLines_ = new QWidget(this);
+void DetailWindow::addCompareLines(QBoxLayout* column) {
+    // While comparing: what differs.
+    compareLines_ = new QWidget(frequencyTab_);
     auto* lines = new QHBoxLayout(compareLines_);
     lines->setContentsMargins(0, 0, 0, 0);
     unitLine_ = new QLabel(compareLines_);
@@ -274,7 +336,9 @@ void DetailWindow::addFieldLines(QBoxLayout* column) {
 }
 
 void DetailWindow::addNameFields(QBoxLayout* column) {
-    names_ = new QWidget(this);
+    // Each group's name in a field over its columns, written in its ink,
+    // with a button to take that group out.
+    names_ = new QWidget(frequencyTab_);
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
         auto* field = new QLineEdit(names_);
         SetNames(field, u"GroupName%1"_s.arg(i + 1), u"%1つ目の組の名前"_s.arg(i + 1));
@@ -287,10 +351,19 @@ void DetailWindow::addNameFields(QBoxLayout* column) {
         field->setPalette(ink);
         nameFields_[i] = field;
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            typedNames_[i] = text;
+            groups_.rename(int(i), text);
             nameGroups();
             updateDrawings();
         });
+        if (i == 0)
+            continue;
+        auto* remove = new QToolButton(names_);
+        SetNames(remove, u"RemoveGroup%1"_s.arg(i + 1), u"%1つ目の組を外す"_s.arg(i + 1));
+        remove->setText(u"×"_s);
+        remove->setToolTip(u"この組を外す"_s);
+        remove->setFont(JapaneseGothicFont(kControlPoints));
+        connect(remove, &QToolButton::clicked, this, [this, i] { removeGroup(int(i)); });
+        removeButtons_[i] = remove;
     }
     names_->setFixedHeight(nameFields_[0]->sizeHint().height());
     column->addWidget(names_);
@@ -329,9 +402,11 @@ void DetailWindow::connectControls() {
     connect(cumulative_, &QAction::toggled, readQuartiles_, &QAction::setEnabled);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
-    connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
+    connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSource);
+    connect(paste_, &QPushButton::clicked, this, &DetailWindow::pasteCells);
+    for (QCheckBox* box : {frequencyColumn_, relativeColumn_, cumulativeColumn_})
+        connect(box, &QCheckBox::toggled, this, [this, box] { columnChoiceChanged(box); });
     connect(stopComparing_, &QPushButton::clicked, this, &DetailWindow::stopComparing);
-    connect(samplingButton_, &QPushButton::clicked, this, &DetailWindow::openSampling);
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
@@ -351,35 +426,28 @@ void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
 
 void DetailWindow::followLoad(const AnalysisState& state) {
     loaded_ = state.DataLoaded != 0;
-    groups_.clear();
-    loadedTexts_.clear();
-    if (loaded_) {
-        groups_.emplace_back(state);
-        for (std::size_t i = 1;
-             i < std::size_t(std::max(0, state.LineCount)) && i < state.DataLines.size(); ++i)
-            loadedTexts_.push_back(state.DataLines[i]);
-    }
     labels_ = SplitHeaderLine(state.DataLines[0]);
     classes_.reset();
     table_.reset();
-    if (!loaded_ || groups_.front().isEmpty()) {
+    ValueGroup first(state, GroupNameOfDataFile(u"1.txt"_s));
+    const std::span<const QString> lines(state.DataLines);
+    loadedTexts_.assign(lines.begin() + 1, lines.begin() + 1 + first.loadedValues().size());
+    const bool empty = !loaded_ || first.isEmpty();
+    if (groups_.isEmpty()) {
+        groups_.add(std::move(first));
+        units_.assign(1, labels_.VariableUnit);
+    } else {
+        groups_.replace(0, std::move(first));
+        units_[0] = labels_.VariableUnit;
+    }
+    if (empty) {
         nameGroups();
         updateCompareControls();
         setFields({});
         updateDrawings();
         return;
     }
-    // The compared file as it is now; one that can no longer be used is
-    // told of and left.
-    if (!secondPath_.isEmpty()) {
-        const auto second = LoadChosenDataFile(secondPath_, services_);
-        if (second && !ValueGroup(*second).isEmpty()) {
-            groups_.emplace_back(*second);
-            secondLabels_ = SplitHeaderLine(second->DataLines[0]);
-        } else {
-            secondPath_.clear();
-        }
-    }
+    readSourcesAgain();
     nameGroups();
     updateCompareControls();
     // The main window's classes while they hold these values too.
@@ -394,125 +462,9 @@ void DetailWindow::followLoad(const AnalysisState& state) {
 }
 
 void DetailWindow::followRun(const AnalysisState& state) {
-    if (UsableClassCount(state.ClassCount) == 0 || !loaded_ || groups_.front().isEmpty())
+    if (UsableClassCount(state.ClassCount) == 0 || !mayCompare())
         return;
     setFields(FieldsOfRun(state.FirstValue, state.ClassWidth));
-}
-
-void DetailWindow::chooseSecondGroup() {
-    if (!loaded_ || groups_.empty() || groups_.front().isEmpty())
-        return;
-    const QString path =
-        services_.dataFileChooser.chooseDataFile(DataFolderForAction(services_).path);
-    if (path.isEmpty())
-        return;
-    const std::optional<AnalysisState> second = LoadChosenDataFile(path, services_);
-    if (!second)
-        return;
-    // Values too large to count, every one: the loader has named them, and
-    // there is nothing to compare.
-    ValueGroup group(*second);
-    if (group.isEmpty())
-        return;
-    if (path != secondPath_)
-        typedNames_[1].clear();
-    secondPath_ = path;
-    groups_.erase(groups_.begin() + 1, groups_.end());
-    groups_.push_back(std::move(group));
-    secondLabels_ = SplitHeaderLine(second->DataLines[0]);
-    nameGroups();
-    updateCompareControls();
-    setFields(FieldsForGroups(fieldTexts(), groups()));
-}
-
-void DetailWindow::stopComparing() {
-    if (groups_.size() < 2)
-        return;
-    groups_.erase(groups_.begin() + 1, groups_.end());
-    secondPath_.clear();
-    totalsDiffered_ = false;
-    nameGroups();
-    updateCompareControls();
-    // Drawn once: with the fields' classes, or the last good ones while the
-    // fields cannot be used, now without the second group.
-    readFields();
-    updateDrawings();
-}
-
-QStringList DetailWindow::groupNames() const {
-    QStringList names;
-    for (const ValueGroup& group : groups_)
-        names.append(group.name());
-    return names;
-}
-
-void DetailWindow::nameGroups() {
-    const QString fileNames[] = {GroupNameOfDataFile(u"1.txt"_s), GroupNameOfDataFile(secondPath_)};
-    for (std::size_t i = 0; i < groups_.size() && i < typedNames_.size(); ++i) {
-        const bool typed = !typedNames_[i].isEmpty();
-        QString name = OnOneLine(typed ? typedNames_[i] : fileNames[i]);
-        // Two files of one name, 1.txt compared with itself among them; a
-        // name the teacher typed is the teacher's.
-        if (i > 0 && !typed && name == groups_.front().name())
-            name += u"（2）"_s;
-        groups_[i].setName(name);
-        // Not while the teacher types, so that emptying a field leaves it empty.
-        if (!nameFields_[i]->hasFocus())
-            nameFields_[i]->setText(groups_[i].name());
-    }
-    setWindowTitle(DetailWindowTitle(labels_, groups_.size() > 1 ? groupNames() : QStringList()));
-    feedSampling();
-}
-
-void DetailWindow::openSampling() {
-    if (sampling_ == nullptr) {
-        samplingWindow_ = new QWidget(this, Qt::Window);
-        samplingWindow_->setObjectName(u"SamplingWindow"_s);
-        samplingWindow_->setWindowTitle(u"標本調査"_s);
-        samplingWindow_->setWindowIcon(ApplicationIcon());
-        samplingWindow_->setMinimumSize(kSmallestSize);
-        samplingWindow_->resize(kDefaultSize);
-        // Closed as the detail window is, and with it, since it belongs to it.
-        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), samplingWindow_);
-        connect(escape, &QShortcut::activated, samplingWindow_, &QWidget::close);
-        auto* layout = new QVBoxLayout(samplingWindow_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        sampling_ = new SamplingTab(services_, samplingWindow_);
-        sampling_->setToday(today_);
-        layout->addWidget(sampling_);
-        feedSampling();
-    }
-    samplingWindow_->setWindowState(samplingWindow_->windowState() & ~Qt::WindowMinimized);
-    samplingWindow_->show();
-    samplingWindow_->raise();
-    samplingWindow_->activateWindow();
-}
-
-void DetailWindow::feedSampling() {
-    if (sampling_ == nullptr)
-        return;
-    std::vector<SamplingGroup> groups;
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        const std::span<const double> values = groups_[i].loadedValues();
-        groups.push_back({groups_[i].name(),
-                          {values.begin(), values.end()},
-                          i == 0 ? loadedTexts_ : std::vector<QString>()});
-    }
-    sampling_->setGroups(std::move(groups), labels_);
-    sampling_->setClasses(classes_);
-}
-
-void DetailWindow::updateCompareControls() {
-    const bool comparing = groups_.size() > 1;
-    compare_->setEnabled(loaded_ && !groups_.empty() && !groups_.front().isEmpty());
-    stopComparing_->setEnabled(comparing);
-    names_->setVisible(comparing);
-    compareLines_->setVisible(comparing);
-    unitLine_->setText(comparing && labels_.VariableUnit != secondLabels_.VariableUnit
-                           ? u"2つの資料の単位がちがいます。"_s
-                           : QString());
-    if (!comparing)
-        relativeLine_->clear();
 }
 
 void DetailWindow::setFields(const FieldTexts& texts) {
@@ -553,7 +505,7 @@ void DetailWindow::fieldsChanged() {
 }
 
 bool DetailWindow::readFields() {
-    if (!loaded_ || groups_.empty() || groups_.front().isEmpty()) {
+    if (!mayCompare()) {
         firstValue_->setProblem({});
         classWidth_->setProblem({});
         line_->clear();
@@ -565,15 +517,22 @@ bool DetailWindow::readFields() {
     firstValue_->setProblem(firstRefused ? reading.line : QString());
     classWidth_->setProblem(widthRefused ? reading.line : QString());
     line_->setText(reading.line);
-    if (reading.classes) {
+    if (reading.classes)
         classes_ = reading.classes;
-        if (sampling_ != nullptr)
-            sampling_->setClasses(classes_);
-    }
     return reading.classes.has_value();
 }
 
 void DetailWindow::choicesChanged() {
+    updateDrawings();
+}
+
+void DetailWindow::columnChoiceChanged(QCheckBox* changed) {
+    if (!frequencyColumn_->isChecked() && !relativeColumn_->isChecked() &&
+        !cumulativeColumn_->isChecked()) {
+        const QSignalBlocker quiet(changed);
+        changed->setChecked(true);
+        return;
+    }
     updateDrawings();
 }
 
@@ -601,24 +560,27 @@ void DetailWindow::updateDrawings() {
     graphContent_ = {};
     // Offered only where the largest value starts the last class; the tick
     // stays for classes where it applies again.
-    closeLastClass_->setEnabled(loaded_ && classes_ && !groups_.empty() &&
+    closeLastClass_->setEnabled(loaded_ && classes_ && !groups_.isEmpty() &&
                                 LastClassCanClose(*classes_, groups()));
-    if (!loaded_) {
-        tableContent_.message = kNothingLoaded.toString();
+    if (!loaded_ || !mayCompare()) {
+        tableContent_.message = loaded_ ? kNoValues.toString() : kNothingLoaded.toString();
         graphContent_.message = tableContent_.message;
         table_.reset();
-    } else if (groups_.empty() || groups_.front().isEmpty()) {
-        tableContent_.message = kNoValues.toString();
-        graphContent_.message = tableContent_.message;
-        table_.reset();
+        boxPlotTab_->showMessage(tableContent_.message);
+        if (boxPlotsStale_)
+            feedSampling();
+        boxPlotsStale_ = true;
     } else if (classes_) {
         const DetailChoices chosen = choices();
         table_ = MakeDetailedTable(*classes_, groups(), chosen.decimals, chosen.classes);
+        table_->columnChoice = {frequencyColumn_->isChecked(), relativeColumn_->isChecked(),
+                                cumulativeColumn_->isChecked()};
         // Groups of different sizes are compared through 相対度数: the
         // vertical axis switches when their 合計 start to differ, and the
         // pupil may switch it back.
-        const bool differ =
-            table_->groups.size() > 1 && table_->groups[0].total != table_->groups[1].total;
+        const bool differ = std::any_of(
+            table_->groups.begin(), table_->groups.end(),
+            [&](const GroupColumns& group) { return group.total != table_->groups[0].total; });
         if (differ && !totalsDiffered_) {
             const QSignalBlocker quiet(relativeAxis_);
             relativeAxis_->setChecked(true);
@@ -628,19 +590,42 @@ void DetailWindow::updateDrawings() {
                                       : QString());
         // Again: the vertical axis may have switched.
         const DetailChoices drawn = choices();
-        const QList<double>& values = groups_.front().sortedValues();
+        const QList<double>& values = groups_.groups().front().sortedValues();
         tableContent_ = TableContent(*table_, labels_);
         tableContent_.markedRow = drawn.markedClass;
         graphContent_ =
             GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
+        // The box plots do not depend on the classes: drawn anew only when
+        // the groups or their names change.
+        if (boxPlotsStale_) {
+            boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
+            feedSampling();
+        }
+        boxPlotsStale_ = false;
+        samplingTab_->setClasses(classes_);
     }
     layOutSurfaces();
+}
+
+void DetailWindow::feedSampling() {
+    std::vector<SamplingGroup> sampled;
+    if (loaded_) {
+        const std::span<const ValueGroup> shown = groups();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::span<const double> values = shown[i].loadedValues();
+            sampled.push_back({shown[i].name(),
+                               {values.begin(), values.end()},
+                               i == 0 ? loadedTexts_ : std::vector<QString>()});
+        }
+    }
+    samplingTab_->setGroups(std::move(sampled), labels_);
 }
 
 void DetailWindow::layOutSurfaces() {
     // Projected at full screen, the drawings' texts grow with the window.
     tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
     graphContent_.textScale = tableContent_.textScale;
+    boxPlotTab_->setTextScale(tableContent_.textScale);
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),
@@ -674,7 +659,7 @@ void DetailWindow::showSortedList() {
     if (!shown)
         return;
     QStringList shows{QString::number(table_->valueDecimals)};
-    for (const ValueGroup& group : groups_)
+    for (const ValueGroup& group : groups_.groups())
         shows << group.name() << QString::number(group.sortedValues().size())
               << QString::number(group.sortedValues().front(), 'g', 17)
               << QString::number(group.sortedValues().back(), 'g', 17);
@@ -687,16 +672,27 @@ void DetailWindow::showSortedList() {
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown = i < columns.size() && !tableSurface_->isHidden();
+        const bool shown =
+            i < columns.size() && int(i) < groups_.size() && !tableSurface_->isHidden();
         nameFields_[i]->setVisible(shown);
+        if (removeButtons_[i])
+            removeButtons_[i]->setVisible(shown);
         if (!shown)
             continue;
         const QRectF& span = columns[i];
-        const QPoint left = tableSurface_->mapTo(
-            this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0));
-        const int x = left.x() - names_->x();
-        const int width = static_cast<int>(span.width());
-        nameFields_[i]->setGeometry(x, 0, width, names_->height());
+        const QPoint left = names_->mapFrom(
+            this,
+            tableSurface_->mapTo(
+                this, QPoint(DetailSurface::kBorderWidth + static_cast<int>(span.left()), 0)));
+        int width = static_cast<int>(span.width());
+        const int height = names_->height();
+        if (QToolButton* remove = removeButtons_[i]) {
+            // At the right of the group's columns, the field keeping the rest.
+            const int side = std::min(height, width / 3);
+            remove->setGeometry(left.x() + width - side, 0, side, height);
+            width -= side;
+        }
+        nameFields_[i]->setGeometry(left.x(), 0, width, height);
     }
 }
 
@@ -710,11 +706,15 @@ QString DetailWindow::tableCopyText() const {
     return table_ ? TableCopyText(*table_) : QString();
 }
 
+QString DetailWindow::boxPlotCopyText() const {
+    return boxPlotTab_->copyText();
+}
+
 QString DetailWindow::printedPageLine() const {
-    if (!classes_ || groups_.empty())
+    if (!classes_ || groups_.isEmpty())
         return {};
     QList<std::pair<QString, int>> groups;
-    for (const ValueGroup& group : groups_)
+    for (const ValueGroup& group : groups_.groups())
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
 }
@@ -744,11 +744,39 @@ void DetailWindow::saveGraphPicture() {
 void DetailWindow::printPictures() {
     // Side by side on the page as in the window, under the page's line.
     const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
-    const WindowPictures pictures{
-        tableSurface_->picture(),           graphSurface_->picture(),
-        tableSurface_->mapTo(this, inside), graphSurface_->mapTo(this, inside),
-        DetailSurface::kBorderWidth,        tableSurface_->palette(),
-        palette().color(QPalette::Window),  drawings_->geometry()};
+    const WindowPictures pictures{tableSurface_->picture(),
+                                  graphSurface_->picture(),
+                                  tableSurface_->mapTo(this, inside),
+                                  graphSurface_->mapTo(this, inside),
+                                  DetailSurface::kBorderWidth,
+                                  tableSurface_->palette(),
+                                  palette().color(QPalette::Window),
+                                  QRect(drawings_->mapTo(this, QPoint()), drawings_->size())};
+    PrintBothPictures(pictures, printedPageLine(), services_);
+}
+
+void DetailWindow::copyBoxPlotPicture() {
+    CopyPicture(boxPlotTab_->picture()->picture(), boxPlotCopyText());
+}
+
+void DetailWindow::saveBoxPlotPicture() {
+    SaveNamedPicture(boxPlotTab_->picture()->picture(), kBoxPlotPictureName, services_);
+}
+
+void DetailWindow::printBoxPlotPicture() {
+    // One picture on the page: the same surface stands for both halves of
+    // the sheet, drawn twice at the same place.
+    DetailSurface* surface = boxPlotTab_->picture();
+    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
+    const QPoint place = surface->mapTo(this, inside);
+    const WindowPictures pictures{surface->picture(),
+                                  surface->picture(),
+                                  place,
+                                  place,
+                                  DetailSurface::kBorderWidth,
+                                  surface->palette(),
+                                  palette().color(QPalette::Window),
+                                  QRect(surface->mapTo(this, QPoint()), surface->size())};
     PrintBothPictures(pictures, printedPageLine(), services_);
 }
 

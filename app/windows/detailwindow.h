@@ -1,7 +1,9 @@
 #pragma once
 
 #include "closerlook.h"
+#include "comparedgroups.h"
 #include "detailcontent.h"
+#include "detailsources.h"
 #include "headerlabels.h"
 #include "picturemenu.h"
 #include "platformservices.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 struct AnalysisState;
+class BoxPlotTab;
+class SamplingTab;
 class DetailGraphPointer;
 class DetailSortedList;
 class DetailSurface;
@@ -25,18 +29,23 @@ class QAction;
 class QBoxLayout;
 class QToolButton;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class SamplingTab;
+class QTabWidget;
+class QToolButton;
 class StepField;
 struct FieldStep;
 
 // 「くわしく調べる」: the whole frequency table of the loaded values, their
 // representative values and a histogram whose classes change as the pupil
-// types. A window of its own, owned by the main window, which tells it of
-// every load and every accepted run; it reads the state then and never
-// writes it. What it shows depends only on its own fields and choices.
+// types, and up to seven more groups to compare, from files or pasted
+// cells, in two tabs: 度数分布 (the table and the graph of every group) and
+// 箱ひげ図 (the groups' box plots on one number line and their table). A
+// window of its own, owned by the main window, which tells it of every load
+// and every accepted run; it reads the state then and never writes it. What
+// it shows depends only on its own fields and choices.
 class DetailWindow final : public QWidget {
     Q_OBJECT
 
@@ -47,28 +56,34 @@ public:
     DetailWindow(const PlatformServices& services, QWidget* owner);
     ~DetailWindow() override;
 
-    // A new load: the values, the labels, and the fields from the state's
-    // last accepted run, or suggested when there is none or it does not fit.
+    // A new load: the values, the labels, every compared source read again
+    // (one notice for all), and the fields from the state's last accepted
+    // run, or suggested when there is none or it does not fit.
     void followLoad(const AnalysisState& state);
     // A run of the main window: its first value and width when accepted.
     void followRun(const AnalysisState& state);
 
-    // "比べる資料…": asks for a second data file in the data folder and
-    // compares it with the loaded one; a file that cannot be used is told
-    // of and changes nothing. "比べるのをやめる" removes it again.
-    void chooseSecondGroup();
+    // "比べる資料…": asks for a file of groups in the data folder (a sheet
+    // of a workbook of several, the columns of a source of several) and
+    // compares them with the loaded one; a file that cannot be used is told
+    // of and changes nothing.
+    void chooseSource();
+    // 「貼り付け」 and Ctrl+V outside a text field: the cells on the clipboard.
+    void pasteCells();
+    // One compared group out, or, after asking when names were typed, all.
+    void removeGroup(int index);
     void stopComparing();
-    // 「標本調査…」: the sampling of these groups on the window's classes, in
-    // a window of its own until the window has tabs.
-    void openSampling();
-    SamplingTab* samplingTab() const { return sampling_; }
 
     // The day a printed page names; today unless a test says otherwise.
     void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    // Runs the sheet and column dialogs; exec() unless a test answers them.
+    void setDialogRunner(std::function<int(QDialog&)> run) { runDialog_ = std::move(run); }
 
     // What the window shows now, for the copy and for tests.
     const std::optional<DetailedTable>& table() const { return table_; }
+    std::span<const ValueGroup> groups() const { return groups_.groups(); }
     QString tableCopyText() const;
+    QString boxPlotCopyText() const;
     QString printedPageLine() const;
 
     void copyTablePicture();
@@ -79,6 +94,9 @@ public:
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    void copyBoxPlotPicture();
+    void saveBoxPlotPicture();
+    void printBoxPlotPicture();
     // F11: to full screen and back.
     void toggleFullScreen();
     // 「ワークシート」 asks what to leave blank, then the worksheet goes to
@@ -96,6 +114,7 @@ private:
     void buildControls();
     // The rows of buildControls, top to bottom.
     void addFieldRow(QBoxLayout* column);
+    void addFrequencyTab();
     void addChoiceRow(QBoxLayout* column);
     // The figures over the histogram (the cumulative polygon, its readings,
     // the dot plot) and the sorted values, from a button at the end of the
@@ -103,11 +122,15 @@ private:
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
     void showSortedList();
-    // Under the fields: why they cannot be used, and while comparing what differs.
-    void addFieldLines(QBoxLayout* column);
+    void addColumnChoiceRow(QBoxLayout* column);
+    // Under the fields: why they cannot be used; in the tab, while comparing,
+    // what differs.
+    void addFieldLines();
+    void addCompareLines(QBoxLayout* column);
     void addNameFields(QBoxLayout* column);
     void addDrawings(QBoxLayout* column);
     void connectControls();
+    void setTabOrders();
     // The entries every picture has, then the picture's own.
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
                         void (DetailWindow::*save)(), const QList<PictureMenuEntry>& last = {});
@@ -124,50 +147,72 @@ private:
     // fields; whether there is anything new to draw.
     bool readFields();
     void choicesChanged();
-    // The table, the representative values and the graph anew.
+    // Keeps one column ticked at least.
+    void columnChoiceChanged(QCheckBox* changed);
+    // The table, the representative values, the graph and the box plots anew.
     void updateDrawings();
     void layOutSurfaces();
-    // The groups' names, as the teacher typed them or their files give them.
+
+    // Comparing (detailcomparing.cpp).
+    bool mayCompare() const;
+    // The sources' groups read again at a load, told of once.
+    void readSourcesAgain();
+    // The groups chosen from a source just read: the column dialog when it
+    // has several.
+    void takeGroups(const QString& path, int sheet,
+                    const std::optional<FileSystem::FileStamp>& stamp, const GroupSourceRead& read);
+    void groupsChanged();
+    // The groups' names, as the teacher typed them or their sources give them.
     void nameGroups();
+    // The groups as the 標本調査 tab takes them.
+    void feedSampling();
     void updateCompareControls();
-    // Over each group's columns in the table.
+    // Over each group's columns in the table, with its button to take it out.
     void placeNameFields();
     QStringList groupNames() const;
-    // The groups as the sampling takes them, when it is open.
-    void feedSampling();
     std::optional<WorksheetChoices> askWorksheet(WorksheetOutput output);
     QString worksheetTitle() const;
     DetailChoices choices() const;
-    std::span<const ValueGroup> groups() const { return groups_; }
+    QString unitLine() const;
 
     PlatformServices services_;
     std::function<QDate()> today_;
+    std::function<int(QDialog&)> runDialog_;
     bool loaded_ = false;
-    // One group, or two while comparing.
-    std::vector<ValueGroup> groups_;
-    // The compared file, read again at every load of the main window.
-    QString secondPath_;
-    // What the teacher typed over each group's columns, kept while the
-    // window is open; empty: the file's name.
-    std::array<QString, 2> typedNames_;
+    // The loaded file's group first, then the compared ones in the order
+    // added; the compared ones are the sources' groups, one for one.
+    ComparedGroups groups_;
+    DetailSources sources_;
+    // Each group's unit, from its file's header line or its column's heading.
+    std::vector<QString> units_;
     // Whether the groups' 合計 differed at the last drawing: the vertical
     // axis switches to 相対度数 when they start to differ.
     bool totalsDiffered_ = false;
     HeaderLabels labels_;
-    HeaderLabels secondLabels_;
     std::optional<Classes> classes_;
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
     DetailGraphContent graphContent_;
     TextInkQuery measure_;
     bool settingFields_ = false;
+    // Whether the 箱ひげ図 tab shows other groups or names than now.
+    bool boxPlotsStale_ = true;
 
     StepField* firstValue_ = nullptr;
     StepField* classWidth_ = nullptr;
     QLabel* line_ = nullptr;
     QPushButton* compare_ = nullptr;
+    QPushButton* paste_ = nullptr;
     QPushButton* stopComparing_ = nullptr;
-    std::array<QLineEdit*, 2> nameFields_{};
+    QTabWidget* tabs_ = nullptr;
+    QWidget* frequencyTab_ = nullptr;
+    BoxPlotTab* boxPlotTab_ = nullptr;
+    SamplingTab* samplingTab_ = nullptr;
+    // How the loaded file writes each value, for the 標本調査 tab's copy.
+    std::vector<QString> loadedTexts_;
+    std::array<QLineEdit*, ComparedGroups::kMaxGroups> nameFields_{};
+    // No button for the loaded file's group, which is always there.
+    std::array<QToolButton*, ComparedGroups::kMaxGroups> removeButtons_{};
     QWidget* names_ = nullptr;
     QWidget* compareLines_ = nullptr;
     QLabel* unitLine_ = nullptr;
@@ -191,14 +236,13 @@ private:
     QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
+    QWidget* columnChoices_ = nullptr;
+    QCheckBox* frequencyColumn_ = nullptr;
+    QCheckBox* relativeColumn_ = nullptr;
+    QCheckBox* cumulativeColumn_ = nullptr;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
     // The class pointed at in the graph, marked there and in the table.
     DetailGraphPointer* pointer_ = nullptr;
     QWidget* drawings_ = nullptr;
-    QPushButton* samplingButton_ = nullptr;
-    QWidget* samplingWindow_ = nullptr;
-    SamplingTab* sampling_ = nullptr;
-    // How the loaded file writes each value, for the sampling's copy.
-    std::vector<QString> loadedTexts_;
 };

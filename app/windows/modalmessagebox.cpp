@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 void ModalMessageBox::show(const QString& text, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
@@ -21,4 +22,19 @@ void ModalMessageBox::show(const QString& text, const QString& title) {
     // shows its text only.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+}
+
+bool ModalMessageBox::ask(const QString& question, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setWindowTitle(title);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question);
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }

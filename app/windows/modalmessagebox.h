@@ -7,4 +7,5 @@
 class ModalMessageBox final : public MessageBox {
 public:
     void show(const QString& text, const QString& title) override;
+    bool ask(const QString& question, const QString& title) override;
 };

@@ -283,24 +283,47 @@ void SamplingTab::connectControls() {
 }
 
 void SamplingTab::setGroups(std::vector<SamplingGroup> groups, const HeaderLabels& labels) {
+    const int index = populationChoice_->currentIndex();
+    const auto at = std::size_t(index);
+    // A name typed over a group: the samples stay, under the new name.
+    if (index >= 0 && at < groups_.size() && at < groups.size() && labels == labels_ &&
+        groups[at].values == groups_[at].values && groups[at].texts == groups_[at].texts) {
+        groups_ = std::move(groups);
+        fillChoice(index);
+        population_.emplace(groups_[at].name, groups_[at].values, groups_[at].texts);
+        updatePopulation();
+        updateSample();
+        updateFigures();
+        return;
+    }
     cancelRun();
     const QString chosen = populationChoice_->currentText();
     groups_ = std::move(groups);
     labels_ = labels;
+    fillChoice(-1);
+    const int kept = populationChoice_->findText(chosen);
     {
         const QSignalBlocker quiet(populationChoice_);
-        populationChoice_->clear();
-        for (const SamplingGroup& group : groups_)
-            populationChoice_->addItem(group.name);
-        const int kept = populationChoice_->findText(chosen);
         populationChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
     }
     populationChanged();
 }
 
+void SamplingTab::fillChoice(int current) {
+    const QSignalBlocker quiet(populationChoice_);
+    populationChoice_->clear();
+    for (const SamplingGroup& group : groups_)
+        populationChoice_->addItem(group.name);
+    if (current >= 0)
+        populationChoice_->setCurrentIndex(current);
+}
+
 void SamplingTab::setClasses(const std::optional<Classes>& classes) {
     // Unusable fields keep the last pictures, as the window's own graph does.
     if (!classes)
+        return;
+    if (classes_ && classes_->firstValue == classes->firstValue &&
+        classes_->classWidth == classes->classWidth && classes_->classCount == classes->classCount)
         return;
     classes_ = classes;
     updatePopulation();

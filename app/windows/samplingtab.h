@@ -57,7 +57,8 @@ public:
     ~SamplingTab() override;
 
     // The groups the 母集団 is chosen from; the choice stays on a group of the
-    // same name. Cancels a run and forgets the samples drawn.
+    // same name. Cancels a run and forgets the samples drawn, unless only
+    // the groups' names changed.
     void setGroups(std::vector<SamplingGroup> groups, const HeaderLabels& labels);
     // The window's classes for the population's and the sample's histograms;
     // empty while the window's fields cannot be used.
@@ -96,6 +97,8 @@ private:
     void addPictureMenu(DetailSurface* surface, const QString& name, const QString& fileName);
     void connectControls();
 
+    // The groups' names in the choice, and which is chosen (-1: none yet).
+    void fillChoice(int current);
     // The chosen group anew: its line, its picture, and no samples.
     void populationChanged();
     // Any field or choice: the run stops, the line says what cannot be used.

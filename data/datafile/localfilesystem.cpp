@@ -50,6 +50,17 @@ std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) 
     return file;
 }
 
+std::optional<FileSystem::FileStamp> LocalFileSystem::fileStamp(const QString& path) const {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return FileStamp{qint64(status.st_size), nanoseconds(status.st_mtim),
+                     nanoseconds(status.st_ctim), quint64(status.st_ino), quint64(status.st_dev)};
+}
+
 FileSystem::CreateResult LocalFileSystem::createEmptyFile(const QString& path) {
     // NewOnly creates exclusively, so a file that appeared meanwhile is never
     // truncated.

@@ -36,8 +36,8 @@ PictureBox Pixels(double left, double top, double right, double bottom, QColor c
     return {QRectF(left, top, right - left, bottom - top), color};
 }
 
-// Slanted lines a few columns apart across the box's inside, rising to the
-// right, each cut at the inside's edges; the box's edges are drawn over them.
+} // namespace
+
 void HatchBox(double left, double top, double right, double bottom, QColor color,
               DetailPicture& picture) {
     constexpr double kApart = 5;
@@ -54,8 +54,6 @@ void HatchBox(double left, double top, double right, double bottom, QColor color
             PictureLine{QPointF(fromX, sum - fromX), QPointF(toX, sum - toX), color});
     }
 }
-
-} // namespace
 
 AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, double step) {
     for (const BoxPlotGroup& group : groups) {

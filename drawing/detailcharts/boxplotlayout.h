@@ -23,6 +23,12 @@ struct BoxPlotGroup {
     double maximum = 0;
 };
 
+// Slanted lines a few columns apart across a box's inside (left .. right,
+// top .. bottom, all included), rising to the right, each cut at the
+// inside's edges; the box's edges are drawn over them.
+void HatchBox(double left, double top, double right, double bottom, QColor color,
+              DetailPicture& picture);
+
 // The range widened where a whisker would pass one of its ends, by whole
 // steps (a class width) so that the axis' bounds stay where they were; by
 // the whisker's end exactly when step is not positive.

@@ -189,20 +189,28 @@ LabelSpacing ChooseLabels(const std::vector<QRectF>& inks, double zeroWidth, dou
 
 // A polyline two pixels wide (the second line beside the first across its
 // run, so that steep and flat segments look equally heavy), in dashes of
-// on, off pixels measured along it; solid when on is 0.
-void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor color, int on,
-                 int off) {
+// pixels on, off, on, off measured along it; solid without a pattern.
+void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor color,
+                 const std::array<int, 4>& dashes) {
     const auto pair = [&](QPointF from, QPointF to, QPointF beside) {
         out.line(from, to, color);
         out.line(from + beside, to + beside, color);
     };
+    // Whole on-off pairs up to the first 0.
+    std::size_t parts = 0;
+    while (parts < dashes.size() && dashes[parts] > 0)
+        ++parts;
+    parts -= parts % 2;
+    double period = 0;
+    for (std::size_t p = 0; p < parts; ++p)
+        period += dashes[p];
     double phase = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPointF run = points[i + 1] - points[i];
         const QPointF beside =
             std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
         const double length = std::max(std::abs(run.x()), std::abs(run.y()));
-        if (on <= 0 || length == 0) {
+        if (period <= 0 || length == 0) {
             pair(points[i], points[i + 1], beside);
             continue;
         }
@@ -213,31 +221,73 @@ void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor co
         // Along the longer axis, one pixel a step.
         double d = 0;
         while (d <= length) {
-            const double period = on + off;
             const double within = std::fmod(phase + d, period);
-            if (within < on) {
-                const double end = std::min(length, d + (on - 1 - within));
+            double partStart = 0;
+            std::size_t part = 0;
+            while (within >= partStart + dashes[part])
+                partStart += dashes[part++];
+            const double left = partStart + dashes[part] - within;
+            if (part % 2 == 0) {
+                const double end = std::min(length, d + left - 1);
                 pair(at(d), at(end), beside);
                 d = end + 1;
             } else {
-                d += period - within;
+                d += left;
             }
         }
-        phase = std::fmod(phase + length, double(on + off));
+        phase = std::fmod(phase + length, period);
     }
 }
 
-// A polygon's vertex: a square, or a triangle pointing up, 5 pixels across.
+// A polygon's vertex, about 5 to 7 pixels across around the point (its
+// middle a pixel above, as the square's has always been), in the group's
+// shape: each of the eight differs from the others on grey paper too.
 void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
-    if (ink.vertex == GroupInk::Vertex::Square) {
-        out.box(QRectF(point.x() - kVertexHalf, point.y() - kVertexHalf - 1, 2 * kVertexHalf,
-                       2 * kVertexHalf),
+    const double x = point.x();
+    const double y = point.y();
+    const auto row = [&](double dy, double from, double to) {
+        out.line({x + from, y + dy}, {x + to, y + dy}, ink.line);
+    };
+    switch (ink.vertex) {
+    case GroupInk::Vertex::Square:
+        out.box(QRectF(x - kVertexHalf, y - kVertexHalf - 1, 2 * kVertexHalf, 2 * kVertexHalf),
                 ink.line);
         return;
-    }
-    for (int row = 0; row < 4; ++row) {
-        const double y = point.y() - 3 + row;
-        out.line({point.x() - row, y}, {point.x() + 1 + row, y}, ink.line);
+    case GroupInk::Vertex::Triangle:
+        for (int r = 0; r < 4; ++r)
+            row(r - 3, -r, 1 + r);
+        return;
+    case GroupInk::Vertex::DownTriangle:
+        for (int r = 0; r < 4; ++r)
+            row(r - 3, -(3 - r), 1 + (3 - r));
+        return;
+    case GroupInk::Vertex::Circle:
+        row(-4, -1, 1);
+        for (int dy = -3; dy <= 1; ++dy)
+            row(dy, -2, 2);
+        row(2, -1, 1);
+        return;
+    case GroupInk::Vertex::Diamond:
+        for (int r = -3; r <= 3; ++r)
+            row(r - 1, -(3 - std::abs(r)), 3 - std::abs(r));
+        return;
+    case GroupInk::Vertex::Cross:
+        for (const double side : {0.0, 1.0}) {
+            out.line({x - 3 + side, y - 4}, {x + 3 + side, y + 2}, ink.line);
+            out.line({x - 3 + side, y + 2}, {x + 3 + side, y - 4}, ink.line);
+        }
+        return;
+    case GroupInk::Vertex::HollowSquare:
+        for (const double dy : {-4.0, -3.0, 1.0, 2.0})
+            row(dy, -3, 3);
+        out.box(QRectF(x - 3, y - 4, 1, 6), ink.line);
+        out.box(QRectF(x + 2, y - 4, 1, 6), ink.line);
+        return;
+    case GroupInk::Vertex::Plus:
+        row(-2, -3, 3);
+        row(-1, -3, 3);
+        out.box(QRectF(x, y - 5, 1, 7), ink.line);
+        return;
     }
 }
 
@@ -416,25 +466,46 @@ int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPl
     return levels;
 }
 
-// The legend of compared groups in a row of its own under the title, at the
-// right; returns the row's bottom.
+// The legend of compared groups in rows of their own under the title, at the
+// right, in the groups' order; a row takes the entries that fit beside each
+// other, so that eight groups wrap rather than run off the picture. Returns
+// the last row's bottom.
 double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
     if (content.groups.size() <= 1)
         return plan.titleBottom;
     const QRectF rowInk = out.ink(u"国語Äg（）"_s);
-    const double rowTop = plan.titleBottom + kLayoutGap + 2;
-    double x = plan.width - kEdge;
-    for (std::size_t i = content.groups.size(); i-- > 0;) {
-        const PictureText fitted = *FitText(out.measure(), content.groups[i].name, {}, out.points(),
-                                            plan.width / 3, Overflow::CondenseThenCut);
-        const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
-        const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
-        plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
-                               std::floor(nameLeft - kLegendNameGap - kLegendSample)});
-        x = plan.legend.back().sampleLeft - kLegendEntryGap;
+    const double rowPitch = std::ceil(rowInk.height()) + kLayoutGap + 2;
+    const double room = plan.width - 2 * kEdge;
+    std::vector<PictureText> names;
+    for (const auto& group : content.groups)
+        names.push_back(*FitText(out.measure(), group.name, {}, out.points(), plan.width / 3,
+                                 Overflow::CondenseThenCut));
+    const auto entryWidth = [&](const PictureText& name) {
+        return kLegendSample + kLegendNameGap + std::max(0.0, name.ink.right());
+    };
+    double rowTop = plan.titleBottom + kLayoutGap + 2;
+    std::size_t first = 0;
+    while (first < names.size()) {
+        // As many as fit, one at least.
+        std::size_t last = first + 1;
+        double used = entryWidth(names[first]);
+        while (last < names.size() && used + kLegendEntryGap + entryWidth(names[last]) <= room)
+            used += kLegendEntryGap + entryWidth(names[last++]);
+        double x = plan.width - kEdge;
+        std::vector<GraphPlan::LegendEntry> row;
+        for (std::size_t i = last; i-- > first;) {
+            const PictureText& fitted = names[i];
+            const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
+            const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
+            row.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
+                           std::floor(nameLeft - kLegendNameGap - kLegendSample)});
+            x = row.back().sampleLeft - kLegendEntryGap;
+        }
+        plan.legend.insert(plan.legend.end(), row.rbegin(), row.rend());
+        first = last;
+        rowTop += rowPitch;
     }
-    std::reverse(plan.legend.begin(), plan.legend.end());
-    return std::ceil(rowTop + rowInk.height()) + 3;
+    return std::ceil(rowTop - rowPitch + rowInk.height()) + 3;
 }
 
 // The readings' lines under the legend, each in its group's ink; returns the
@@ -583,16 +654,16 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
         return points;
     };
     if (content.groups.empty()) {
-        const GroupInk single{kPolygonColor, kPolygonColor, 0, 0, GroupInk::Vertex::Square};
+        const GroupInk single{kPolygonColor, kPolygonColor, {}, GroupInk::Vertex::Square};
         const std::vector<QPointF> points = polygonOf(content.heights);
-        PolygonLine(out, points, single.line, 0, 0);
+        PolygonLine(out, points, single.line, single.dashes);
         for (const QPointF& point : points)
             Vertex(out, point, single);
     }
     for (std::size_t g = 0; g < content.groups.size(); ++g) {
         const GroupInk& ink = InkOfGroup(g);
         const std::vector<QPointF> points = polygonOf(content.groups[g].heights);
-        PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+        PolygonLine(out, points, ink.line, ink.dashes);
         for (const QPointF& point : points)
             Vertex(out, point, ink);
     }
@@ -686,7 +757,7 @@ void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
         const double y = std::round(entry.name.ink.center().y());
         const double left = entry.sampleLeft;
         const double right = left + kLegendSample - 1;
-        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashOn, ink.dashOff);
+        PolygonLine(out, {{left, y}, {right, y}}, ink.line, ink.dashes);
         Vertex(out, {std::round((left + right) / 2), y}, ink);
         out.text(entry.name);
     }
@@ -696,7 +767,7 @@ void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
 // line from the right-hand scale to it and down to the axis, in dashes.
 void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     static constexpr std::initializer_list<int> kReadingDashes = {4, 3};
-    const GroupInk single{kCumulativeColor, kCumulativeColor, 0, 0, GroupInk::Vertex::Square};
+    const GroupInk single{kCumulativeColor, kCumulativeColor, {}, GroupInk::Vertex::Square};
     for (std::size_t g = 0; g < content.cumulative.size(); ++g) {
         const DetailGraphContent::Cumulative& cumulative = content.cumulative[g];
         const GroupInk& ink = content.groups.empty() ? single : InkOfGroup(g);
@@ -704,7 +775,7 @@ void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, Gr
         for (std::size_t k = 0; k < cumulative.levels.size() && k < content.bounds.size(); ++k)
             points.emplace_back(plan.xOf(content.bounds[k]),
                                 plan.yOfLevel(std::clamp(cumulative.levels[k], 0.0, 1.0)));
-        PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+        PolygonLine(out, points, ink.line, ink.dashes);
         for (const QPointF& point : points)
             Vertex(out, point, ink);
         for (const DetailGraphContent::Cumulative::Reading& reading : cumulative.readings) {

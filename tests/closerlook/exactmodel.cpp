@@ -109,6 +109,28 @@ Quartiles QuartilesOf(std::vector<mpq_class> s) {
     return {MedianAt(s, 0, half), MedianAt(s, 0, n), MedianAt(s, n - half, half)};
 }
 
+BoxPlot BoxPlotOf(std::vector<mpq_class> values) {
+    std::sort(values.begin(), values.end());
+    const Quartiles q = QuartilesOf(values);
+    const mpq_class low = q.q1 - mpq_class(3, 2) * (q.q3 - q.q1);
+    const mpq_class high = q.q3 + mpq_class(3, 2) * (q.q3 - q.q1);
+    BoxPlot plot;
+    bool anyUsual = false;
+    for (const mpq_class& v : values) {
+        const bool inBox = q.q1 <= v && v <= q.q3;
+        if (!inBox && (v <= low || v >= high)) {
+            if (plot.outliers.empty() || plot.outliers.back() != v)
+                plot.outliers.push_back(v);
+            continue;
+        }
+        if (!anyUsual)
+            plot.lowWhisker = v;
+        plot.highWhisker = v;
+        anyUsual = true;
+    }
+    return plot;
+}
+
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
             const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals,
             Classes classes) {

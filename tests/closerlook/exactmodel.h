@@ -67,6 +67,18 @@ struct Quartiles {
 
 Quartiles QuartilesOf(std::vector<mpq_class> values);
 
+// 数学I's box plot with outliers: a value at or below q1 − 1.5 × (q3 − q1) or
+// at or above q3 + 1.5 × (q3 − q1) is an outlier unless it lies from q1 to q3
+// (with q1 = q3 the rule would take the box itself); the whiskers end at the
+// smallest and the largest value that is none.
+struct BoxPlot {
+    mpq_class lowWhisker, highWhisker;
+    // Each distinct one, ascending.
+    std::vector<mpq_class> outliers;
+};
+
+BoxPlot BoxPlotOf(std::vector<mpq_class> values);
+
 // Classes from first by width up to the one that holds the largest value, or
 // classCount of them when another group shares the classes; relativeDecimals
 // 2 or 3; values shown by their own most decimals, or shownDecimals.

@@ -210,7 +210,7 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     for (const auto& shape : two.shapes)
         QVERIFY(ShapePixels(shape).top() >= kTop && ShapePixels(shape).bottom() <= bottom);
     QVERIFY(kFirstGroupInk.line != kSecondGroupInk.line);
-    QVERIFY(kFirstGroupInk.dashOn == 0 && kSecondGroupInk.dashOn > 0);
+    QVERIFY(kFirstGroupInk.dashes[0] == 0 && kSecondGroupInk.dashes[0] > 0);
 
     // One group alone: the first ink only, in the first row.
     const DetailPicture one = Laid({groups.front()}, measure_);

@@ -43,6 +43,15 @@ public:
         return buffer;
     }
 
+    // A file's stamp changes with its content, as a save changes a disk's.
+    std::optional<FileStamp> fileStamp(const QString& path) const override {
+        asked(u"fileStamp", path);
+        if (!files.contains(path))
+            return std::nullopt;
+        const QByteArray& bytes = files[path];
+        return FileStamp{bytes.size(), qint64(qHash(bytes)), 0, 0, 0};
+    }
+
     CreateResult createEmptyFile(const QString& path) override {
         asked(u"createEmptyFile", path);
         if (files.contains(path) || folders.contains(path))

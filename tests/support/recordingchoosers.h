@@ -48,11 +48,13 @@ public:
 // the folders it was opened in.
 class RecordingDataFileChooser final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString& startFolder) override {
+    QString chooseDataFile(const QString& startFolder, const QString& filter) override {
         startFolders.append(startFolder);
+        filters.append(filter);
         return answer;
     }
 
     QString answer;
     QStringList startFolders;
+    QStringList filters;
 };

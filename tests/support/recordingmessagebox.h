@@ -23,6 +23,15 @@ public:
             whileOpen();
     }
 
+    // A question is noted among the messages and answered with answer.
+    bool ask(const QString& question, const QString& title) override {
+        messages.append({question, title});
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+
     QList<Message> messages;
+    bool answer = true;
     std::function<void()> whileOpen;
 };

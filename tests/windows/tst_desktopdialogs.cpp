@@ -54,16 +54,16 @@ void DesktopDialogsTest::opensInTheDataFolderForTextFiles() {
         static_cast<QDialog&>(dialog).accept();
     });
     OpenDataFileDialog dialog;
-    QCOMPARE(dialog.chooseDataFile(folder.path()), chosen);
+    QCOMPARE(dialog.chooseDataFile(folder.path(), u"資料のファイル (*.txt *.csv *.ods)"_s), chosen);
     QCOMPARE(offeredFolder, QDir(folder.path()).absolutePath());
-    QCOMPARE(filters, QStringList{u"テキストファイル (*.txt *.TXT)"_s});
+    QCOMPARE(filters, QStringList{u"資料のファイル (*.txt *.csv *.ods)"_s});
 }
 
 void DesktopDialogsTest::cancelledGivesNothing() {
     QTemporaryDir folder;
     WhenOpen([](QFileDialog& dialog) { dialog.reject(); });
     OpenDataFileDialog dialog;
-    QCOMPARE(dialog.chooseDataFile(folder.path()), QString());
+    QCOMPARE(dialog.chooseDataFile(folder.path(), u"資料のファイル (*.txt)"_s), QString());
 }
 
 Q_DECLARE_METATYPE(PictureFileType)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -143,16 +144,24 @@ void DetailCompareTest::twoGroupsOfDifferentSizes() {
     QCOMPARE(graph.count(u"2組"_s), 2);
     QCOMPARE(graph.count(u"1"_s), 2);
 
-    // Each name field stands just over its group's columns in the table.
+    // Each name field stands just over its group's columns in the table, the
+    // compared group's with its button to take it out at the right.
     const std::vector<QRectF>& spans = f.tableSurface()->laidOut().groupColumns;
     QCOMPARE(spans.size(), std::size_t(2));
     const QPoint tableAt = f.tableSurface()->mapTo(f.detail(), QPoint());
+    QVERIFY(!f.detail()->findChild<QToolButton*>(u"RemoveGroup1"_s));
     for (int g = 0; g < 2; ++g) {
         const QLineEdit* field = nameField(f, g + 1);
         QVERIFY(field->isVisibleTo(f.detail()));
         const QPoint at = field->mapTo(f.detail(), QPoint());
         QCOMPARE(at.x(), tableAt.x() + DetailSurface::kBorderWidth + int(spans[g].left()));
-        QCOMPARE(field->width(), int(spans[g].width()));
+        const auto* remove = f.detail()->findChild<QToolButton*>(u"RemoveGroup%1"_s.arg(g + 1));
+        const int removeWidth = remove ? remove->width() : 0;
+        if (remove) {
+            QVERIFY(remove->isVisibleTo(f.detail()));
+            QCOMPARE(remove->mapTo(f.detail(), QPoint()).x(), at.x() + field->width());
+        }
+        QCOMPARE(field->width() + removeWidth, int(spans[g].width()));
         QVERIFY(at.y() + field->height() <= tableAt.y());
         QVERIFY(at.y() + field->height() >= tableAt.y() - 12);
     }

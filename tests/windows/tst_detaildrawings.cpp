@@ -257,6 +257,8 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         window.followLoad(g.state);
         window.findChild<StepField*>(u"FirstValueField"_s)->setText(g.firstValue);
         window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
+        // Each state compares with this one file alone.
+        window.stopComparing();
         compare->click();
         for (std::size_t c = 0; c < g.choices.size(); ++c)
             SetChoice(window, choiceNames[qsizetype(c)], g.choices[c]);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -69,17 +71,40 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     QCOMPARE(QApplication::focusWidget(), f_->firstValue());
     // With one group, 比べるのをやめる and the names' fields are not there to visit.
     // 5.5 starts the last class of the suggested ones, so the closing is offered.
+    const QString tabBar = detail->findChild<QTabWidget*>(u"DetailTabs"_s)->tabBar()->objectName();
     const QStringList order = {
-        u"ClassWidthField"_s, u"CompareButton"_s, u"SamplingButton"_s, u"ThreeDecimals"_s,
-        u"RelativeAxis"_s,    u"Histogram"_s,     u"Polygon"_s,        u"MeanMarker"_s,
-        u"MedianMarker"_s,    u"ModeMarker"_s,    u"FiguresButton"_s,  u"CloseLastClass"_s,
-        u"ClassesInWords"_s,  u"DetailTable"_s,   u"DetailGraph"_s,    u"FirstValueField"_s};
-    QStringList visited;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(visited, order);
+        u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,   tabBar,
+        u"CloseLastClass"_s,  u"ClassesInWords"_s, u"ThreeDecimals"_s, u"RelativeAxis"_s,
+        u"Histogram"_s,       u"Polygon"_s,        u"MeanMarker"_s,    u"MedianMarker"_s,
+        u"ModeMarker"_s,      u"FiguresButton"_s,  u"DetailTable"_s,   u"DetailGraph"_s,
+        u"FirstValueField"_s};
+    const auto visit = [](qsizetype count) {
+        QStringList visited;
+        for (qsizetype i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        return visited;
+    };
+    QCOMPARE(visit(order.size()), order);
+
+    // Ctrl+Tab from the fields to the box plots, whose choices and picture
+    // come after the tabs; Ctrl+Shift+Tab back.
+    auto* tabs = detail->findChild<QTabWidget*>(u"DetailTabs"_s);
+    QCOMPARE(tabs->tabText(0), u"度数分布"_s);
+    QCOMPARE(tabs->tabText(1), u"箱ひげ図"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), f_->firstValue());
+    const QStringList boxPlotOrder = {
+        u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,    tabBar,
+        u"CloseLastClass"_s,  u"ClassesInWords"_s, u"BoxPlotValues"_s,  u"BoxPlotsByMedian"_s,
+        u"BoxPlotOutliers"_s, u"BoxPlotPicture"_s, u"FirstValueField"_s};
+    QCOMPARE(visit(boxPlotOrder.size()), boxPlotOrder);
+    QCOMPARE(detail->findChild<QWidget*>(u"BoxPlotPicture"_s)->accessibleName(), u"箱ひげ図"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
     // The choice that is on by default.
     QVERIFY(detail->findChild<QCheckBox*>(u"Polygon"_s)->isChecked());
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
@@ -101,6 +102,7 @@ private slots:
     void manySamplesShowTheirSpreadAndComparedSizes();
     void picturesStayLegible_data();
     void picturesStayLegible();
+    void renamingKeepsTheSamplesAndNewGroupsForgetThem();
     void savesAndPrintsEachPicture_data();
     void savesAndPrintsEachPicture();
     void detailWindowOpensItOnItsValuesAndClasses();
@@ -474,6 +476,25 @@ void SamplingTabTest::picturesStayLegible() {
     }
 }
 
+void SamplingTabTest::renamingKeepsTheSamplesAndNewGroupsForgetThem() {
+    Tab t;
+    t.tab.setGroups({FourValues()}, kHeights);
+    t.tab.setClasses(Classes{1, 1, 4});
+    t.field(u"SampleSizeField"_s)->setText(u"3"_s);
+    t.press(u"DrawSampleButton"_s);
+    QVERIFY(t.tab.copyText().startsWith(u"母集団\t1組\t"_s));
+    SamplingGroup renamed = FourValues();
+    renamed.name = u"3年1組"_s;
+    t.tab.setGroups({renamed}, kHeights);
+    QVERIFY(t.tab.copyText().startsWith(u"母集団\t3年1組\t"_s));
+    QCOMPARE(t.child<QComboBox>(u"PopulationChoice"_s)->currentText(), u"3年1組"_s);
+    // Other values under the same name are another population.
+    renamed.values.back() = 5;
+    t.tab.setGroups({renamed}, kHeights);
+    QVERIFY(t.tab.copyText().isEmpty());
+    QVERIFY(t.child<QPlainTextEdit>(u"SampleValues"_s)->toPlainText().isEmpty());
+}
+
 void SamplingTabTest::savesAndPrintsEachPicture_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("fileName");
@@ -519,9 +540,12 @@ void SamplingTabTest::detailWindowOpensItOnItsValuesAndClasses() {
     f.load(FortyHeights());
     f.run(u"135"_s, u"5"_s);
     f.openDetail();
-    f.detail()->findChild<QPushButton*>(u"SamplingButton"_s)->click();
-    SamplingTab* tab = f.detail()->samplingTab();
+    auto* tabs = f.detail()->findChild<QTabWidget*>(u"DetailTabs"_s);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), u"標本調査"_s);
+    auto* tab = qobject_cast<SamplingTab*>(tabs->widget(2));
     QVERIFY(tab);
+    tabs->setCurrentIndex(2);
     QCOMPARE(tab->findChild<QLabel*>(u"PopulationLine"_s)->text(),
              u"資料の個数 40　母集団の平均値 152.44"_s);
     auto* population = tab->findChild<DetailSurface*>(u"SamplingPopulation"_s);

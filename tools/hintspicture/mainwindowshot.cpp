@@ -26,6 +26,10 @@ namespace {
 class CollectingMessageBox final : public MessageBox {
 public:
     void show(const QString& text, const QString&) override { texts.append(text); }
+    bool ask(const QString& question, const QString&) override {
+        texts.append(question);
+        return false;
+    }
     QStringList texts;
 };
 
@@ -49,7 +53,7 @@ public:
 
 class NoOpenDialog final : public DataFileChooser {
 public:
-    QString chooseDataFile(const QString&) override { return {}; }
+    QString chooseDataFile(const QString&, const QString&) override { return {}; }
 };
 
 QRectF InClient(const QWidget& window, const QString& surfaceName, const QRectF& box) {

@@ -1,0 +1,151 @@
+#include "boxplottablayout.h"
+#include "detailpicturefaults.h"
+#include "detailtablelayout.h"
+#include "groupink.h"
+#include "inkgap.h"
+#include "textinkquery.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+BoxPlotTabContent::Plot Plot(const QString& name, std::size_t ink, std::vector<double> five,
+                             std::vector<double> outliers = {}) {
+    BoxPlotTabContent::Plot plot;
+    plot.name = name;
+    plot.ink = ink;
+    plot.hasValues = true;
+    plot.minimum = five[0];
+    plot.firstQuartile = five[1];
+    plot.median = five[2];
+    plot.thirdQuartile = five[3];
+    plot.maximum = five[4];
+    plot.lowWhisker = five[0];
+    plot.highWhisker = five[4];
+    plot.outliers = std::move(outliers);
+    return plot;
+}
+
+BoxPlotTabContent Content(std::vector<BoxPlotTabContent::Plot> plots) {
+    BoxPlotTabContent content;
+    content.axisTitle = u"気温(℃)"_s;
+    content.headings = {u"資料の個数"_s, u"最小値"_s, u"中央値"_s};
+    for (const BoxPlotTabContent::Plot& plot : plots)
+        content.rows.push_back(
+            {plot.name, u"31"_s, QString::number(plot.minimum), QString::number(plot.median)});
+    content.plots = std::move(plots);
+    return content;
+}
+
+// The columns a group's line colour covers, from the leftmost to the rightmost.
+std::pair<double, double> InkSpan(const DetailPicture& picture, QColor color) {
+    double left = 1e9;
+    double right = -1e9;
+    for (const auto& shape : picture.shapes) {
+        const QRectF pixels = ShapePixels(shape);
+        const QColor shapeColor = std::holds_alternative<PictureBox>(shape)
+                                      ? std::get<PictureBox>(shape).color
+                                      : std::get<PictureLine>(shape).color;
+        if (shapeColor != color)
+            continue;
+        left = std::min(left, pixels.left());
+        right = std::max(right, pixels.right());
+    }
+    return {left, right};
+}
+
+} // namespace
+
+class BoxPlotTabLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whiskersAndOutliersInsideTheLine_data();
+    void whiskersAndOutliersInsideTheLine();
+    void valuesLeftOutWhenThereIsNoRoom();
+    void message();
+};
+
+void BoxPlotTabLayoutTest::whiskersAndOutliersInsideTheLine_data() {
+    QTest::addColumn<BoxPlotTabContent>("content");
+    QTest::newRow("negatives and a far group")
+        << Content({Plot(u"旭川"_s, 0, {-15.2, -9.1, -7.3, -5.0, -1.2}),
+                    Plot(u"那覇"_s, 1, {12.0, 15.5, 17.0, 19.0, 24.9})});
+    QTest::newRow("outliers beyond the whiskers") << [] {
+        BoxPlotTabContent::Plot plot = Plot(u"1組"_s, 2, {2, 40, 52, 61, 99}, {2, 99});
+        plot.lowWhisker = 30;
+        plot.highWhisker = 80;
+        return Content({plot, Plot(u"2組"_s, 3, {35, 45, 50, 58, 70})});
+    }();
+    QTest::newRow("every value equal") << Content({Plot(u"1組"_s, 0, {5, 5, 5, 5, 5})});
+}
+
+// Nothing is cut: every whisker and ○ lies on the number line, every text
+// keeps the rule, and the whiskers end where they were told.
+void BoxPlotTabLayoutTest::whiskersAndOutliersInsideTheLine() {
+    QFETCH(BoxPlotTabContent, content);
+    for (BoxPlotTabContent::Plot& plot : content.plots)
+        plot.valueTexts = {QString::number(plot.minimum), QString::number(plot.firstQuartile),
+                           QString::number(plot.median), QString::number(plot.thirdQuartile),
+                           QString::number(plot.maximum)};
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, QSizeF(900, 500), query);
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+    // The number line: its first and last tick labels stand for values at
+    // or beyond every plot's ends.
+    double axisLeft = 1e9;
+    double axisRight = -1e9;
+    for (const auto& shape : picture.shapes) {
+        if (const auto* line = std::get_if<PictureLine>(&shape)) {
+            if (line->from.y() == line->to.y() && line->color == QColor(0, 0, 0)) {
+                axisLeft = std::min(axisLeft, line->from.x());
+                axisRight = std::max(axisRight, line->to.x());
+            }
+        }
+    }
+    for (const BoxPlotTabContent::Plot& plot : content.plots) {
+        const auto [left, right] = InkSpan(picture, InkOfGroup(plot.ink).line);
+        QVERIFY2(left >= axisLeft - 5 && right <= axisRight + 6, qPrintable(plot.name));
+        QVERIFY(left >= 0 && right <= picture.size.width());
+    }
+    const QStringList texts = [&] {
+        QStringList all;
+        for (const PictureText& text : picture.texts)
+            all.append(text.text);
+        return all;
+    }();
+    QVERIFY(!texts.contains(kBoxPlotValuesCut.toString()));
+    QVERIFY(texts.contains(u"気温(℃)"_s));
+}
+
+void BoxPlotTabLayoutTest::valuesLeftOutWhenThereIsNoRoom() {
+    std::vector<BoxPlotTabContent::Plot> plots;
+    for (std::size_t g = 0; g < 8; ++g) {
+        plots.push_back(Plot(QString::number(g + 1) + u"組"_s, g, {1, 2, 3, 4, 5}));
+        plots.back().valueTexts = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+    }
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(Content(plots), QSizeF(700, 260), query);
+    QStringList texts;
+    for (const PictureText& text : picture.texts)
+        texts.append(text.text);
+    QVERIFY(texts.contains(kBoxPlotValuesCut.toString()));
+    // The table's rows that do not fit are left out, and it says so.
+    QVERIFY(texts.contains(kDetailTableCut.toString()));
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+}
+
+void BoxPlotTabLayoutTest::message() {
+    BoxPlotTabContent content;
+    content.message = u"資料に値がありません。"_s;
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, QSizeF(600, 300), query);
+    QCOMPARE(picture.texts.size(), std::size_t(1));
+    QCOMPARE(picture.texts.front().text, content.message);
+    QVERIFY(picture.shapes.empty());
+}
+
+QTEST_MAIN(BoxPlotTabLayoutTest)
+#include "tst_boxplottablayout.moc"

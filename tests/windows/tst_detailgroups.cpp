@@ -1,0 +1,444 @@
+#include "boxplottablayout.h"
+#include "columnchoicedialog.h"
+#include "detailboxplottab.h"
+#include "detailfixture.h"
+#include "detailpicturefaults.h"
+#include "detailtablelayout.h"
+#include "groupsourcemessages.h"
+#include "inkgap.h"
+#include "sheetchoicedialog.h"
+#include "textinkquery.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Columns of whole scores as a spreadsheet pastes them, a heading over each.
+QString PastedScores(int columns, int rows, int from = 1) {
+    QStringList lines;
+    QStringList heading;
+    for (int c = 0; c < columns; ++c)
+        heading.append(QString::number(from + c) + u"組"_s);
+    lines.append(heading.join(u'\t'));
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells.append(QString::number(40 + (r * (7 + c) + 3 * c) % 55));
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class DetailGroupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void columnsOfAFile();
+    void sheetOfAWorkbook();
+    void pastedCells();
+    void readAgainAtEveryLoad();
+    void takingOneOut();
+    void stopComparingAsks_data();
+    void stopComparingAsks();
+    void threeGroupsChooseTheirColumns();
+    void boxPlotCopy();
+    void eightBoxPlotsLegible_data();
+    void eightBoxPlotsLegible();
+    void eightGroupsEveryClassShown();
+
+private:
+    DetailWindow* openWith(const QByteArray& file = FortyHeights());
+    void paste(const QString& text);
+    QCheckBox* box(const QString& name) const { return f_->detail()->findChild<QCheckBox*>(name); }
+    DetailSurface* boxPlots() const {
+        return f_->detail()->findChild<DetailSurface*>(u"BoxPlotPicture"_s);
+    }
+
+    std::unique_ptr<DetailFixture> f_;
+    // The dialogs the window ran, by their titles.
+    QStringList dialogs_;
+    std::function<int(QDialog&)> answer_;
+};
+
+void DetailGroupsTest::init() {
+    f_ = std::make_unique<DetailFixture>();
+    dialogs_.clear();
+    answer_ = [](QDialog&) {
+        return int(QDialog::Accepted);
+    };
+}
+
+void DetailGroupsTest::cleanup() {
+    f_.reset();
+}
+
+DetailWindow* DetailGroupsTest::openWith(const QByteArray& file) {
+    f_->load(file);
+    f_->openDetail();
+    DetailWindow* detail = f_->detail();
+    detail->setDialogRunner([this](QDialog& dialog) {
+        dialogs_.append(dialog.windowTitle());
+        return answer_(dialog);
+    });
+    detail->resize(DetailWindow::kDefaultSize);
+    detail->show();
+    if (!QTest::qWaitForWindowExposed(detail))
+        return nullptr;
+    return detail;
+}
+
+void DetailGroupsTest::paste(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    f_->detail()->findChild<QPushButton*>(u"PasteButton"_s)->click();
+}
+
+// A CSV of three numeric columns and one of names: the file dialog offers
+// every kind of source, the column dialog the three, and the notice names
+// only the chosen columns' cells.
+void DetailGroupsTest::columnsOfAFile() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    const QString path = f_->folder.path() + u"/記録.csv"_s;
+    QVERIFY(WriteFile(path, "名前,1組(cm),2組(cm),3組(cm)\n"
+                            "あ,150,151,欠席\n"
+                            "い,152,-,149\n"
+                            "う,148,155,160\n"_ba));
+    f_->platform.dataFileChooser.answer = path;
+    answer_ = [](QDialog& dialog) {
+        // The teacher leaves out 2組.
+        auto* list = dialog.findChild<QTreeWidget*>(u"columnList"_s);
+        list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(f_->platform.dataFileChooser.filters,
+             QStringList{GroupSourceMessages::kFileDialogFilter});
+    QCOMPARE(dialogs_, QStringList{ColumnChoiceDialog::kTitle});
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    QCOMPARE(detail->groups()[1].name(), u"1組"_s);
+    QCOMPARE(detail->groups()[2].sortedValues(), (QList<double>{149, 160}));
+    QCOMPARE(f_->platform.messageBox.messages.size(), 1);
+    QCOMPARE(f_->platform.messageBox.messages.front().text,
+             u"資料【 記録.csv 】に、数として読めないセルが 1 個あります（D2「欠席」）。"
+             u"これらはふくめずに数えます。"_s);
+    QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長（1、1組 と 3組）"_s);
+
+    // Cancelled: nothing more.
+    answer_ = [](QDialog&) {
+        return int(QDialog::Rejected);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+}
+
+void DetailGroupsTest::sheetOfAWorkbook() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    f_->platform.dataFileChooser.answer =
+        QStringLiteral(DOSUBUNPU_GROUP_FIXTURES) + u"/records.xlsx"_s;
+    answer_ = [](QDialog& dialog) {
+        if (auto* sheets = dialog.findChild<QListWidget*>(u"sheetList"_s))
+            sheets->setCurrentRow(1);
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    // The second sheet holds one column: no column dialog.
+    QCOMPARE(dialogs_, QStringList{SheetChoiceDialog::kTitle});
+    QCOMPARE(detail->groups().size(), std::size_t(2));
+    QCOMPARE(detail->groups()[1].name(), u"2組"_s);
+}
+
+void DetailGroupsTest::pastedCells() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    paste(PastedScores(2, 5));
+    QCOMPARE(dialogs_, QStringList{ColumnChoiceDialog::kTitle});
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+
+    // Ctrl+V in a name field is the field's own paste.
+    QLineEdit* name = detail->findChild<QLineEdit*>(u"GroupName2"_s);
+    name->setFocus();
+    QApplication::clipboard()->setText(u"春"_s);
+    QTest::keySequence(name, QKeySequence::Paste);
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    QVERIFY(name->text().endsWith(u"春"_s));
+
+    // Anywhere else it adds the cells, as 「貼り付け」 does.
+    f_->tableSurface()->setFocus();
+    QApplication::clipboard()->setText(u"A\n1\n2\n"_s);
+    QTest::keySequence(f_->tableSurface(), QKeySequence::Paste);
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(detail->groups()[3].name(), u"A"_s);
+
+    // Nothing to count in them: said, and nothing added.
+    paste(u"名前\nあ\n"_s);
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(f_->platform.messageBox.messages.last().text,
+             GroupSourceMessages::NoNumericColumn(GroupSourceMessages::kPastedCellsName));
+
+    // Never past eight: the dialog offers the room left, the buttons go grey.
+    paste(PastedScores(6, 4, 3));
+    QCOMPARE(detail->groups().size(), std::size_t(8));
+    QVERIFY(!detail->findChild<QPushButton*>(u"PasteButton"_s)->isEnabled());
+    QVERIFY(!detail->findChild<QPushButton*>(u"CompareButton"_s)->isEnabled());
+    QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長（1、1組春、2組 ほか 5 つ）"_s);
+}
+
+// Each 資料の読込 reads every source again, with one notice for all.
+void DetailGroupsTest::readAgainAtEveryLoad() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    const QString first = f_->folder.path() + u"/a.csv"_s;
+    const QString second = f_->folder.path() + u"/b.tsv"_s;
+    QVERIFY(WriteFile(first, "1組\n150\n-\n"_ba));
+    QVERIFY(WriteFile(second, "2組\n140\n欠席\n"_ba));
+    for (const QString& path : {first, second}) {
+        f_->platform.dataFileChooser.answer = path;
+        detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    }
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    f_->platform.messageBox.messages.clear();
+
+    QVERIFY(WriteFile(first, "1組\n150\n151\n-\n"_ba));
+    f_->child<QPushButton>(u"Command1"_s)->click();
+    QCOMPARE(detail->groups()[1].sortedValues(), (QList<double>{150, 151}));
+    QCOMPARE(detail->groups()[2].sortedValues(), QList<double>{140});
+    const QStringList shown = [&] {
+        QStringList texts;
+        for (const auto& message : f_->platform.messageBox.messages)
+            texts.append(message.text);
+        return texts;
+    }();
+    QCOMPARE(shown,
+             QStringList{u"資料【 a.csv 】に、数として読めないセルが 1 個あります（A4「-」）。"
+                         u"これらはふくめずに数えます。\r"
+                         u"資料【 b.tsv 】に、数として読めないセルが 1 個あります（A3「欠席」）。"
+                         u"これらはふくめずに数えます。"_s});
+
+    // A source gone is said once and taken out.
+    QVERIFY(QFile::remove(second));
+    f_->platform.messageBox.messages.clear();
+    f_->child<QPushButton>(u"Command1"_s)->click();
+    QCOMPARE(detail->groups().size(), std::size_t(2));
+    QVERIFY(
+        f_->platform.messageBox.messages.last().text.contains(u"資料【 b.tsv 】がありません。"_s));
+}
+
+void DetailGroupsTest::takingOneOut() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    paste(PastedScores(3, 6));
+    QLineEdit* third = detail->findChild<QLineEdit*>(u"GroupName4"_s);
+    third->setFocus();
+    QTest::keyClicks(third, u"C"_s);
+    QCOMPARE(detail->groups()[3].name(), u"3組C"_s);
+    detail->findChild<QToolButton*>(u"RemoveGroup3"_s)->click();
+    QStringList names;
+    for (const ValueGroup& group : detail->groups())
+        names.append(group.name());
+    QCOMPARE(names, (QStringList{u"1"_s, u"1組"_s, u"3組C"_s}));
+    QCOMPARE(detail->table()->groups.size(), 3);
+    // The last field stands free.
+    QVERIFY(!detail->findChild<QLineEdit*>(u"GroupName4"_s)->isVisible());
+}
+
+void DetailGroupsTest::stopComparingAsks_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("groupsAfter");
+    QTest::newRow("no names typed: no question") << false << false << false << 1;
+    QTest::newRow("names typed, はい") << true << true << true << 1;
+    QTest::newRow("names typed, いいえ") << true << false << true << 3;
+}
+
+void DetailGroupsTest::stopComparingAsks() {
+    QFETCH(bool, typed);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, groupsAfter);
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    paste(PastedScores(2, 4));
+    if (typed) {
+        QLineEdit* name = detail->findChild<QLineEdit*>(u"GroupName3"_s);
+        name->setFocus();
+        QTest::keyClicks(name, u"B"_s);
+    }
+    f_->platform.messageBox.messages.clear();
+    f_->platform.messageBox.answer = answer;
+    detail->findChild<QPushButton*>(u"StopComparingButton"_s)->click();
+    QCOMPARE(f_->platform.messageBox.messages.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(f_->platform.messageBox.messages.front().text,
+                 u"比べている資料をすべて外しますか。"_s);
+    QCOMPARE(int(detail->groups().size()), groupsAfter);
+}
+
+// Three groups or more: each group's columns by check boxes, 度数 and 相対度数
+// at first; the copy carries the columns shown and no representative values.
+void DetailGroupsTest::threeGroupsChooseTheirColumns() {
+    DetailWindow* detail = openWith("得点(点) 人数(人)\n10\n20\n"_ba);
+    QVERIFY(detail);
+    QVERIFY(!box(u"FrequencyColumn"_s)->isVisible());
+    paste(u"1組\t2組\n10\t15\n25\t\n"_s);
+    QVERIFY(box(u"FrequencyColumn"_s)->isVisible());
+    QVERIFY(box(u"FrequencyColumn"_s)->isChecked());
+    QVERIFY(box(u"RelativeColumn"_s)->isChecked());
+    QVERIFY(!box(u"CumulativeRelativeColumn"_s)->isChecked());
+    f_->firstValue()->setText(u"0"_s);
+    f_->classWidth()->setText(u"10"_s);
+    box(u"RelativeColumn"_s)->setChecked(false);
+    // The last one stays.
+    box(u"FrequencyColumn"_s)->setChecked(false);
+    QVERIFY(box(u"FrequencyColumn"_s)->isChecked());
+    QCOMPARE(detail->tableCopyText(), u"\t\t\t1\t1組\t2組\n"
+                                      u"以上\t未満\t階級値\t度数\t度数\t度数\n"
+                                      u"0\t10\t5\t0\t0\t0\n"
+                                      u"10\t20\t15\t1\t1\t1\n"
+                                      u"20\t30\t25\t1\t1\t0\n"
+                                      u"合計\t\t\t2\t2\t1\n"_s);
+    QVERIFY(!f_->tableTexts().contains(u"平均値（資料から）"_s));
+    box(u"CumulativeRelativeColumn"_s)->setChecked(true);
+    QCOMPARE(detail->tableCopyText().section(u'\n', 1, 1),
+             u"以上\t未満\t階級値\t度数\t累積相対度数\t度数\t累積相対度数\t度数\t累積相対度数"_s);
+}
+
+void DetailGroupsTest::boxPlotCopy() {
+    DetailWindow* detail = openWith("得点(点) 人数(人)\n1\n2\n4\n"_ba);
+    QVERIFY(detail);
+    paste(u"1組\t2組\n1.5\t10\n2\t20\n\t30\n\t40\n\t50\n\t60\n"_s);
+    QMenu* menu = detail->findChild<QMenu*>(u"BoxPlotMenu"_s);
+    QVERIFY(menu);
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->text());
+    QCOMPARE(entries, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s}));
+    menu->actions().front()->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasImage());
+    // One decimal among the values: two at most, 7/3 rounded alone.
+    QCOMPARE(copied->text(), u"\t1\t1組\t2組\n"
+                             u"資料の個数\t3\t2\t6\n"
+                             u"最小値\t1\t1.5\t10\n"
+                             u"第1四分位数\t1\t1.5\t20\n"
+                             u"第2四分位数（中央値）\t2\t1.75\t35\n"
+                             u"第3四分位数\t4\t2\t50\n"
+                             u"最大値\t4\t2\t60\n"
+                             u"範囲\t3\t0.5\t50\n"
+                             u"四分位範囲\t3\t0.5\t30\n"
+                             u"平均値（資料から）\t2.33\t1.75\t35\n"_s);
+    // Sorted by median, the copy follows the picture.
+    box(u"BoxPlotsByMedian"_s)->setChecked(true);
+    QVERIFY(detail->boxPlotCopyText().startsWith(u"\t2組\t1\t1組\n"_s));
+
+    // Saved under its own name, and printed on a page of its own.
+    const QString saved = f_->folder.path() + u"/箱.png"_s;
+    f_->platform.savePathChooser.answer = saved;
+    menu->actions()[1]->trigger();
+    QVERIFY(f_->platform.savePathChooser.proposed.last().endsWith(u"箱ひげ図.png"_s));
+    QVERIFY(QImage(saved).width() > 0);
+    const QString page = f_->folder.path() + u"/箱.pdf"_s;
+    f_->platform.printerChooser.pdfPath = page;
+    menu->actions()[2]->trigger();
+    QFile pdf(page);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+void DetailGroupsTest::eightBoxPlotsLegible_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("outliers");
+    QTest::newRow("default size") << DetailWindow::kDefaultSize << false;
+    QTest::newRow("default size with ○") << DetailWindow::kDefaultSize << true;
+    QTest::newRow("smallest size") << DetailWindow::kSmallestSize << false;
+    QTest::newRow("smallest size with ○") << DetailWindow::kSmallestSize << true;
+}
+
+// Eight classes' scores, every value written at its box.
+void DetailGroupsTest::eightBoxPlotsLegible() {
+    QFETCH(QSize, size);
+    QFETCH(bool, outliers);
+    QByteArray scores = "得点(点) 人数(人)\n";
+    for (int i = 0; i < 40; ++i)
+        scores += QByteArray::number(35 + (i * 13) % 60) + '\n';
+    // One far below the others, an outlier to draw as ○.
+    scores += "2\n";
+    DetailWindow* detail = openWith(scores);
+    QVERIFY(detail);
+    paste(PastedScores(7, 38));
+    QCOMPARE(detail->groups().size(), std::size_t(8));
+    detail->resize(size);
+    detail->findChild<QTabWidget*>(u"DetailTabs"_s)->setCurrentIndex(1);
+    box(u"BoxPlotValues"_s)->setChecked(true);
+    box(u"BoxPlotOutliers"_s)->setChecked(outliers);
+    QTRY_COMPARE(boxPlots()->laidOut().size, QSizeF(boxPlots()->areaSize()));
+    const DetailPicture& picture = boxPlots()->laidOut();
+    const QStringList texts = DetailFixture::texts(picture);
+    QVERIFY(!texts.contains(kBoxPlotValuesCut.toString()));
+    // Every group's five numbers are written at the boxes, over the table.
+    double tableTop = picture.size.height();
+    for (const PictureText& text : picture.texts)
+        if (text.text == u"資料の個数"_s)
+            tableTop = text.ink.top();
+    QStringList atBoxes;
+    for (const PictureText& text : picture.texts)
+        if (text.ink.bottom() < tableTop)
+            atBoxes.append(text.text);
+    const BoxPlotTable& table = *detail->findChild<BoxPlotTab*>()->table();
+    QCOMPARE(table.rows.size(), 8);
+    for (const BoxPlotRow& row : table.rows)
+        for (int c = 1; c <= 5; ++c)
+            QVERIFY2(atBoxes.contains(row.texts[c]), qPrintable(row.name + u' ' + row.texts[c]));
+    double smallest = 100;
+    for (const PictureText& text : picture.texts)
+        smallest = std::min(smallest, text.points);
+    TextInkQuery query;
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, smallest)), QString());
+}
+
+// At the default size the table shows every class of eight groups, with each
+// group's 度数 and 相対度数 under its name.
+void DetailGroupsTest::eightGroupsEveryClassShown() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    paste(PastedScores(7, 38));
+    QCOMPARE(detail->groups().size(), std::size_t(8));
+    QTRY_COMPARE(f_->tableSurface()->laidOut().size, QSizeF(f_->tableSurface()->areaSize()));
+    const QStringList texts = f_->tableTexts();
+    QVERIFY(!texts.contains(kDetailTableCut.toString()));
+    const DetailedTable& table = *detail->table();
+    for (qsizetype k = 0; k < table.classMarks.size(); ++k)
+        QVERIFY2(texts.contains(table.classMarks[k]), qPrintable(table.classMarks[k]));
+    QCOMPARE(f_->tableSurface()->laidOut().groupColumns.size(), std::size_t(8));
+    QCOMPARE(texts.count(u"合計"_s), 1);
+    QCOMPARE(texts.count(u"相対"_s), 8);
+    QCOMPARE(PictureTextFaults(f_->tableSurface()->laidOut()), QString());
+    QCOMPARE(PictureTextFaults(f_->graphSurface()->laidOut()), QString());
+}
+
+QTEST_MAIN(DetailGroupsTest)
+#include "tst_detailgroups.moc"
