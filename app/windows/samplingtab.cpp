@@ -107,7 +107,8 @@ void SamplingTab::setThreadCount(int threadCount) {
 
 void SamplingTab::buildControls() {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
+    // Inside the detail window's margins, as its other tabs are.
+    column->setContentsMargins(0, 2, 0, 0);
     column->setSpacing(6);
     addPopulationRow(column);
     addSampleRow(column);
