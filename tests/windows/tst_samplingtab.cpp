@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -562,6 +563,27 @@ void SamplingTabTest::detailWindowOpensItOnItsValuesAndClasses() {
     const QStringList lines = tab->copyText().split(u'\n');
     QCOMPARE(lines.value(0), u"母集団\t1\t資料の個数\t40\t母集団の平均値\t152.44"_s);
     QCOMPARE(lines.value(1), u"標本の大きさ\t10\t回数\t1\t乱数の種\t3"_s);
+
+    // A compared group is there to choose as 母集団; the choice forgets the sample.
+    QFile second(f.folder.path() + u"/2組.txt"_s);
+    QVERIFY(second.open(QIODevice::WriteOnly));
+    second.write("身長(cm) 人数(人)\n150\n152.5\n149\n161\n155\n");
+    second.close();
+    f.platform.dataFileChooser.answer = second.fileName();
+    f.detail()->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+    f.detail()->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    auto* choice = tab->findChild<QComboBox*>(u"PopulationChoice"_s);
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(1), u"2組"_s);
+    QCOMPARE(choice->currentIndex(), 0);
+    choice->setCurrentIndex(1);
+    QCOMPARE(tab->findChild<QLabel*>(u"PopulationLine"_s)->text(),
+             u"資料の個数 5　母集団の平均値 153.5"_s);
+    QVERIFY(tab->copyText().isEmpty());
+    // Too large a sample for its five values.
+    tab->drawOneSample();
+    QCOMPARE(tab->findChild<QLabel*>(u"SamplingLine"_s)->text(),
+             u"標本の大きさは 1 から 5 までの整数にしましょう。"_s);
 }
 
 QTEST_MAIN(SamplingTabTest)
