@@ -23,7 +23,6 @@ struct AnalysisState;
 class BoxPlotTab;
 class SamplingTab;
 class DetailGraphPointer;
-class DetailSortedList;
 class DetailSurface;
 class QAction;
 class QBoxLayout;
@@ -117,11 +116,9 @@ private:
     void addFrequencyTab();
     void addChoiceRow(QBoxLayout* column);
     // The figures over the histogram (the cumulative polygon, its readings,
-    // the dot plot) and the sorted values, from a button at the end of the
-    // choices' row.
+    // the dot plot), from a button at the end of the choices' row.
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
-    void showSortedList();
     void addColumnChoiceRow(QBoxLayout* column);
     // Under the fields: why they cannot be used; in the tab, while comparing,
     // what differs.
@@ -228,12 +225,6 @@ private:
     QAction* cumulative_ = nullptr;
     QAction* readQuartiles_ = nullptr;
     QAction* dotPlot_ = nullptr;
-    QAction* sortedChoice_ = nullptr;
-    // In the table's place while 「資料を小さい順に並べる」 is ticked.
-    DetailSortedList* sortedList_ = nullptr;
-    // What the list shows, so that a redraw that changes none of it keeps
-    // the list and where it is scrolled to.
-    QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     QWidget* columnChoices_ = nullptr;
