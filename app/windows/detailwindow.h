@@ -21,6 +21,7 @@
 
 struct AnalysisState;
 class BoxPlotTab;
+class SamplingTab;
 class DetailGraphPointer;
 class DetailSurface;
 class QAction;
@@ -160,6 +161,8 @@ private:
     void groupsChanged();
     // The groups' names, as the teacher typed them or their sources give them.
     void nameGroups();
+    // The groups as the 標本調査 tab takes them.
+    void feedSampling();
     void updateCompareControls();
     // Over each group's columns in the table, with its button to take it out.
     void placeNameFields();
@@ -201,6 +204,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* frequencyTab_ = nullptr;
     BoxPlotTab* boxPlotTab_ = nullptr;
+    SamplingTab* samplingTab_ = nullptr;
+    // How the loaded file writes each value, for the 標本調査 tab's copy.
+    std::vector<QString> loadedTexts_;
     std::array<QLineEdit*, ComparedGroups::kMaxGroups> nameFields_{};
     // No button for the loaded file's group, which is always there.
     std::array<QToolButton*, ComparedGroups::kMaxGroups> removeButtons_{};
