@@ -16,6 +16,7 @@
 #include "pictureexport.h"
 #include "picturemenu.h"
 #include "programlook.h"
+#include "samplingtab.h"
 #include "stepfield.h"
 #include "tablehtml.h"
 #include "worksheetdialog.h"
@@ -130,6 +131,10 @@ void DetailWindow::buildControls() {
     boxPlotTab_ = new BoxPlotTab(measure_, tabs_);
     boxPlotTab_->setAccessibleName(u"箱ひげ図"_s);
     tabs_->addTab(boxPlotTab_, u"箱ひげ図"_s);
+    samplingTab_ = new SamplingTab(services_, tabs_);
+    samplingTab_->setAccessibleName(u"標本調査"_s);
+    samplingTab_->setToday([this] { return today_(); });
+    tabs_->addTab(samplingTab_, u"標本調査"_s);
     connectControls();
     setTabOrders();
     firstValue_->setFocus();
@@ -426,6 +431,8 @@ void DetailWindow::followLoad(const AnalysisState& state) {
     classes_.reset();
     table_.reset();
     ValueGroup first(state, GroupNameOfDataFile(u"1.txt"_s));
+    const std::span<const QString> lines(state.DataLines);
+    loadedTexts_.assign(lines.begin() + 1, lines.begin() + 1 + first.loadedValues().size());
     const bool empty = !loaded_ || first.isEmpty();
     if (groups_.isEmpty()) {
         groups_.add(std::move(first));
@@ -570,6 +577,8 @@ void DetailWindow::updateDrawings() {
         graphContent_.message = tableContent_.message;
         table_.reset();
         boxPlotTab_->showMessage(tableContent_.message);
+        if (boxPlotsStale_)
+            feedSampling();
         boxPlotsStale_ = true;
     } else if (classes_) {
         const DetailChoices chosen = choices();
@@ -607,11 +616,28 @@ void DetailWindow::updateDrawings() {
             GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
         // The box plots do not depend on the classes: drawn anew only when
         // the groups or their names change.
-        if (boxPlotsStale_)
+        if (boxPlotsStale_) {
             boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
+            feedSampling();
+        }
         boxPlotsStale_ = false;
+        samplingTab_->setClasses(classes_);
     }
     layOutSurfaces();
+}
+
+void DetailWindow::feedSampling() {
+    std::vector<SamplingGroup> sampled;
+    if (loaded_) {
+        const std::span<const ValueGroup> shown = groups();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::span<const double> values = shown[i].loadedValues();
+            sampled.push_back({shown[i].name(),
+                               {values.begin(), values.end()},
+                               i == 0 ? loadedTexts_ : std::vector<QString>()});
+        }
+    }
+    samplingTab_->setGroups(std::move(sampled), labels_);
 }
 
 void DetailWindow::layOutSurfaces() {

@@ -21,6 +21,7 @@
 
 struct AnalysisState;
 class BoxPlotTab;
+class SamplingTab;
 class DetailGraphPointer;
 class DetailSurface;
 class QAction;
@@ -164,6 +165,8 @@ private:
     void groupsChanged();
     // The groups' names, as the teacher typed them or their sources give them.
     void nameGroups();
+    // The groups as the 標本調査 tab takes them.
+    void feedSampling();
     void updateCompareControls();
     // When the comparison ends.
     void restoreAxis();
@@ -213,6 +216,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* frequencyTab_ = nullptr;
     BoxPlotTab* boxPlotTab_ = nullptr;
+    SamplingTab* samplingTab_ = nullptr;
+    // How the loaded file writes each value, for the 標本調査 tab's copy.
+    std::vector<QString> loadedTexts_;
     std::array<QLineEdit*, ComparedGroups::kMaxGroups> nameFields_{};
     // No button for the loaded file's group, which is always there.
     std::array<QToolButton*, ComparedGroups::kMaxGroups> removeButtons_{};
