@@ -211,8 +211,8 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
             if (!choices.markers.contains(marker.value))
                 continue;
             for (qsizetype i = 0; i < marker.places.size(); ++i)
-                content.markers.push_back({MarkerKind(marker.value), marker.label,
-                                           marker.texts.value(i), marker.places[i], group});
+                content.markers.push_back({MarkerKind(marker.value), marker.label, marker.places[i],
+                                           group, marker.texts.value(i)});
         }
     }
     for (const GroupColumns& group : table.groups) {

@@ -155,14 +155,17 @@ DetailGraphContent SampleGraph(const SamplingPopulation& population, const Sampl
 
     using Kind = DetailGraphContent::MarkerKind;
     if (const std::optional<double> threshold = sample.request.threshold) {
-        content.markers.push_back(
-            {Kind::Median, ShortestText(ToShownDecimal(*threshold)) + u" 以上"_s, *threshold, -1});
+        content.markers.push_back({Kind::Median,
+                                   ShortestText(ToShownDecimal(*threshold)) + u" 以上"_s,
+                                   *threshold,
+                                   -1,
+                                   {}});
     } else if (!sample.scaledSums.empty()) {
         // In the open bars' ink, so that the name says which bars are the sample's.
         content.markers.push_back(
-            {Kind::Mean, u"標本の平均値"_s, ToDouble(SampleMean(population, sample, 1)), 0});
+            {Kind::Mean, u"標本の平均値"_s, ToDouble(SampleMean(population, sample, 1)), 0, {}});
         content.markers.push_back(
-            {Kind::Mean, u"母集団の平均値"_s, ToDouble(population.mean()), -1});
+            {Kind::Mean, u"母集団の平均値"_s, ToDouble(population.mean()), -1, {}});
     }
     return content;
 }
@@ -199,7 +202,9 @@ DetailGraphContent FiguresGraph(const SamplingPopulation& population,
         proportions ? PopulationProportion(population, *main.request.threshold) : population.mean();
     content.markers.push_back({DetailGraphContent::MarkerKind::Mean,
                                proportions ? u"母集団の割合"_s : u"母集団の平均値"_s,
-                               ToDouble(whole), -1});
+                               ToDouble(whole),
+                               -1,
+                               {}});
     for (const SampleRun& run : runs.subspan(1)) {
         if (run.scaledSums.empty())
             continue;

@@ -51,13 +51,13 @@ struct DetailGraphContent {
     enum class MarkerKind { Mean, Median, Mode };
     struct Marker {
         MarkerKind kind = MarkerKind::Mean;
-        // Labelled with both: 「平均値 約 153.55」.
         QString name;
-        QString value;
         double at = 0;
         // The compared group it belongs to, drawn in that group's ink; -1
         // in the marker's own colour.
         int group = -1;
+        // How the value is written; the label carries both: 「平均値 約 153.55」.
+        QString value;
     };
     std::vector<Marker> markers;
     // Under the graph, one per group; the axis widens to every whisker.

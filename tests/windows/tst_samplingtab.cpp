@@ -561,7 +561,7 @@ void SamplingTabTest::detailWindowOpensItOnItsValuesAndClasses() {
     tab->findChild<StepField*>(u"SeedField"_s)->textEdited(u"3"_s);
     tab->drawOneSample();
     const QStringList lines = tab->copyText().split(u'\n');
-    QCOMPARE(lines.value(0), u"母集団\t1\t資料の個数\t40\t母集団の平均値\t152.44"_s);
+    QCOMPARE(lines.value(0), u"母集団\t1.txt\t資料の個数\t40\t母集団の平均値\t152.44"_s);
     QCOMPARE(lines.value(1), u"標本の大きさ\t10\t回数\t1\t乱数の種\t3"_s);
 
     // A compared group is there to choose as 母集団; the choice forgets the sample.
