@@ -99,13 +99,23 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
     m.tilde = measure.ink(u"～"_s, points);
     extend(m.tilde);
     m.zeroWidth = measure.ink(u"0"_s, points).width();
+    // Where each decimal point ends only sizes the columns while sizes are
+    // tried: scaled from the largest there, measured where the table is
+    // written, so that the points line up there.
+    const bool scalePoints = notePieces == NotePieceWidths::Scaled && scaledFrom;
     const auto measureRow = [&](const DetailTableContent::Row& row) {
         const auto texts = Cells(row);
         std::vector<QRectF> inks(texts.size());
         std::vector<double> dots(texts.size(), std::numeric_limits<double>::quiet_NaN());
+        const std::size_t r = m.cells.size();
         for (std::size_t c = 0; c < texts.size(); ++c) {
             inks[c] = measure.ink(texts[c], points);
             extend(inks[c]);
+            if (scalePoints) {
+                if (r < scaledFrom->cellPoints.size() && c < scaledFrom->cellPoints[r].size())
+                    dots[c] = scaledFrom->cellPoints[r][c] * points / scaledFrom->points;
+                continue;
+            }
             const qsizetype dot = texts[c].indexOf(u'.');
             if (dot >= 0)
                 dots[c] = measure.ink(texts[c].left(dot + 1), points).right();

@@ -56,8 +56,9 @@ QStringList NotePieces(const QString& note);
 // A row's texts: the lower and upper bound, then each cell.
 std::vector<QString> Cells(const DetailTableContent::Row& row);
 
-// The notes' pieces are many and only decide where a note wraps: measured,
-// scaled from another size's, or left out for writing, which wraps as the
+// The notes' pieces and the cells' decimal points are many and only decide
+// where a note wraps and how wide a column is: measured, scaled from another
+// size's, or (the notes' pieces) left out for writing, which wraps as the
 // plan says.
 enum class NotePieceWidths { Measured, Scaled, None };
 Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure,

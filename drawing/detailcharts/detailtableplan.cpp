@@ -236,8 +236,8 @@ namespace {
 
 // The notes wrapped into width: how many lines they take, and into lines
 // per note how many pieces each line takes; nothing when a piece is wider.
-std::optional<int> NoteLines(const Plan& plan, double width,
-                             std::vector<std::vector<int>>* lines = nullptr) {
+std::optional<int> NoteLinesCounted(const Plan& plan, double width,
+                                    std::vector<std::vector<int>>* lines) {
     int count = 0;
     for (const std::vector<double>& pieces : plan.notePieces) {
         if (lines)
@@ -259,6 +259,18 @@ std::optional<int> NoteLines(const Plan& plan, double width,
             used += piece;
         }
     }
+    return count;
+}
+
+std::optional<int> NoteLines(const Plan& plan, double width,
+                             std::vector<std::vector<int>>* lines = nullptr) {
+    if (!lines)
+        for (const auto& [at, count] : plan.noteLinesAt)
+            if (at == width)
+                return count < 0 ? std::nullopt : std::optional<int>(count);
+    const std::optional<int> count = NoteLinesCounted(plan, width, lines);
+    if (!lines)
+        plan.noteLinesAt.emplace_back(width, count.value_or(-1));
     return count;
 }
 
@@ -413,6 +425,7 @@ Plan Scaled(const Plan& plan, double points, double valuesPoints) {
     for (auto& pieces : judged.notePieces)
         for (double& width : pieces)
             width *= valuesScale;
+    judged.noteLinesAt.clear();
     judged.linePitch *= valuesScale;
     return judged;
 }

@@ -56,6 +56,9 @@ struct Plan {
     int valueColumns = 1;
     // Each note's pieces, where it may wrap.
     std::vector<std::vector<double>> notePieces;
+    // How many lines the notes take at a width, once asked: every placement
+    // of a size asks again for one of two widths.
+    mutable std::vector<std::pair<double, int>> noteLinesAt;
 };
 
 // How a representative value stands to its name: after it on one line,
