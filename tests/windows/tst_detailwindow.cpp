@@ -55,6 +55,8 @@ private slots:
     void typingRedrawsAtOnce();
     void saysANumberIsTooLarge_data();
     void saysANumberIsTooLarge();
+    void refusesBoundsItCannotWriteWhole_data();
+    void refusesBoundsItCannotWriteWhole();
     void takesAPasteOfAnyLength_data();
     void takesAPasteOfAnyLength();
     void titleNamesNothingBeforeALoad();
@@ -310,6 +312,45 @@ void DetailWindowTest::saysANumberIsTooLarge() {
     QCOMPARE(f.tableTexts(), before);
 }
 
+void DetailWindowTest::refusesBoundsItCannotWriteWhole_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    const QByteArray nearTheLargest = "H\n1e308\n1.7e308\n"_ba;
+    const QByteArray near1e15 = "H\n1000000000000000\n1000000000000010\n"_ba;
+    QTest::newRow("a width of 1e308") << SevenTemperatures() << u"2"_s << u"1e308"_s;
+    QTest::newRow("a width of 1e15 from 2") << SevenTemperatures() << u"2"_s << u"1e15"_s;
+    // These two once crashed the window: the upper bound was an infinity.
+    QTest::newRow("the last bound beyond the doubles")
+        << nearTheLargest << u"1.7e308"_s << u"1e307"_s;
+    QTest::newRow("one class beyond the doubles") << nearTheLargest << u"1e308"_s << u"1e308"_s;
+    QTest::newRow("bounds that meet at 15 digits") << near1e15 << u"1e15"_s << u"0.5"_s;
+    QTest::newRow("a bound of 16 digits") << near1e15 << u"1e15"_s << u"1"_s;
+}
+
+// Pasted whole over both fields; the last good drawing stays.
+void DetailWindowTest::refusesBoundsItCannotWriteWhole() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    const QString line = u"階級の区切りの値を 15 けたで書けません。階級の幅を変えましょう。"_s;
+    DetailFixture f;
+    openLoaded(f, file);
+    // Opened on these values, the window suggests classes it can draw.
+    QVERIFY(f.detail()->table());
+    QVERIFY(!f.firstValue()->hasProblem() && !f.classWidth()->hasProblem());
+    const QStringList before = f.tableTexts();
+    QVERIFY(!before.isEmpty());
+
+    f.classWidth()->setText(width);
+    f.firstValue()->setText(first);
+    QCOMPARE(f.line(), line);
+    QVERIFY(f.classWidth()->hasProblem());
+    QCOMPARE(f.classWidth()->accessibleDescription(), line);
+    QVERIFY(!f.firstValue()->hasProblem());
+    QCOMPARE(f.tableTexts(), before);
+}
+
 void DetailWindowTest::takesAPasteOfAnyLength_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
@@ -531,9 +572,9 @@ void DetailWindowTest::holdingAKeyStopsAtTheLastUsableValue_data() {
     QTest::addColumn<double>("drawnFirst");
     QTest::addColumn<double>("drawnWidth");
     // From 2 / 0.5 on the values 2.1 to 5.5.
-    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s
-                              << u"1"_s + QString(308, u'0')
-                              << u"これより大きい階級の幅は使えません。"_s << 2.0 << 1e308;
+    // 2 + 5e14 is written in 15 digits, 2 + 1e15 would take 16.
+    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s << u"500000000000000"_s
+                              << u"これより大きい階級の幅は使えません。"_s << 2.0 << 5e14;
     QTest::newRow("first value up") << u"first"_s << int(Qt::Key_Up) << u"5.5"_s << u"0.5"_s
                                     << u"これより大きい最初の値は使えません。"_s << 5.5 << 0.5;
     // -14 gives 40 classes up to 5.5, -14.5 would give 41.
