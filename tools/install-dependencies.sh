@@ -16,6 +16,7 @@ packages=(
     openbox libxcb1-dev libxcb-damage0-dev
     qt6-translations-l10n poppler-utils imagemagick
     locales
+    valgrind
 )
 case "${1:-}" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

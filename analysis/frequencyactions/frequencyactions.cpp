@@ -127,12 +127,9 @@ void MakeHistogram(AnalysisState& state, const QString& firstValueText,
         return;
     if (UsableClassCount(state.ClassCount) == 0) {
         // No class to draw a bar for: the bars of an earlier run must not
-        // stand beside this table. The count itself stays as counted; the
-        // empty frame writes nothing into the record.
-        const double counted = state.ClassCount;
-        state.ClassCount = 0;
-        DrawHistogram(state, histogramSurface);
-        state.ClassCount = counted;
+        // stand beside this table. The empty axes need nothing of the record,
+        // which keeps its count as counted.
+        PaintHistogram(HistogramContent{}, histogramSurface);
     } else {
         state.BarWidth = std::floor(kHistogramAxisLength / (state.ClassCount + 2));
         DrawHistogram(state, histogramSurface);

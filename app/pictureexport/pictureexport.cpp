@@ -31,8 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kScreenDpi = 96;
-
 // Ready to be written: one image pixel is one pixel of the file.
 QImage ForFile(QImage image) {
     image.setDevicePixelRatio(1.0);
@@ -184,7 +182,7 @@ QImage RenderBothPictures(const WindowPictures& pictures, double scale) {
     QImage image(qCeil(sheet.width() * scale), qCeil(sheet.height() * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     // Points become pixels as on the screen, as the surfaces' own images do.
-    SetDotsPerInch(image, kScreenDpi);
+    SetDotsPerInch(image, kLayoutDotsPerInch);
     image.fill(pictures.windowColor);
     QPainter painter(&image);
     painter.translate(-sheet.topLeft());

@@ -4,7 +4,7 @@
 #include "detailcontent.h"
 #include "headerlabels.h"
 #include "platformservices.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <array>
 #include <functional>
@@ -124,7 +124,7 @@ private:
     std::optional<DetailedTable> table_;
     DetailTableContent tableContent_;
     DetailGraphContent graphContent_;
-    TextMeasure measure_;
+    TextInkQuery measure_;
     bool settingFields_ = false;
 
     StepField* firstValue_ = nullptr;

@@ -1,6 +1,5 @@
 #include "frequencytablelayout.h"
 
-#include "analysisstate.h"
 #include "boundformat.h"
 #include "classcounting.h"
 #include "inkgap.h"
@@ -35,19 +34,19 @@ constexpr double kTotalTop = 582;
 constexpr double kTotalBottom = 610;
 constexpr TableColumns kColumns{170, kTableAreaWidth};
 
-double RowHeight(const AnalysisState& state) {
-    return std::floor(505 / state.ClassCount);
+double RowHeight(const FrequencyTableContent& content) {
+    return std::floor(505 / content.classes.classCount);
 }
 
-ChartText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
-                 int stretch = kFullStretch) {
-    return ChartText{text, position, points, stretch,
-                     InkAt(query, text, position, points, stretch)};
+PictureText Placed(TextInkQuery& query, const QString& text, QPointF position, double points,
+                   int stretch = kFullStretch) {
+    return PictureText{text,    position,   points,
+                       stretch, kTextColor, InkAt(query, text, position, points, stretch)};
 }
 
 // The same text with its line box's top at y.
-ChartText MovedTo(const ChartText& text, double y) {
-    ChartText moved = text;
+PictureText MovedTo(const PictureText& text, double y) {
+    PictureText moved = text;
     moved.position.setY(y);
     if (!moved.ink.isEmpty())
         moved.ink.translate(0, y - text.position.y());
@@ -56,7 +55,7 @@ ChartText MovedTo(const ChartText& text, double y) {
 
 // Where a text's ink may lie as any pixel ratio draws it: across, within the
 // replay margin; up and down, as its glyphs are hinted at each ratio.
-QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
+QRectF DrawnReach(RowInkReach& reach, const PictureText& text) {
     if (text.ink.isEmpty())
         return {};
     const QRectF across = ReplayReach(text.ink);
@@ -66,7 +65,7 @@ QRectF DrawnReach(RowInkReach& reach, const ChartText& text) {
 }
 
 // The highest text y at or below written whose ink keeps its gap under top.
-double BelowTop(RowInkReach& reach, const ChartText& text, double written, double top) {
+double BelowTop(RowInkReach& reach, const PictureText& text, double written, double top) {
     if (text.ink.isEmpty())
         return written;
     const double reachTop = DrawnReach(reach, text).top() - text.position.y();
@@ -74,7 +73,7 @@ double BelowTop(RowInkReach& reach, const ChartText& text, double written, doubl
 }
 
 // The lowest text y at or above written whose ink keeps its gap over bottom.
-double AboveBottom(RowInkReach& reach, const ChartText& text, double written, double bottom) {
+double AboveBottom(RowInkReach& reach, const PictureText& text, double written, double bottom) {
     if (text.ink.isEmpty())
         return written;
     const double reachBottom = DrawnReach(reach, text).bottom() - text.position.y();
@@ -84,17 +83,17 @@ double AboveBottom(RowInkReach& reach, const ChartText& text, double written, do
 // Where the first row's band begins: under "以上" and "未満" as drawn.
 double BoundHeadingsBottom(const FrequencyTableLayout& layout, RowInkReach& reach) {
     double bottom = kBoundHeadingsTop;
-    for (const ChartText* heading : {&layout.lowerHeading, &layout.upperHeading})
+    for (const PictureText* heading : {&layout.lowerHeading, &layout.upperHeading})
         if (!heading->ink.isEmpty())
             bottom = std::max(bottom, DrawnReach(reach, *heading).bottom());
     return bottom;
 }
 
-QList<ChartLine> FrameLines() {
-    QList<ChartLine> lines;
+QList<PictureLine> FrameLines() {
+    QList<PictureLine> lines;
     for (const double y : {11, 10, 61, 60, 580, 581, 610, 611})
-        lines.append({10, y, 310, 0});
-    lines.append({170, 10, 0, 600});
+        lines.append(LineBy(10, y, 310, 0));
+    lines.append(LineBy(170, 10, 0, 600));
     return lines;
 }
 
@@ -104,8 +103,8 @@ QList<ChartLine> FrameLines() {
 void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableRow>& firstRow,
                         double rowPoints, TextInkQuery& query, RowInkReach& reach) {
     const auto place = [&](double points) {
-        ChartText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
-        ChartText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
+        PictureText lower = Placed(query, u"以上"_s, {kLowerHeadingX, kBoundHeadingY}, points);
+        PictureText upper = Placed(query, u"未満"_s, {kUpperHeadingX, kBoundHeadingY}, points);
         if (firstRow) {
             // Too large even as laid out at 1 ×: no ratio needs asking.
             TableRow under = *firstRow;
@@ -135,24 +134,23 @@ void PlaceBoundHeadings(FrequencyTableLayout& layout, const std::optional<TableR
 // and the unit stands clear of the rule under the headings. The heading
 // moves up off the unit as far as the rule over the headings lets it, and
 // where they would still come too close it ends before the unit begins.
-void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& headingText,
+void PlaceHeadingColumn(PictureText& heading, PictureText& unit, const QString& headingText,
                         QPointF headingAt, const QString& unitText, QPointF unitAt,
                         double columnRight, TextInkQuery& query, RowInkReach& reach) {
     // Ending before right as laid out at 1 × and as a saved picture draws it.
     const auto fit = [&](const QString& text, QPointF position, double right) {
         const double end = right - kInkGap - kReplayMargin;
         double limit = end;
-        ChartText fitted;
+        PictureText fitted;
         for (int attempt = 0; attempt < 8; ++attempt) {
             fitted = *FitText(query, text, position, kHeadingPoints, limit,
                               Overflow::CondenseShrinkThenCut);
             if (EndsBeforeReplayed(reach.replayed(), fitted, end))
                 break;
-            limit -=
-                reach.replayed()
-                    .at(MeasuredPart(fitted.text), fitted.position, fitted.points, fitted.stretch)
-                    .right() -
-                end;
+            limit -= InkAt(reach.replayed(), MeasuredPart(fitted.text), fitted.position,
+                           fitted.points, fitted.stretch)
+                         .right() -
+                     end;
         }
         return fitted;
     };
@@ -169,31 +167,34 @@ void PlaceHeadingColumn(ChartText& heading, ChartText& unit, const QString& head
             fit(headingText, heading.position, std::min(columnRight, ReplayReach(unit.ink).left()));
 }
 
-void PlaceHeadings(FrequencyTableLayout& layout, const AnalysisState& state, TextInkQuery& query,
-                   RowInkReach& reach) {
+void PlaceHeadings(FrequencyTableLayout& layout, const FrequencyTableContent& content,
+                   TextInkQuery& query, RowInkReach& reach) {
     auto& [variableName, variableUnit, frequencyLabel, frequencyUnit] = layout.headings;
     const QRectF divider = LinePixels(layout.frame.last());
-    PlaceHeadingColumn(frequencyLabel, frequencyUnit, state.FrequencyLabel, {180, 20},
-                       state.FrequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
-    PlaceHeadingColumn(variableName, variableUnit, state.VariableName, {15, 20}, state.VariableUnit,
-                       {105, 40}, divider.left(), query, reach);
+    PlaceHeadingColumn(frequencyLabel, frequencyUnit, content.frequencyLabel, {180, 20},
+                       content.frequencyUnit, {275, 40}, kTableAreaWidth, query, reach);
+    PlaceHeadingColumn(variableName, variableUnit, content.variableName, {15, 20},
+                       content.variableUnit, {105, 40}, divider.left(), query, reach);
 }
 
-QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
+QList<TableRow> ClassRows(const FrequencyTableContent& content, double firstBandTop) {
     QList<TableRow> rows;
-    const int classCount = state.ClassCount == 0 ? 0 : UsableClassCount(state.ClassCount);
+    const int classCount =
+        content.classes.classCount == 0 ? 0 : UsableClassCount(content.classes.classCount);
     if (classCount == 0)
         return rows;
-    const double rowHeight = RowHeight(state);
-    const BoundFormat bounds(state.FirstValue, state.ClassWidth);
+    const double rowHeight = RowHeight(content);
+    const BoundFormat bounds(content.classes.firstValue, content.classes.classWidth);
     for (int i = 0; i < classCount; ++i) {
         // The very bounds the values were counted against.
-        const double lower = ClassLowerBound(state.FirstValue, state.ClassWidth, i);
-        const double upper = ClassLowerBound(state.FirstValue, state.ClassWidth, i + 1);
+        const double lower =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i);
+        const double upper =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i + 1);
         // Between the separator above (one pixel) and the one below.
         const double top = i == 0 ? firstBandTop : kRowsTop + i * rowHeight + 1;
         rows.append({bounds.text(lower) + u" ～ "_s + bounds.text(upper), kBoundsX,
-                     FormatNumber(state.Frequencies[i], NumberPattern::Width3), kCountX, top,
+                     FormatNumber(content.classes.counts[i], NumberPattern::Width3), kCountX, top,
                      kRowsTop + (i + 1) * rowHeight});
     }
     return rows;
@@ -201,15 +202,16 @@ QList<TableRow> ClassRows(const AnalysisState& state, double firstBandTop) {
 
 } // namespace
 
-FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQuery& query) {
+FrequencyTableLayout LayOutFrequencyTable(const FrequencyTableContent& content,
+                                          TextInkQuery& query) {
     FrequencyTableLayout layout;
-    RowInkReach reach;
+    RowInkReach reach(query);
     layout.frame = FrameLines();
-    layout.classes = state.ClassCount != 0;
-    const double rowHeight = layout.classes ? RowHeight(state) : 0;
+    layout.classes = content.classes.classCount != 0;
+    const double rowHeight = layout.classes ? RowHeight(content) : 0;
     // The rows as they would stand if the first began under a rule as the
     // others do: the size "以上" and "未満" make room for.
-    QList<TableRow> rows = ClassRows(state, kRowsTop + 1);
+    QList<TableRow> rows = ClassRows(content, kRowsTop + 1);
     const QList<TableRow>& underARule = rows;
     const double rowPoints =
         underARule.isEmpty() ? kRowPoints : FitTableRows(query, reach, underARule, kColumns).points;
@@ -219,7 +221,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
 
     // The total row is a row of its own between the rules over and under it.
     const QString total =
-        layout.classes ? FormatNumber(state.TotalCount, NumberPattern::Width3) : QString();
+        layout.classes ? FormatNumber(content.totalCount, NumberPattern::Width3) : QString();
     const TableRowFit totalFit = FitTableRows(
         query, reach, {{u"合 計"_s, 50, total, kCountX, kTotalTop, kTotalBottom}}, kColumns);
     layout.totalHeading =
@@ -227,7 +229,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
     if (!layout.classes)
         return layout;
 
-    PlaceHeadings(layout, state, query, reach);
+    PlaceHeadings(layout, content, query, reach);
     // Under "以上" and "未満" the first row's band is no higher: the rows are
     // no larger than that size.
     if (!rows.isEmpty())
@@ -239,7 +241,7 @@ FrequencyTableLayout LayOutFrequencyTable(const AnalysisState& state, TextInkQue
             Placed(query, rows[i].left, {kBoundsX, fit.ys[i]}, fit.points, fit.leftStretch),
             Placed(query, rows[i].right, {kCountX, fit.ys[i]}, fit.points), std::nullopt};
         if (i != 0)
-            row.separator = ChartLine{10, kRowsTop + i * rowHeight, 310, 0};
+            row.separator = LineBy(10, kRowsTop + i * rowHeight, 310, 0);
         layout.rows.append(row);
     }
     layout.total = Placed(query, total, {kCountX, totalFit.ys.first()}, totalFit.points);

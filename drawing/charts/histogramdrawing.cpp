@@ -1,73 +1,60 @@
 #include "histogramdrawing.h"
 
 #include "analysisstate.h"
-#include "surfacelook.h"
-#include "surfaceoperations.h"
+#include "picturepainter.h"
 #include "textinkquery.h"
 
-namespace {
-
-const QColor kBarColor(0xFF, 0x80, 0x00);
-const QColor kTextColor(0x00, 0x00, 0x00);
-
-void SetSize(SurfaceOperations& surface, double& current, double points) {
-    if (points != current)
-        surface.SetFontSize(points);
-    current = points;
-}
-
-} // namespace
-
-void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
-    TextInkQuery query;
-    const HistogramLayout layout = LayOutHistogram(state, query);
-
-    surface.Clear();
-    for (const ChartLine& line : layout.axes)
-        DrawChartLine(line, surface);
+PictureElements HistogramPicture(const HistogramLayout& layout) {
+    PictureElements picture(layout.axes.cbegin(), layout.axes.cend());
     if (!layout.plotted)
-        return;
-    state.UnitHeight = layout.unitHeight;
+        return picture;
+    // The bars' colour is set even when no bar is drawn.
+    picture.push_back(PictureTextStyle{kHistogramBarColor, {}, {}});
+    picture.insert(picture.end(), layout.bars.cbegin(), layout.bars.cend());
+    picture.push_back(PictureTextStyle{kTextColor, {}, {}});
+    picture.insert(picture.end(), {layout.variableUnit, layout.frequencyUnit});
 
-    surface.SetForeColor(kBarColor);
-    for (const ChartBox& bar : layout.bars)
-        surface.FillBox(bar.x, bar.y, bar.dx, bar.dy);
-    surface.SetForeColor(kTextColor);
-    double points = layout.variableUnit.points;
-    surface.SetFontSize(points);
-    DrawChartText(layout.variableUnit, surface);
-    SetSize(surface, points, layout.frequencyUnit.points);
-    DrawChartText(layout.frequencyUnit, surface);
-
-    SetSize(surface, points, layout.gridLabelPoints);
-    // The value labels share their stretch: set once for the row.
-    if (layout.valueLabelStretch != 100)
-        surface.SetTextStretch(layout.valueLabelStretch);
+    // The value labels share their size and stretch, set once for the row.
+    picture.push_back(PictureTextStyle{{}, layout.gridLabelPoints, layout.valueLabelStretch});
     for (const GridLineLayout& mark : layout.verticalGrid) {
-        DrawChartLine(mark.line, surface);
-        surface.SetTextPosition(mark.label.position.x(), mark.label.position.y());
-        if (mark.label.drawn)
-            surface.DrawText(mark.label.text);
+        PictureText label = mark.label;
+        label.points = layout.gridLabelPoints;
+        label.stretch = layout.valueLabelStretch;
+        picture.insert(picture.end(), {mark.line, label});
     }
-    if (layout.valueLabelStretch != 100)
-        surface.SetTextStretch(100);
-    SetSize(surface, points, layout.frequencyLabelPoints);
+    picture.push_back(PictureTextStyle{{}, {}, 100});
+    picture.push_back(PictureTextStyle{{}, layout.frequencyLabelPoints, {}});
     for (const GridLineLayout& mark : layout.horizontalGrid) {
-        DrawChartLine(mark.line, surface);
-        DrawChartText(mark.label, surface);
+        PictureText label = mark.label;
+        label.points = layout.frequencyLabelPoints;
+        picture.insert(picture.end(), {mark.line, label});
     }
-    DrawChartLine(layout.closingLine, surface);
+    picture.push_back(layout.closingLine);
 
     // The title last, on a box of the background that hides the grid behind
     // it; the surface is left black at the grid labels' size.
-    if (layout.titleBoxed) {
-        surface.SetForeColor(kSurfaceBackground);
-        const ChartBox& box = layout.titleBox;
-        surface.FillBox(box.x, box.y, box.dx, box.dy);
-    }
-    surface.SetForeColor(kBarColor);
-    SetSize(surface, points, layout.title.points);
-    DrawChartText(layout.title, surface);
-    surface.SetForeColor(kTextColor);
-    SetSize(surface, points, layout.gridLabelPoints);
+    if (layout.titleBoxed)
+        picture.push_back(layout.titleBox);
+    picture.push_back(layout.title);
+    picture.push_back(PictureTextStyle{kTextColor, layout.gridLabelPoints, {}});
+    return picture;
+}
+
+HistogramContent HistogramContentOf(const AnalysisState& state) {
+    return {CountedClassesOf(state), state.LineCount,     state.BarWidth,
+            state.FrequencyLabel,    state.FrequencyUnit, state.VariableUnit};
+}
+
+double PaintHistogram(const HistogramContent& content, SurfaceOperations& surface) {
+    TextInkQuery query;
+    const HistogramLayout layout = LayOutHistogram(content, query);
+    PaintPicture(HistogramPicture(layout), surface);
+    return layout.plotted ? layout.unitHeight : 0;
+}
+
+void DrawHistogram(AnalysisState& state, SurfaceOperations& surface) {
+    const double unitHeight = PaintHistogram(HistogramContentOf(state), surface);
+    // What the histogram writes into the record.
+    if (state.ClassCount != 0)
+        state.UnitHeight = unitHeight;
 }

@@ -5,7 +5,7 @@
 #include "inkgap.h"
 #include "largestfitting.h"
 #include "numberconversions.h"
-#include "replayedink.h"
+#include "surfacelook.h"
 #include "tallbargrid.h"
 #include "textfitting.h"
 #include "textinkquery.h"
@@ -40,10 +40,11 @@ const QPointF kFrequencyLabelPosition(22, 568);
 // One grid line more than there are bar edges: the left edge of every bar,
 // the right edge of the last one and one bar width beyond it. A ClassCount of
 // -1 still gets its one line; -2 and below, or NaN, get none.
-int VerticalGridLineCount(const AnalysisState& state) {
-    if (!(state.ClassCount >= -1 && state.ClassCount <= AnalysisState::kMaxClassCount))
+int VerticalGridLineCount(const HistogramContent& content) {
+    if (!(content.classes.classCount >= -1 &&
+          content.classes.classCount <= AnalysisState::kMaxClassCount))
         return 0;
-    return std::max(0, static_cast<int>(state.ClassCount) + 2);
+    return std::max(0, static_cast<int>(content.classes.classCount) + 2);
 }
 
 QString FrequencyLabelText(int j) {
@@ -58,15 +59,17 @@ using Clear = std::function<bool(const QRectF& ink, const QRectF& replayed)>;
 // A title or unit where place puts it, as the ink of each try asks: as wide
 // and as large as clear allows, condensed first, then smaller down to 9
 // points, then cut short with 「…」; an empty text when not even 「…」 is clear.
-ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& whole,
-                     double points, const Placement& place, const Clear& clear) {
+PictureText FitHeading(TextInkQuery& query, TextInkQuery& replayed, const QString& whole,
+                       double points, const Placement& place, const Clear& clear) {
     const auto placed = [&](const QString& text, double size, int stretch) {
         const QRectF ink = query.ink(text, size, stretch);
         const QPointF at = place(ink);
-        return ChartText{text, at, size, stretch, ink.isEmpty() ? QRectF() : ink.translated(at)};
+        return PictureText{text,    at,         size,
+                           stretch, kTextColor, ink.isEmpty() ? QRectF() : ink.translated(at)};
     };
-    const auto isClear = [&](const ChartText& text) {
-        return clear(text.ink, replayed.at(text.text, text.position, text.points, text.stretch));
+    const auto isClear = [&](const PictureText& text) {
+        return clear(text.ink,
+                     InkAt(replayed, text.text, text.position, text.points, text.stretch));
     };
     const auto widest = [&](const QString& text, double size) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep,
@@ -88,15 +91,13 @@ ChartText FitHeading(TextInkQuery& query, ReplayedInk& replayed, const QString& 
     }
     // The beginning of the text before 「…」, never half a character.
     const auto cutShort = [&](qsizetype length) {
-        if (length > 0 && text.at(length - 1).isHighSurrogate())
-            --length;
-        return text.first(length) + u"…"_s;
+        return WholeCharacters(text, length) + u"…"_s;
     };
     const auto length = LargestFitting<qsizetype>(0, text.size() - 1, 1, [&](qsizetype length) {
         return isClear(placed(cutShort(length), kSmallestHeadingPoints, kNarrowestStretch));
     });
     if (!length)
-        return ChartText{QString(), place(QRectF()), points, kFullStretch, QRectF()};
+        return PictureText{QString(), place(QRectF()), points, kFullStretch, kTextColor, QRectF()};
     const QString cut = cutShort(*length);
     return placed(cut, kSmallestHeadingPoints,
                   widest(cut, kSmallestHeadingPoints).value_or(kNarrowestStretch));
@@ -116,10 +117,12 @@ Clear ClearOf(const QList<QRectF>& inks) {
 }
 
 // The box the title stands on, as FillBox draws it, edges included.
-ChartBox TitleBox(const QRectF& ink) {
+PictureBox TitleBox(const QRectF& ink) {
     const QRectF pixels = InkPixels(ink);
-    return {pixels.left() - kTitleBoxMargin, pixels.top() - kTitleBoxMargin,
-            pixels.width() - 1 + 2 * kTitleBoxMargin, pixels.height() - 1 + 2 * kTitleBoxMargin};
+    return {QRectF(pixels.left() - kTitleBoxMargin, pixels.top() - kTitleBoxMargin,
+                   pixels.width() - 1 + 2 * kTitleBoxMargin,
+                   pixels.height() - 1 + 2 * kTitleBoxMargin),
+            kSurfaceBackground};
 }
 
 struct VerticalScale {
@@ -135,19 +138,19 @@ struct VerticalScale {
 // class holds more than that, the axis is scaled to the tallest bar instead.
 // Either way the grid reaches at or above the tallest bar, and neither the
 // bars nor the grid rise to highestRow: there the unit height shrinks.
-VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow) {
-    const int bars = UsableClassCount(state.ClassCount);
-    const int largestCount =
-        bars == 0 ? 0
-                  : *std::max_element(state.Frequencies.begin(), state.Frequencies.begin() + bars);
-    const int writtenGridLines = static_cast<int>(std::floor(state.LineCount / 1.5));
+VerticalScale ChooseVerticalScale(const HistogramContent& content, double highestRow) {
+    const int bars = UsableClassCount(content.classes.classCount);
+    const int largestCount = bars == 0 ? 0
+                                       : *std::max_element(content.classes.counts.begin(),
+                                                           content.classes.counts.begin() + bars);
+    const int writtenGridLines = static_cast<int>(std::floor(content.lineCount / 1.5));
     VerticalScale scale;
     int gridLines = writtenGridLines;
     if (largestCount > writtenGridLines) {
         scale.unitHeight = std::floor(570.0 / largestCount);
         gridLines = largestCount;
-    } else if (state.LineCount > 0) {
-        scale.unitHeight = std::floor(570 / (state.LineCount / 1.5));
+    } else if (content.lineCount > 0) {
+        scale.unitHeight = std::floor(570 / (content.lineCount / 1.5));
     } else {
         return {};
     }
@@ -167,15 +170,15 @@ VerticalScale ChooseVerticalScale(const AnalysisState& state, double highestRow)
 
 // The ink of frequency label j at points, centred on its line by its ink and
 // ending clear of the axis, at whole pixels.
-ChartText FrequencyLabel(TextInkQuery& query, const VerticalScale& scale, int j, double points) {
+PictureText FrequencyLabel(TextInkQuery& query, const VerticalScale& scale, int j, double points) {
     const QString text = FrequencyLabelText(j);
     const QRectF ink = query.ink(text, points);
     if (ink.isEmpty())
-        return {text, kFrequencyLabelPosition, points, kFullStretch, QRectF(), false};
+        return {text, kFrequencyLabelPosition, points, kFullStretch, kTextColor, QRectF(), false};
     const double right = kAxisLeftColumn - kFrequencyLabelAxisGap - kReplayMargin;
     const QPointF at(std::min(kFrequencyLabelPosition.x(), std::floor(right - ink.right())),
                      std::round(scale.lineY(j) + 0.5 - ink.center().y()));
-    return {text, at, points, kFullStretch, ink.translated(at)};
+    return {text, at, points, kFullStretch, kTextColor, ink.translated(at)};
 }
 
 struct FrequencyColumn {
@@ -185,7 +188,7 @@ struct FrequencyColumn {
 
 // The labels of the horizontal grid: as large as keeps them apart down to 12
 // points, then thinned. A label not clear of the corner unit is left out.
-FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText& unit,
+FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const PictureText& unit,
                                     TextInkQuery& query) {
     FrequencyColumn column;
     if (scale.top <= 0)
@@ -197,18 +200,18 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
     };
     // Label j of every m-th line that is clear of the unit, by j.
     const auto labels = [&](int every, double points) {
-        QMap<int, ChartText> shown;
+        QMap<int, PictureText> shown;
         for (int j = every; j <= scale.top; j += every) {
-            ChartText label = FrequencyLabel(query, scale, j, points);
+            PictureText label = FrequencyLabel(query, scale, j, points);
             if (label.ink.isEmpty() || besideTheUnit(label.ink, points))
                 continue;
             shown.insert(j, label);
         }
         return shown;
     };
-    const auto apart = [&](const QMap<int, ChartText>& shown) {
-        const ChartText* below = nullptr;
-        for (const ChartText& label : shown) {
+    const auto apart = [&](const QMap<int, PictureText>& shown) {
+        const PictureText* below = nullptr;
+        for (const PictureText& label : shown) {
             if (!InkWithin(label.ink, kArea, kLayoutGap))
                 return false;
             if (below && !InksApart(below->ink, label.ink, kLayoutGap))
@@ -229,39 +232,62 @@ FrequencyColumn PlaceHorizontalGrid(const VerticalScale& scale, const ChartText&
             break;
         }
     }
-    const QMap<int, ChartText> shown =
-        every > 0 ? labels(every, column.points) : QMap<int, ChartText>{};
+    const QMap<int, PictureText> shown =
+        every > 0 ? labels(every, column.points) : QMap<int, PictureText>{};
     // A label left out keeps its position, where a label of digits would be
     // centred, unmeasured.
     const QRectF digits = query.ink(QStringLiteral("00"), column.points);
     for (int j = scale.lineEvery; j <= scale.top; j += scale.lineEvery) {
         const QPointF at(kFrequencyLabelPosition.x(),
                          std::round(scale.lineY(j) + 0.5 - digits.center().y()));
-        const ChartText label = shown.value(
-            j, ChartText{FrequencyLabelText(j), at, column.points, kFullStretch, QRectF(), false});
-        column.grid.append({{50, scale.lineY(j), kHistogramAxisLength, 0}, label});
+        const PictureText label =
+            shown.value(j, PictureText{FrequencyLabelText(j), at, column.points, kFullStretch,
+                                       kTextColor, QRectF(), false});
+        column.grid.append({LineBy(50, scale.lineY(j), kHistogramAxisLength, 0), label});
     }
     return column;
 }
 
+// The vertical grid lines, one at every bar edge and one beyond, each with
+// its value label: label i is the lower bound of class i - 1, exactly as
+// counted.
+void PlaceVerticalGrid(const HistogramContent& content, TextInkQuery& query, TextInkQuery& replayed,
+                       HistogramLayout& layout) {
+    const int lines = VerticalGridLineCount(content);
+    QList<ValueLabel> labels;
+    for (int i = 1; i <= lines; ++i) {
+        const double value =
+            ClassLowerBound(content.classes.firstValue, content.classes.classWidth, i - 1);
+        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * content.barWidth});
+    }
+    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
+                                                  content.barWidth, kAxisBottomRow, kArea);
+    layout.gridLabelPoints = kGridLabelPoints;
+    layout.valueLabelStretch = row.stretch;
+    for (int i = 1; i <= lines; ++i)
+        layout.verticalGrid.append(
+            {LineBy(labels[i - 1].lineX, 580, 0, -570),
+             PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)});
+}
+
 } // namespace
 
-HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query) {
+HistogramLayout LayOutHistogram(const HistogramContent& content, TextInkQuery& query) {
     HistogramLayout layout;
-    layout.axes = {{50, 580, kHistogramAxisLength, 0},
-                   {50, 581, kHistogramAxisLength, 0},
-                   {50, 580, 0, -570},
-                   {49, 580, 0, -570}};
+    layout.axes = {LineBy(50, 580, kHistogramAxisLength, 0),
+                   LineBy(50, 581, kHistogramAxisLength, 0), LineBy(50, 580, 0, -570),
+                   LineBy(49, 580, 0, -570)};
     layout.closingLine = layout.axes.front();
-    layout.plotted = state.ClassCount != 0;
+    layout.plotted = content.classes.classCount != 0;
     if (!layout.plotted)
         return layout;
 
     // The title first: the plot stays below its box.
-    ReplayedInk replayed;
+    TextInkQuery replayed = query.atPixelRatio(kSavedPixelRatio);
     layout.title = FitHeading(
-        query, replayed, state.FrequencyLabel, kTitlePoints,
+        query, replayed, content.frequencyLabel, kTitlePoints,
         [](const QRectF&) { return kTitlePosition; }, ClearOf({}));
+    layout.title.color = kHistogramBarColor;
     layout.titleBoxed = !layout.title.ink.isEmpty();
     double highestRow = 10;
     if (layout.titleBoxed) {
@@ -269,38 +295,25 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
         highestRow = std::max(highestRow, BoxPixels(layout.titleBox).bottom());
     }
 
-    const VerticalScale scale = ChooseVerticalScale(state, highestRow);
+    const VerticalScale scale = ChooseVerticalScale(content, highestRow);
     layout.unitHeight = scale.unitHeight;
-    const int bars = UsableClassCount(state.ClassCount);
+    const int bars = UsableClassCount(content.classes.classCount);
     for (int i = 1; i <= bars; ++i)
-        layout.bars.append({50 + i * state.BarWidth, 580, state.BarWidth,
-                            -(scale.unitHeight * state.Frequencies[i - 1])});
+        layout.bars.append({QRectF(50 + i * content.barWidth, 580, content.barWidth,
+                                   -(scale.unitHeight * content.classes.counts[i - 1])),
+                            kHistogramBarColor});
 
-    // Label i is the lower bound of class i - 1, exactly as counted.
-    const int lines = VerticalGridLineCount(state);
-    QList<ValueLabel> labels;
-    for (int i = 1; i <= lines; ++i) {
-        const double value = ClassLowerBound(state.FirstValue, state.ClassWidth, i - 1);
-        labels.append({FormatNumber(value, NumberPattern::Width3), 50 + i * state.BarWidth});
-    }
-    const ValueLabelRow row = ChooseValueLabelRow(query, replayed, labels, kGridLabelPoints,
-                                                  state.BarWidth, kAxisBottomRow, kArea);
-    layout.gridLabelPoints = kGridLabelPoints;
-    layout.valueLabelStretch = row.stretch;
+    PlaceVerticalGrid(content, query, replayed, layout);
     QList<QRectF> inks;
-    for (const ChartLine& axis : layout.axes)
+    for (const PictureLine& axis : layout.axes)
         inks.append(LinePixels(axis));
-    for (int i = 1; i <= lines; ++i) {
-        GridLineLayout mark{{labels[i - 1].lineX, 580, 0, -570},
-                            PlaceValueLabel(query, labels[i - 1], i, kGridLabelPoints, row)};
+    for (const GridLineLayout& mark : layout.verticalGrid)
         inks.append(LinePixels(mark.line));
-        layout.verticalGrid.append(mark);
-    }
 
     // The corner unit keeps its place, just inside the corner, and its size
     // where it can; the frequency labels yield to it.
     layout.frequencyUnit = FitHeading(
-        query, replayed, state.FrequencyUnit, kUnitPoints,
+        query, replayed, content.frequencyUnit, kUnitPoints,
         [](const QRectF& ink) {
             return ink.isEmpty() ? kFrequencyUnitPosition
                                  : QPointF(std::max(0.0, std::ceil(kLayoutGap - ink.left())),
@@ -316,7 +329,7 @@ HistogramLayout LayOutHistogram(const AnalysisState& state, TextInkQuery& query)
     for (const GridLineLayout& mark : layout.verticalGrid)
         inks.append(mark.label.ink);
     layout.variableUnit = FitHeading(
-        query, replayed, state.VariableUnit, kUnitPoints,
+        query, replayed, content.variableUnit, kUnitPoints,
         [](const QRectF& ink) {
             const double lowest = kArea.height() - kLayoutGap;
             return QPointF(kVariableUnitPosition.x(),

@@ -1,25 +1,16 @@
 #include "tablerows.h"
 
-#include "imageresolution.h"
 #include "inkgap.h"
-#include "japanesefont.h"
 #include "largestfitting.h"
-#include "textfitting.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
-#include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
 
 namespace {
 
 // The window's pixel ratios and the 3 × of a saved picture.
 constexpr std::array<double, 5> kPixelRatios = {1, 1.25, 1.5, 2, 3};
-// RowInkReach keeps one reach for each.
-static_assert(kPixelRatios.size() == 5);
-constexpr int kLayoutDpi = 96;
 // At 1 × the glyphs are drawn as hinted; scaled, smoothing reaches one device
 // pixel beyond them.
 constexpr double kSmoothingPixels = 1;
@@ -84,7 +75,7 @@ public:
     // Whether every row's texts keep inside their columns at points, the
     // left ones condensed to stretch.
     bool columnsClear(double points, int stretch) {
-        const QRectF divider = LinePixels({columns_.dividerX, 0, 0, 0});
+        const QRectF divider = LinePixels(LineBy(columns_.dividerX, 0, 0, 0));
         const double dividerLeft = divider.left();
         const double dividerRight = divider.right();
         for (const TableRow& row : rows_) {
@@ -93,7 +84,7 @@ public:
             if (!left.isEmpty() && (left.left() < kInkGap || left.right() > dividerLeft - kInkGap))
                 return false;
             if (!EndsBeforeReplayed(reach_.replayed(),
-                                    {row.left, {row.leftX, 0}, points, stretch, ink},
+                                    {row.left, {row.leftX, 0}, points, stretch, kTextColor, ink},
                                     dividerLeft - kInkGap - kReplayMargin))
                 return false;
             const QRectF right = ReplayReach(InkAt(query_, row.right, {row.rightX, 0}, points));
@@ -115,47 +106,32 @@ private:
 
 } // namespace
 
+RowInkReach::RowInkReach(TextInkQuery& layout)
+    : ratios_{layout.atPixelRatio(kPixelRatios[0]), layout.atPixelRatio(kPixelRatios[1]),
+              layout.atPixelRatio(kPixelRatios[2]), layout.atPixelRatio(kPixelRatios[3]),
+              layout.atPixelRatio(kPixelRatios[4])} {
+    static_assert(kPixelRatios.back() == kSavedPixelRatio);
+}
+
 std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
-    const Sizes& sizes = measured(glyphs, points);
+    if (!last_ || last_->points != points || last_->glyphs != glyphs) {
+        last_ = Asked{glyphs, points, ratios_[0].ascent(points), {}};
+        for (size_t k = 0; k < ratios_.size(); ++k)
+            last_->boxes[k] = ratios_[k].deviceGlyphs(glyphs, points);
+    }
+    const double ascent = last_->ascent;
     double top = 0, bottom = 0;
-    for (size_t k = 0; k < kPixelRatios.size(); ++k) {
+    for (size_t k = 0; k < ratios_.size(); ++k) {
         const double ratio = kPixelRatios[k];
-        const double baseline = std::round(ratio * (y + sizes.ascent));
+        const QRectF& box = last_->boxes[k];
+        const double baseline = std::round(ratio * (y + ascent));
         const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
-        const double inkTop =
-            (std::floor(baseline + sizes.glyphs[k].top()) - smoothing) / ratio - y;
-        const double inkBottom =
-            (std::ceil(baseline + sizes.glyphs[k].bottom()) + smoothing) / ratio - y;
+        const double inkTop = (std::floor(baseline + box.top()) - smoothing) / ratio - y;
+        const double inkBottom = (std::ceil(baseline + box.bottom()) + smoothing) / ratio - y;
         top = k == 0 ? inkTop : std::min(top, inkTop);
         bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
     }
     return {top, bottom};
-}
-
-const RowInkReach::Sizes& RowInkReach::measured(const QString& glyphs, double points) {
-    const Key key{glyphs, points};
-    auto kept = sizes_.constFind(key);
-    if (kept != sizes_.cend())
-        return *kept;
-    auto faces = metrics_.find(points);
-    if (faces == metrics_.end()) {
-        if (!face_)
-            face_.emplace(JapaneseGothicFont(points));
-        QFont font = *face_;
-        font.setPointSizeF(points);
-        QList<QFontMetricsF> each;
-        for (const double ratio : kPixelRatios) {
-            QImage device(1, 1, QImage::Format_RGB32);
-            SetDotsPerInch(device, qRound(kLayoutDpi * ratio));
-            each.append(QFontMetricsF(font, &device));
-        }
-        faces = metrics_.insert(points, each);
-    }
-    Sizes sizes;
-    sizes.ascent = faces->first().ascent();
-    for (size_t k = 0; k < kPixelRatios.size(); ++k)
-        sizes.glyphs[k] = faces->at(static_cast<qsizetype>(k)).tightBoundingRect(glyphs);
-    return *sizes_.insert(key, sizes);
 }
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "replayedink.h"
+#include "textfitting.h"
+#include "textinkquery.h"
 
 #include <array>
 #include <optional>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <utility>
-
-class TextInkQuery;
 
 // One row of the frequency table: a text in the class column and one in the
 // frequency column, and the band of background they are centred in, from the
@@ -60,33 +57,27 @@ inline constexpr double kCountX = 230;
 // pixel either way. Each answer is kept for the life of one layout.
 class RowInkReach {
 public:
+    // At the layout query's pixel ratio and the others, in its face.
+    explicit RowInkReach(TextInkQuery& layout);
+
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
     // Across, a long text's ink as a saved picture draws it.
-    ReplayedInk& replayed() { return replayed_; }
+    TextInkQuery& replayed() { return ratios_[4]; }
 
 private:
-    struct Sizes {
-        double ascent = 0;
-        // At each of the ratios, 1 × first.
-        std::array<QRectF, 5> glyphs;
-    };
-    struct Key {
+    // At the window's pixel ratios, 1 × first, and the 3 × of a saved
+    // picture last.
+    std::array<TextInkQuery, 5> ratios_;
+    // Every row of a fit asks of the same glyphs at the same size: the last
+    // answer is kept at hand rather than asked of five queries again.
+    struct Asked {
         QString glyphs;
         double points = 0;
-        friend bool operator==(const Key&, const Key&) = default;
-        friend size_t qHash(const Key& key, size_t seed = 0) {
-            return qHashMulti(seed, key.glyphs, key.points);
-        }
+        double ascent = 0;
+        std::array<QRectF, 5> boxes;
     };
-    const Sizes& measured(const QString& glyphs, double points);
-
-    // Looked up at the first question, as the ink query does.
-    std::optional<QFont> face_;
-    // Each size's metrics at every ratio, 1 × first.
-    QHash<double, QList<QFontMetricsF>> metrics_;
-    QHash<Key, Sizes> sizes_;
-    ReplayedInk replayed_;
+    std::optional<Asked> last_;
 };
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

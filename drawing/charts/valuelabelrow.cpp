@@ -2,7 +2,6 @@
 
 #include "inkgap.h"
 #include "largestfitting.h"
-#include "replayedink.h"
 #include "textfitting.h"
 #include "textinkquery.h"
 
@@ -32,7 +31,7 @@ int BarWidthLabelSpacing(double barWidth) {
     return 0;
 }
 
-ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, TextInkQuery& replayed,
                                   const QList<ValueLabel>& labels, double points, double barWidth,
                                   double axisBottom, QSizeF area) {
     const int count = static_cast<int>(labels.size());
@@ -63,7 +62,7 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
         return InkAt(query, labels[i - 1].text, at(i, stretch), points, stretch);
     };
     const auto replayedInk = [&](int i, int stretch) {
-        return replayed.at(labels[i - 1].text, at(i, stretch), points, stretch);
+        return InkAt(replayed, labels[i - 1].text, at(i, stretch), points, stretch);
     };
     const auto leavesSurface = [&](int i, int stretch) {
         return !InkWithin(ink(i, stretch), area, kLayoutGap) ||
@@ -113,14 +112,12 @@ ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
     }
 }
 
-ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
-                          const ValueLabelRow& row) {
+PictureText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
+                            const ValueLabelRow& row) {
     const bool shown = row.shows(i);
     const QPointF at(CentredX(query, label, points, row.stretch), row.y);
-    return {label.text,
-            at,
-            points,
-            row.stretch,
-            shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
+    return {label.text, at,
+            points,     row.stretch,
+            kTextColor, shown ? InkAt(query, label.text, at, points, row.stretch) : QRectF(),
             shown};
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "chartelements.h"
+#include "pictureelements.h"
 
 #include <QList>
 #include <QSizeF>
 #include <QString>
 
-class ReplayedInk;
 class TextInkQuery;
 
 // The value labels under the histogram's vertical grid lines, label i (from
@@ -38,10 +37,10 @@ int BarWidthLabelSpacing(double barWidth);
 
 // axisBottom: the lowest pixel row of the horizontal axis. Decided at 1 x
 // with a pixel to spare, and as replayed in the saved picture.
-ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, ReplayedInk& replayed,
+ValueLabelRow ChooseValueLabelRow(TextInkQuery& query, TextInkQuery& replayed,
                                   const QList<ValueLabel>& labels, double points, double barWidth,
                                   double axisBottom, QSizeF area);
 
 // Label i (from 1) as the row places it; left out where the row does not show it.
-ChartText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
-                          const ValueLabelRow& row);
+PictureText PlaceValueLabel(TextInkQuery& query, const ValueLabel& label, int i, double points,
+                            const ValueLabelRow& row);

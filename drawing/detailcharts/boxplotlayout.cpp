@@ -1,9 +1,8 @@
 #include "boxplotlayout.h"
 
-#include "detailgraphlayout.h"
-#include "fittedtext.h"
 #include "groupink.h"
-#include "textmeasure.h"
+#include "textfitting.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,7 @@ constexpr double kRowGap = 8;
 // y - 1 and y.
 constexpr double kThickness = 2;
 
-double RowHeight(TextMeasure& measure) {
+double RowHeight(TextInkQuery& measure) {
     // The tallest ink a name's line can have.
     const QRectF tallest = measure.ink(u"国語Äg（）"_s, kDetailGraphPoints);
     return std::max(kBoxHeight + 2 * kMedianReach, std::ceil(tallest.height()) + 1);
@@ -38,12 +37,6 @@ PictureBox Pixels(double left, double top, double right, double bottom, QColor c
 }
 
 } // namespace
-
-double HorizontalScale::xOf(double value) const {
-    if (!(range.right > range.left))
-        return leftX;
-    return std::round(leftX + (value - range.left) / (range.right - range.left) * (rightX - leftX));
-}
 
 AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, double step) {
     for (const BoxPlotGroup& group : groups) {
@@ -59,21 +52,21 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
     return range;
 }
 
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextMeasure& measure) {
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure) {
     double widest = 0;
     for (const BoxPlotGroup& group : groups)
         widest = std::max(widest, measure.ink(group.name, kDetailGraphPoints).right());
     return std::ceil(kEdge + widest + kNameGap);
 }
 
-double BoxPlotsHeight(std::size_t groupCount, TextMeasure& measure) {
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure) {
     if (groupCount == 0)
         return 0;
     return static_cast<double>(groupCount) * (RowHeight(measure) + kRowGap);
 }
 
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextMeasure& measure) {
+                    DetailPicture& picture, TextInkQuery& measure) {
     const double rowHeight = RowHeight(measure);
     double leftmost = scale.rightX;
     for (const BoxPlotGroup& group : groups)
@@ -109,7 +102,8 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
 
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
-        const FittedWidth fitted = FitToWidth(measure, group.name, kDetailGraphPoints, nameWidth);
+        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth,
+                                            Overflow::CondenseThenCut);
         if (fitted.ink.isEmpty())
             continue;
         // Centred on the whisker by its ink.

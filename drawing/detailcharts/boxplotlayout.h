@@ -1,11 +1,12 @@
 #pragma once
 
 #include "detailpicture.h"
+#include "horizontalscale.h"
 
 #include <QString>
 #include <span>
 
-class TextMeasure;
+class TextInkQuery;
 
 // The box plots under the detail window's graph, one per group, on the
 // graph's own horizontal scale: whiskers from the smallest to the largest
@@ -22,22 +23,6 @@ struct BoxPlotGroup {
     double maximum = 0;
 };
 
-// The values at the two ends of the horizontal axis.
-struct AxisRange {
-    double left = 0;
-    double right = 1;
-};
-
-// The graph's mapping from a value to the pixel column a one-pixel line at
-// that value is drawn in: the range's ends fall on leftX and rightX.
-struct HorizontalScale {
-    AxisRange range;
-    double leftX = 0;
-    double rightX = 1;
-
-    double xOf(double value) const;
-};
-
 // The range widened where a whisker would pass one of its ends, by whole
 // steps (a class width) so that the axis' bounds stay where they were; by
 // the whisker's end exactly when step is not positive.
@@ -45,15 +30,15 @@ AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, d
 
 // The leftmost whisker's column at which every name fits whole: the graph
 // may leave that much room at its left while the names are short.
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextMeasure& measure);
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure);
 
 // How tall the box plots of this many groups are, from the top given to
 // LayOutBoxPlots down to the last pixel they use, gaps included.
-double BoxPlotsHeight(std::size_t groupCount, TextMeasure& measure);
+double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure);
 
 // Appends the box plots to the picture, the first from top down. The names
 // stand in a column from the picture's left edge to just before the leftmost
 // whisker, condensed then cut with 「…」 where they do not fit. Every whisker
 // must lie within the scale's range (see CoverWhiskers).
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextMeasure& measure);
+                    DetailPicture& picture, TextInkQuery& measure);

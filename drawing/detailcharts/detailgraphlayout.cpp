@@ -1,10 +1,10 @@
 #include "detailgraphlayout.h"
 
-#include "chartelements.h"
-#include "fittedtext.h"
 #include "groupink.h"
+#include "inkgap.h"
 #include "surfacelook.h"
-#include "textmeasure.h"
+#include "textfitting.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kTextColor(0x00, 0x00, 0x00);
 const QColor kGridColor(0xC8, 0xC8, 0x90);
 const QColor kBarColor(0xFF, 0x80, 0x00);
 const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
@@ -26,7 +25,6 @@ const QColor kMedianColor(0x80, 0x00, 0xB0);
 const QColor kModeColor(0x00, 0x70, 0x00);
 
 constexpr double kEdge = 6;
-constexpr double kGap = 3;
 constexpr double kTick = 4;
 constexpr double kVertexHalf = 2;
 // A legend entry: its sample of the polygon, the gap to its name, and the
@@ -48,7 +46,7 @@ struct Placed {
 
 class GraphWriter {
 public:
-    GraphWriter(DetailPicture& picture, TextMeasure& measure)
+    GraphWriter(DetailPicture& picture, TextInkQuery& measure)
         : picture_(picture)
         , measure_(measure) {}
 
@@ -79,17 +77,12 @@ public:
         }
     }
     QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
-    TextMeasure& measure() { return measure_; }
+    TextInkQuery& measure() { return measure_; }
 
 private:
     DetailPicture& picture_;
-    TextMeasure& measure_;
+    TextInkQuery& measure_;
 };
-
-bool Touch(const QRectF& a, const QRectF& b, double gap) {
-    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
-           b.top() < a.bottom() + gap;
-}
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
     switch (kind) {
@@ -213,56 +206,89 @@ void Vertex(GraphWriter& out, QPointF point, const GroupInk& ink) {
     }
 }
 
-} // namespace
+// Where everything of the graph stands, decided before anything is drawn.
+struct GraphPlan {
+    // A marker's name and how many rows over the plot it stacks.
+    struct Name {
+        Placed placed;
+        int level = 0;
+    };
+    struct LegendEntry {
+        Placed name;
+        double sampleLeft = 0;
+    };
 
-DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                                TextMeasure& measure) {
-    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
-    const std::size_t classes = content.heights.size();
-    if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
-        !(content.scaleTop > 0) || !(content.scaleStep > 0))
-        return picture;
-    GraphWriter out(picture, measure);
+    double width = 0;
+    double zeroWidth = 0;
+    Placed verticalTitle;
+    double titleBottom = 0;
+    std::vector<QRectF> scaleInks;
+    double labelHalf = 0;
+    QRectF digits;
+    QRectF horizontalInk;
+    double contentBottom = 0;
+    double boxPlotsTop = 0;
+    double plotTop = 0;
+    double plotBottom = 0;
+    double classWidth = 0;
+    HorizontalScale scale;
+    std::vector<Name> names;
+    std::vector<LegendEntry> legend;
+    double scaleTop = 1;
+
+    double xOf(double value) const { return scale.xOf(value); }
+    double yOf(double value) const {
+        return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
+    }
+};
+
+// The vertical title, the scale's labels and the box plots fix the plot's
+// left, bottom and right edges and its horizontal scale.
+void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out, GraphPlan& plan) {
+    TextInkQuery& measure = out.measure();
     const double width = size.width();
     const double height = size.height();
-    const double zeroWidth = out.ink(u"0"_s).width();
+    const std::size_t classes = content.heights.size();
+    plan.width = width;
+    plan.scaleTop = content.scaleTop;
+    plan.zeroWidth = out.ink(u"0"_s).width();
 
     // The vertical title in the top-left corner.
     const QRectF verticalInk = out.ink(content.verticalTitle);
-    const FittedWidth vertical =
-        FitToWidth(measure, content.verticalTitle, kDetailGraphPoints, width - 2 * kEdge);
+    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, kDetailGraphPoints,
+                                          width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
-    const Placed verticalTitle{vertical.text, verticalAt,
-                               vertical.ink.isEmpty() ? vertical.ink
-                                                      : vertical.ink.translated(verticalAt),
-                               vertical.stretch};
-    const double titleBottom = verticalTitle.ink.isEmpty() ? kEdge : verticalTitle.ink.bottom();
+    plan.verticalTitle = {vertical.text, verticalAt,
+                          vertical.ink.isEmpty() ? vertical.ink
+                                                 : vertical.ink.translated(verticalAt),
+                          vertical.stretch};
+    plan.titleBottom = plan.verticalTitle.ink.isEmpty() ? kEdge : plan.verticalTitle.ink.bottom();
 
     // The scale's labels fix the plot's left edge.
-    std::vector<QRectF> scaleInks;
     double scaleWidth = 0;
     for (const QString& label : content.scaleTexts) {
-        scaleInks.push_back(out.ink(label));
-        scaleWidth = std::max(scaleWidth, scaleInks.back().width());
+        plan.scaleInks.push_back(out.ink(label));
+        scaleWidth = std::max(scaleWidth, plan.scaleInks.back().width());
     }
-    const double labelHalf = scaleInks.empty() ? 0 : std::ceil(scaleInks.back().height() / 2);
-    double plotLeft = std::ceil(kEdge + scaleWidth + kGap + kTick + 1);
+    plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
+    double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
     if (!content.boxPlots.empty())
         plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
 
     // The box plots take the bottom of the picture, the axis' labels and
     // title stand above them.
     const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
-    const double boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
-    const double contentBottom = content.boxPlots.empty() ? height - kEdge : boxPlotsTop;
+    plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
+    plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
     // The bound labels and the title under the axis fix its bottom.
-    const QRectF digits = out.ink(u"0123456789.-"_s);
-    const QRectF horizontalInk = out.ink(content.horizontalTitle);
-    const double titleHeight = horizontalInk.isEmpty() ? 0 : horizontalInk.height() + kGap;
-    const double plotBottom =
-        std::floor(contentBottom - titleHeight - digits.height() - kGap - kTick - 3);
+    plan.digits = out.ink(u"0123456789.-"_s);
+    plan.horizontalInk = out.ink(content.horizontalTitle);
+    const double titleHeight =
+        plan.horizontalInk.isEmpty() ? 0 : plan.horizontalInk.height() + kLayoutGap;
+    plan.plotBottom = std::floor(plan.contentBottom - titleHeight - plan.digits.height() -
+                                 kLayoutGap - kTick - 3);
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
@@ -271,38 +297,30 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const double lastAt = (classes + 1.0) / (classes + 2.0);
     const double plotRight = std::floor(
         std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
-    const double classWidth = content.bounds[1] - content.bounds[0];
-    const AxisRange range =
-        CoverWhiskers({content.bounds.front() - classWidth, content.bounds.back() + classWidth},
-                      content.boxPlots, classWidth);
-    const double xMin = range.left;
-    const double xMax = range.right;
-    const auto xOf = [&](double value) {
-        return std::round(plotLeft + (value - xMin) / (xMax - xMin) * (plotRight - plotLeft));
-    };
+    plan.classWidth = content.bounds[1] - content.bounds[0];
+    const AxisRange range = CoverWhiskers(
+        {content.bounds.front() - plan.classWidth, content.bounds.back() + plan.classWidth},
+        content.boxPlots, plan.classWidth);
+    plan.scale = {range, plotLeft, plotRight};
+}
 
-    // Marker names stack over the plot where they would touch.
-    struct Name {
-        Placed placed;
-        int level = 0;
-    };
-    std::vector<Name> names;
-    const double namePitch =
-        std::ceil(digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
+// Marker names stack over the plot where they would touch; returns how many
+// rows they take.
+int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
     int levels = 0;
     for (const auto& marker : content.markers) {
         const QRectF ink = out.ink(marker.name);
         if (ink.isEmpty())
             continue;
         // Centred on the marker, two pixels wide from its x.
-        double x = xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
-        x = std::clamp(x, kEdge - ink.left(), width - kEdge - ink.right());
+        double x = plan.xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
+        x = std::clamp(x, kEdge - ink.left(), plan.width - kEdge - ink.right());
         int level = 0;
         for (bool clash = true; clash;) {
             clash = false;
-            for (const Name& other : names)
+            for (const GraphPlan::Name& other : plan.names)
                 if (other.level == level &&
-                    Touch(ink.translated(x, 0), other.placed.ink, zeroWidth)) {
+                    !InksApart(ink.translated(x, 0), other.placed.ink, plan.zeroWidth)) {
                     clash = true;
                     ++level;
                     break;
@@ -310,113 +328,135 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         }
         const QColor color =
             marker.group >= 0 ? InkOfGroup(marker.group).line : MarkerColor(marker.kind);
-        names.push_back({{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, color}, level});
+        plan.names.push_back(
+            {{marker.name, QPointF(x, 0), ink.translated(x, 0), 100, color}, level});
         levels = std::max(levels, level + 1);
     }
-    // The legend of compared groups in a row of its own under the title,
-    // at the right.
-    struct LegendEntry {
-        Placed name;
-        double sampleLeft = 0;
-    };
-    std::vector<LegendEntry> legend;
-    double legendBottom = titleBottom;
-    if (content.groups.size() > 1) {
-        const QRectF rowInk = out.ink(u"国語Äg（）"_s);
-        const double rowTop = titleBottom + kGap + 2;
-        double x = width - kEdge;
-        for (std::size_t i = content.groups.size(); i-- > 0;) {
-            const FittedWidth fitted =
-                FitToWidth(measure, content.groups[i].name, kDetailGraphPoints, width / 3);
-            const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
-            const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
-            legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
-                              std::floor(nameLeft - kLegendNameGap - kLegendSample)});
-            x = legend.back().sampleLeft - kLegendEntryGap;
-        }
-        std::reverse(legend.begin(), legend.end());
-        legendBottom = std::ceil(rowTop + rowInk.height()) + 3;
+    return levels;
+}
+
+// The legend of compared groups in a row of its own under the title, at the
+// right; returns the row's bottom.
+double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
+    if (content.groups.size() <= 1)
+        return plan.titleBottom;
+    const QRectF rowInk = out.ink(u"国語Äg（）"_s);
+    const double rowTop = plan.titleBottom + kLayoutGap + 2;
+    double x = plan.width - kEdge;
+    for (std::size_t i = content.groups.size(); i-- > 0;) {
+        const PictureText fitted =
+            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints, plan.width / 3,
+                     Overflow::CondenseThenCut);
+        const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
+        const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
+        plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
+                               std::floor(nameLeft - kLegendNameGap - kLegendSample)});
+        x = plan.legend.back().sampleLeft - kLegendEntryGap;
     }
-    const double plotTop =
-        std::ceil(legendBottom + kGap + 2 + levels * namePitch + labelHalf + kGap);
+    std::reverse(plan.legend.begin(), plan.legend.end());
+    return std::ceil(rowTop + rowInk.height()) + 3;
+}
+
+GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+    GraphPlan plan;
+    PlanFrame(content, size, out, plan);
+    const double namePitch =
+        std::ceil(plan.digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
+    const int levels = PlanMarkerNames(content, out, plan);
+    const double legendBottom = PlanLegend(content, out, plan);
+    plan.plotTop =
+        std::ceil(legendBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf + kLayoutGap);
     // Level 0 sits just above the top label's ink.
-    for (Name& name : names) {
+    for (GraphPlan::Name& name : plan.names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
-        const double inkBottom = plotTop - labelHalf - kGap - name.level * namePitch;
-        const double y = inkBottom - relative.bottom();
-        name.placed.position.setY(y);
+        const double inkBottom =
+            plan.plotTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
+        name.placed.position.setY(inkBottom - relative.bottom());
         name.placed.ink = relative.translated(name.placed.position);
     }
+    return plan;
+}
 
-    const double span = plotBottom - plotTop;
-    const auto yOf = [&](double value) {
-        return std::round(plotBottom - value / content.scaleTop * span);
-    };
-
-    // The grid behind everything, then the bars.
+// The grid behind everything, then the bars.
+void EmitGridAndBars(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
+    const double plotLeft = plan.scale.leftX;
+    const double plotRight = plan.scale.rightX;
     for (qsizetype j = 1; j < content.scaleTexts.size(); ++j) {
-        const double y = yOf(static_cast<double>(j) * content.scaleStep);
+        const double y = plan.yOf(static_cast<double>(j) * content.scaleStep);
         out.line({plotLeft, y}, {plotRight, y}, kGridColor);
     }
+    if (!content.histogram)
+        return;
     const QColor barColor = content.lightHistogram ? kLightBarColor : kBarColor;
     const QColor barEdgeColor = content.lightHistogram ? kLightBarEdgeColor : kBarEdgeColor;
-    for (std::size_t k = 0; k < classes && content.histogram; ++k) {
+    for (std::size_t k = 0; k < content.heights.size(); ++k) {
         const double h = content.heights[k];
         if (!(h > 0))
             continue;
-        const double left = xOf(content.bounds[k]);
-        const double right = xOf(content.bounds[k + 1]);
-        const double top = yOf(h);
-        out.box(QRectF(left, top, right - left, plotBottom - 1 - top), barColor);
-        out.line({left, top}, {left, plotBottom - 1}, barEdgeColor);
-        out.line({right, top}, {right, plotBottom - 1}, barEdgeColor);
+        const double left = plan.xOf(content.bounds[k]);
+        const double right = plan.xOf(content.bounds[k + 1]);
+        const double top = plan.yOf(h);
+        const double bottom = plan.plotBottom - 1;
+        out.box(QRectF(left, top, right - left, bottom - top), barColor);
+        out.line({left, top}, {left, bottom}, barEdgeColor);
+        out.line({right, top}, {right, bottom}, barEdgeColor);
         out.line({left, top}, {right, top}, barEdgeColor);
     }
+}
 
-    if (content.polygon) {
-        const auto polygonOf = [&](const std::vector<double>& heights) {
-            std::vector<QPointF> points;
-            points.emplace_back(xOf(content.bounds.front() - classWidth / 2), yOf(0));
-            for (std::size_t k = 0; k < classes; ++k)
-                points.emplace_back(xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
-                                    yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
-            points.emplace_back(xOf(content.bounds.back() + classWidth / 2), yOf(0));
-            return points;
-        };
-        if (content.groups.empty()) {
-            const GroupInk single{kPolygonColor, kPolygonColor, 0, 0, GroupInk::Vertex::Square};
-            const std::vector<QPointF> points = polygonOf(content.heights);
-            PolygonLine(out, points, single.line, 0, 0);
-            for (const QPointF& point : points)
-                Vertex(out, point, single);
-        }
-        for (std::size_t g = 0; g < content.groups.size(); ++g) {
-            const GroupInk& ink = InkOfGroup(g);
-            const std::vector<QPointF> points = polygonOf(content.groups[g].heights);
-            PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
-            for (const QPointF& point : points)
-                Vertex(out, point, ink);
-        }
+// The frequency polygons, down to 0 at the empty class on either side.
+void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
+    if (!content.polygon)
+        return;
+    const std::size_t classes = content.heights.size();
+    const auto polygonOf = [&](const std::vector<double>& heights) {
+        std::vector<QPointF> points;
+        points.emplace_back(plan.xOf(content.bounds.front() - plan.classWidth / 2), plan.yOf(0));
+        for (std::size_t k = 0; k < classes; ++k)
+            points.emplace_back(plan.xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+                                plan.yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
+        points.emplace_back(plan.xOf(content.bounds.back() + plan.classWidth / 2), plan.yOf(0));
+        return points;
+    };
+    if (content.groups.empty()) {
+        const GroupInk single{kPolygonColor, kPolygonColor, 0, 0, GroupInk::Vertex::Square};
+        const std::vector<QPointF> points = polygonOf(content.heights);
+        PolygonLine(out, points, single.line, 0, 0);
+        for (const QPointF& point : points)
+            Vertex(out, point, single);
     }
+    for (std::size_t g = 0; g < content.groups.size(); ++g) {
+        const GroupInk& ink = InkOfGroup(g);
+        const std::vector<QPointF> points = polygonOf(content.groups[g].heights);
+        PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+        for (const QPointF& point : points)
+            Vertex(out, point, ink);
+    }
+}
 
-    // Two pixels wide, so that a projector shows them.
+// Two pixels wide, so that a projector shows them.
+void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     for (const auto& marker : content.markers)
-        for (const double x : {xOf(marker.at), xOf(marker.at) + 1})
-            out.dashed(x, plotTop, plotBottom - 1, MarkerDashes(marker.kind),
+        for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
+            out.dashed(x, plan.plotTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
                        marker.group >= 0 ? InkOfGroup(marker.group).line
                                          : MarkerColor(marker.kind));
+}
 
-    // The axes and the scale's ticks.
-    out.line({plotLeft - 1, plotTop}, {plotLeft - 1, plotBottom}, kLineColor);
-    out.line({plotLeft, plotTop}, {plotLeft, plotBottom}, kLineColor);
-    out.line({plotLeft - 1, plotBottom}, {plotRight, plotBottom}, kLineColor);
-    out.line({plotLeft - 1, plotBottom + 1}, {plotRight, plotBottom + 1}, kLineColor);
-    // A plot too low for a label at every step labels every 2nd or 5th.
+// The axes, the vertical scale's ticks and labels; a plot too low for a
+// label at every step labels every 2nd or 5th.
+void EmitVerticalAxis(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
+    const double plotLeft = plan.scale.leftX;
+    const double plotRight = plan.scale.rightX;
+    out.line({plotLeft - 1, plan.plotTop}, {plotLeft - 1, plan.plotBottom}, kLineColor);
+    out.line({plotLeft, plan.plotTop}, {plotLeft, plan.plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plan.plotBottom}, {plotRight, plan.plotBottom}, kLineColor);
+    out.line({plotLeft - 1, plan.plotBottom + 1}, {plotRight, plan.plotBottom + 1}, kLineColor);
     qsizetype labelEvery = 1;
     if (content.scaleTexts.size() > 1) {
-        const double pitch = yOf(0) - yOf(content.scaleStep);
+        const double pitch = plan.yOf(0) - plan.yOf(content.scaleStep);
         double tallest = 0;
-        for (const QRectF& ink : scaleInks)
+        for (const QRectF& ink : plan.scaleInks)
             tallest = std::max(tallest, ink.height());
         for (const qsizetype every : {1, 2, 5, 10}) {
             labelEvery = every;
@@ -425,47 +465,58 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         }
     }
     for (qsizetype j = 0; j < content.scaleTexts.size(); ++j) {
-        const double y = yOf(static_cast<double>(j) * content.scaleStep);
+        const double y = plan.yOf(static_cast<double>(j) * content.scaleStep);
         out.line({plotLeft - 1 - kTick, y}, {plotLeft - 2, y}, kLineColor);
-        const QRectF& ink = scaleInks[static_cast<std::size_t>(j)];
+        const QRectF& ink = plan.scaleInks[static_cast<std::size_t>(j)];
         if (ink.isEmpty() || j % labelEvery != 0)
             continue;
-        const QPointF at(plotLeft - 1 - kTick - kGap - ink.right(),
+        const QPointF at(plotLeft - 1 - kTick - kLayoutGap - ink.right(),
                          y + kPixelCentre - ink.center().y());
         out.text({content.scaleTexts[j], at, ink.translated(at)});
     }
+}
+
+// The bounds' ticks and labels under the axis, and its title.
+void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
+                        GraphWriter& out) {
     std::vector<QRectF> boundInks;
-    const double labelsTop = plotBottom + 2 + kTick + kGap;
+    const double labelsTop = plan.plotBottom + 2 + kTick + kLayoutGap;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
-        const double x = xOf(content.bounds[static_cast<std::size_t>(i)]);
-        out.line({x, plotBottom + 2}, {x, plotBottom + 1 + kTick}, kLineColor);
+        const double x = plan.xOf(content.bounds[static_cast<std::size_t>(i)]);
+        out.line({x, plan.plotBottom + 2}, {x, plan.plotBottom + 1 + kTick}, kLineColor);
         const QRectF ink = out.ink(content.boundTexts[i]);
         boundInks.push_back(ink.isEmpty() ? ink
                                           : ink.translated(x + kPixelCentre - ink.center().x(),
-                                                           labelsTop - digits.top()));
+                                                           labelsTop - plan.digits.top()));
     }
-    const LabelSpacing labels = ChooseLabels(boundInks, zeroWidth, width);
+    const LabelSpacing labels = ChooseLabels(boundInks, plan.zeroWidth, plan.width);
     for (std::size_t i = labels.first; labels.every > 0 && i < boundInks.size();
          i += labels.every) {
         const QRectF ink = boundInks[i];
-        if (ink.isEmpty() || !Inside(ink, width))
+        if (ink.isEmpty() || !Inside(ink, plan.width))
             continue;
-        const QRectF relative = out.ink(content.boundTexts[static_cast<qsizetype>(i)]);
-        out.text({content.boundTexts[static_cast<qsizetype>(i)], ink.topLeft() - relative.topLeft(),
-                  ink});
+        const QString& text = content.boundTexts[static_cast<qsizetype>(i)];
+        out.text({text, ink.topLeft() - out.ink(text).topLeft(), ink});
     }
-    if (!horizontalInk.isEmpty()) {
-        const FittedWidth fitted =
-            FitToWidth(measure, content.horizontalTitle, kDetailGraphPoints, width - 2 * kEdge);
-        const QPointF at(width - kEdge - fitted.ink.right(), contentBottom - fitted.ink.bottom());
-        out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
-    }
-    out.text(verticalTitle);
-    for (const Name& name : names)
+    if (plan.horizontalInk.isEmpty())
+        return;
+    const PictureText fitted =
+        *FitText(out.measure(), content.horizontalTitle, {}, kDetailGraphPoints,
+                 plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+    const QPointF at(plan.width - kEdge - fitted.ink.right(),
+                     plan.contentBottom - fitted.ink.bottom());
+    out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
+}
+
+// The vertical title, the markers' names and the legend, each entry a
+// sample of its group's polygon before its name.
+void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
+    out.text(plan.verticalTitle);
+    for (const GraphPlan::Name& name : plan.names)
         out.text(name.placed);
-    for (std::size_t g = 0; g < legend.size(); ++g) {
+    for (std::size_t g = 0; g < plan.legend.size(); ++g) {
         const GroupInk& ink = InkOfGroup(g);
-        const LegendEntry& entry = legend[g];
+        const GraphPlan::LegendEntry& entry = plan.legend[g];
         const double y = std::round(entry.name.ink.center().y());
         const double left = entry.sampleLeft;
         const double right = left + kLegendSample - 1;
@@ -473,8 +524,26 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
         Vertex(out, {std::round((left + right) / 2), y}, ink);
         out.text(entry.name);
     }
+}
+
+} // namespace
+
+DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
+                                TextInkQuery& measure) {
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
+    const std::size_t classes = content.heights.size();
+    if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
+        !(content.scaleTop > 0) || !(content.scaleStep > 0))
+        return picture;
+    GraphWriter out(picture, measure);
+    const GraphPlan plan = PlanGraph(content, size, out);
+    EmitGridAndBars(content, plan, out);
+    EmitPolygons(content, plan, out);
+    EmitMarkers(content, plan, out);
+    EmitVerticalAxis(content, plan, out);
+    EmitHorizontalAxis(content, plan, out);
+    EmitTitleNamesAndLegend(plan, out);
     if (!content.boxPlots.empty())
-        LayOutBoxPlots(content.boxPlots, {{xMin, xMax}, plotLeft, plotRight}, boxPlotsTop, picture,
-                       measure);
+        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure);
     return picture;
 }

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-class TextMeasure;
+class TextInkQuery;
 
 // What the detail window's graph shows: the histogram of the classes, the
 // frequency polygon of every group and the markers of the representative
@@ -56,7 +56,5 @@ struct DetailGraphContent {
     std::vector<BoxPlotGroup> boxPlots;
 };
 
-inline constexpr double kDetailGraphPoints = 12;
-
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
-                                TextMeasure& measure);
+                                TextInkQuery& measure);

@@ -1,43 +1,18 @@
 #pragma once
 
+#include "pictureelements.h"
+
 #include <QColor>
-#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
 #include <variant>
 #include <vector>
 
 class SurfaceOperations;
 
-// A drawing of the detail window as plain data: what goes where, decided
-// once by a layout, then emitted as surface operations by DrawDetailPicture.
+// A drawing of the detail window, in the elements every drawing is made of,
+// decided once by a layout: its lines and boxes, then its texts over them.
 // Tests read the layout directly, without a surface.
-
-struct PictureText {
-    QString text;
-    // Top-left of the line box.
-    QPointF position;
-    double points = 12;
-    int stretch = 100;
-    QColor color;
-    // Where the ink lands, in the picture's coordinates.
-    QRectF ink;
-};
-
-// A one-pixel line from one end to the other, both ends included.
-struct PictureLine {
-    QPointF from;
-    QPointF to;
-    QColor color;
-};
-
-// A filled box, all its pixels from left/top to right/bottom included.
-struct PictureBox {
-    QRectF box;
-    QColor color;
-};
-
 struct DetailPicture {
     QSizeF size;
     QColor background;
@@ -49,10 +24,8 @@ struct DetailPicture {
     std::vector<QRectF> groupColumns;
 };
 
-// The pixels a line or a box covers, as an ink rectangle.
-QRectF PictureLineInk(const PictureLine& line);
-QRectF PictureBoxInk(const PictureBox& box);
-QRectF PictureShapeInk(const std::variant<PictureBox, PictureLine>& shape);
+// The detail picture in the order it is drawn.
+PictureElements PictureOf(const DetailPicture& picture);
 
-// Clears the surface and draws the picture; leaves the stretch at 100.
+// Clears the surface and draws the picture.
 void DrawDetailPicture(const DetailPicture& picture, SurfaceOperations& surface);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-class TextMeasure;
+class TextInkQuery;
 
 // What the detail window's table shows, every text as it is written.
 struct DetailTableContent {
@@ -52,7 +52,7 @@ struct DetailTableContent {
 inline constexpr double kDetailTablePoints = 12;
 inline constexpr double kDetailSmallestPoints = 9;
 // Where nothing fits at 9 points, the table goes on shrinking rather than
-// lose classes, down to this: its digits still read at 96 dpi.
+// lose classes, down to this: its digits still read at the layout resolution.
 inline constexpr double kDetailLeastPoints = 7;
 
 // Said at the foot of a picture too small for the table even at the least
@@ -64,9 +64,9 @@ inline constexpr QStringView kDetailTableCut = u"ウィンドウを大きくす�
 // values beside the table while they fit there, under it otherwise; below
 // 9 points only when nothing fits at 9.
 DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
-                                TextMeasure& measure);
+                                TextInkQuery& measure);
 
 // The narrowest width at which the table fits at its largest size, for a
 // picture at most largest across and exactly as high.
 double PreferredDetailTableWidth(const DetailTableContent& content, QSizeF largest,
-                                 TextMeasure& measure);
+                                 TextInkQuery& measure);

@@ -237,6 +237,30 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 constexpr std::int64_t kOverflowExponent = 310;
 constexpr std::int64_t kUnderflowExponent = -330;
 
+// The exponent after an E, or 0 where there is none; digits tells whether an
+// E has digits after it.
+std::int64_t ReadExponent(BlankSkippingReader& reader, bool& digits) {
+    digits = true;
+    if (const char16_t c = reader.peek(); c != u'e' && c != u'E')
+        return 0;
+    digits = false;
+    reader.advance();
+    bool exponentNegative = false;
+    if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
+        exponentNegative = s == u'-';
+        reader.advance();
+    }
+    // Without a digit the E is not part of the number: 1e+ reads as 1.
+    std::int64_t exponent = 0;
+    for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
+        if (exponent < kExponentLimit)
+            exponent = exponent * 10 + (d - u'0');
+        digits = true;
+        reader.advance();
+    }
+    return exponentNegative ? -exponent : exponent;
+}
+
 // Reads as TextToNumber does; `whole` tells whether the number took up all of
 // the text but its blanks.
 double ReadNumber(QStringView text, bool& whole) {
@@ -282,24 +306,7 @@ double ReadNumber(QStringView text, bool& whole) {
         return 0;
 
     bool exponentDigits = true;
-    if (const char16_t c = reader.peek(); c == u'e' || c == u'E') {
-        exponentDigits = false;
-        reader.advance();
-        bool exponentNegative = false;
-        if (const char16_t s = reader.peek(); s == u'+' || s == u'-') {
-            exponentNegative = s == u'-';
-            reader.advance();
-        }
-        // Without a digit the E is not part of the number: 1e+ reads as 1.
-        std::int64_t exponent = 0;
-        for (char16_t d = reader.peek(); IsDigit(d); d = reader.peek()) {
-            if (exponent < kExponentLimit)
-                exponent = exponent * 10 + (d - u'0');
-            exponentDigits = true;
-            reader.advance();
-        }
-        decimalExponent += exponentNegative ? -exponent : exponent;
-    }
+    decimalExponent += ReadExponent(reader, exponentDigits);
     whole = exponentDigits && reader.peek() == u'\0';
 
     const double zero = negative ? -0.0 : 0.0;

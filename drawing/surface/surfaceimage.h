@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageresolution.h"
 #include "surfacelog.h"
 #include "surfaceoperations.h"
 #include "surfacepainter.h"
@@ -25,7 +26,7 @@ public:
     // logicalDpi turns the font's points into logical pixels, as the screen
     // the surface is shown on would.
     SurfaceImage(QSize areaSize, QColor background, QColor foreColor, double fontPoints,
-                 qreal devicePixelRatio = 1.0, int logicalDpi = 96);
+                 qreal devicePixelRatio = 1.0, int logicalDpi = kLayoutDotsPerInch);
     ~SurfaceImage() override;
 
     SurfaceImage(const SurfaceImage&) = delete;

@@ -8,21 +8,32 @@
 #include <QRectF>
 #include <QString>
 
-// Where a text's ink would lie, asked of the program's face at 96 dpi, the
-// resolution the drawings are laid out for. A question, not a surface: it
-// draws nothing and changes no surface, so nothing of it is ever recorded.
-// Each answer is kept for the life of the query, which is one layout.
+// Where a text's ink would lie, asked of the program's face as a surface
+// drawn at pixelRatio device pixels to each of the drawing's pixels draws it:
+// 1 for the layouts, 3 for a saved picture, which hints every glyph anew. A
+// question, not a surface: it draws nothing and changes no surface, so
+// nothing of it is ever recorded. Every drawing's texts are measured here.
 class TextInkQuery {
 public:
-    TextInkQuery();
+    explicit TextInkQuery(double pixelRatio = 1);
 
-    // The ink of text relative to the top-left corner of its line box, at
-    // points and condensed to stretch percent from its left edge. Spaces have
-    // no ink; a text without ink, or a size of zero and below, gives an empty
-    // rectangle.
+    // A query of the same face at another pixel ratio: the face is looked up
+    // once for both.
+    TextInkQuery atPixelRatio(double pixelRatio);
+
+    // The ink of text relative to the top-left corner of its line box, in
+    // the drawing's pixels, at points and condensed to stretch percent from
+    // its left edge. Spaces have no ink; a text without ink, or a size of
+    // zero and below, gives an empty rectangle.
     QRectF ink(const QString& text, double points, int stretch = 100);
-    // The height of one line of text: ascent and descent.
+    // The glyphs' tight box relative to the baseline, in device pixels.
+    QRectF deviceGlyphs(const QString& text, double points);
+    // The height of one line of text, ascent and descent, and the ascent, in
+    // the drawing's pixels.
     double lineHeight(double points);
+    double ascent(double points);
+    // How far the text position moves past the text, in the drawing's pixels.
+    double advance(const QString& text, double points, int stretch = 100);
 
 private:
     struct Key {
@@ -34,9 +45,6 @@ private:
             return qHashMulti(seed, key.text, key.points, key.stretch);
         }
     };
-
-    const QFontMetricsF& metrics(double points, int stretch);
-
     struct Size {
         double points = 0;
         int stretch = 100;
@@ -46,6 +54,17 @@ private:
         }
     };
 
+    const QFont& face();
+    const QFontMetricsF& metrics(double points, int stretch);
+    QRectF cached(QHash<Key, QRectF>& answers, const Key& key,
+                  QRectF (*measure)(const QFontMetricsF&, const QString&));
+
+    // A window kept open through a lesson of typing asks ever new bounds:
+    // past this many answers, far more than one drawing asks, they are
+    // forgotten and asked again.
+    static constexpr qsizetype kAnswersKept = 20000;
+
+    double pixelRatio_;
     // Its resolution is what points are turned into pixels with.
     QImage device_;
     // Looked up at the first question: finding the installed families costs
@@ -53,4 +72,5 @@ private:
     std::optional<QFont> face_;
     QHash<Size, QFontMetricsF> metrics_;
     QHash<Key, QRectF> inks_;
+    QHash<Key, QRectF> glyphs_;
 };

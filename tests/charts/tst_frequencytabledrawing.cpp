@@ -1,7 +1,9 @@
 #include "analysisstate.h"
 #include "classcounting.h"
 #include "countingstate.h"
+#include "examplestates.h"
 #include "frequencytabledrawing.h"
+#include "inkgap.h"
 #include "loadedcounting.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
@@ -22,46 +24,45 @@ namespace {
 
 const QString kHintsHeader = u"年ごとの１２月の気温(℃) 1901年～1950年(回)"_s;
 
-// The fixed frame every drawing starts with, also the whole start-up picture:
-// "合 計" centred between the rules over and under it, a little smaller, and
-// "以上" and "未満" moved down off the rule above them.
-QStringList FrameLog() {
+// What the table draws, in its order: each line where it stands and each
+// text. Where a text stands and how large it is are the layout's to choose.
+QStringList DrawnInOrder(const RecordingSurface& surface) {
+    QStringList parts;
+    for (const auto& call : surface.calls) {
+        if (call.kind == RecordingSurface::Kind::DrawLine)
+            parts << u"line %1 %2 %3 %4"_s.arg(call.x).arg(call.y).arg(call.dx).arg(call.dy);
+        else if (call.kind == RecordingSurface::Kind::DrawText)
+            parts << u"text "_s + call.text;
+    }
+    return parts;
+}
+
+// The fixed frame every drawing starts with, also the whole start-up picture.
+QStringList FrameParts() {
     return {
-        u"Clear"_s,
-        u"DrawLine 10 11 310 0 #030000"_s,
-        u"DrawLine 10 10 310 0 #030000"_s,
-        u"DrawLine 10 61 310 0 #030000"_s,
-        u"DrawLine 10 60 310 0 #030000"_s,
-        u"DrawLine 10 580 310 0 #030000"_s,
-        u"DrawLine 10 581 310 0 #030000"_s,
-        u"DrawLine 10 610 310 0 #030000"_s,
-        u"DrawLine 10 611 310 0 #030000"_s,
-        u"DrawLine 170 10 0 600 #030000"_s,
-        u"SetFontSize 17.5"_s,
-        u"SetTextPosition 50 584"_s,
-        u"DrawText 合 計"_s,
-        u"SetFontSize 10"_s,
-        u"SetTextPosition 50 66"_s,
-        u"DrawText 以上"_s,
-        u"SetTextPosition 120 66"_s,
-        u"DrawText 未満"_s,
+        u"line 10 11 310 0"_s,  u"line 10 10 310 0"_s,  u"line 10 61 310 0"_s,
+        u"line 10 60 310 0"_s,  u"line 10 580 310 0"_s, u"line 10 581 310 0"_s,
+        u"line 10 610 310 0"_s, u"line 10 611 310 0"_s, u"line 170 10 0 600"_s,
+        u"text 合 計"_s,        u"text 以上"_s,         u"text 未満"_s,
     };
 }
 
-// The units moved up off the rule under them, and the headings as far up off
-// the units as each one's ink needs.
-QStringList HintsHeadingsLog() {
-    return {
-        u"SetFontSize 12"_s,
-        u"SetTextPosition 15 19"_s,
-        u"DrawText 年ごとの１２月の気温"_s,
-        u"SetTextPosition 105 39"_s,
-        u"DrawText (℃)"_s,
-        u"SetTextPosition 180 20"_s,
-        u"DrawText 1901年～1950年"_s,
-        u"SetTextPosition 275 39"_s,
-        u"DrawText (回)"_s,
-    };
+// The headings and units of the hints example's header, each heading before
+// its unit.
+QStringList HintsHeadingsParts() {
+    return {u"text 年ごとの１２月の気温"_s, u"text (℃)"_s, u"text 1901年～1950年"_s,
+            u"text (回)"_s};
+}
+
+// "合 計" centred between the rules over and under it, and "以上" and
+// "未満" off the rule above them.
+void FrameTextsStandClear(RecordingSurface& surface) {
+    const auto& texts = surface.texts;
+    QVERIFY(texts.size() >= 3);
+    const QRectF total = surface.inkBounds(texts[0]);
+    QCOMPARE_LE(std::abs(total.center().y() - (582 + 610) / 2.0), 1.0);
+    for (const auto& bound : {texts[1], texts[2]})
+        QCOMPARE_GE(surface.inkBounds(bound).top(), 62 + kInkGap);
 }
 
 AnalysisState TableState(double firstValue, double classWidth, double classCount) {
@@ -205,6 +206,8 @@ class FrequencyTableDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheFrameOnly();
+    void emptyContentDrawsTheFrameWithoutARecord_data();
+    void emptyContentDrawsTheFrameWithoutARecord();
     void hintsExampleDrawsEveryCallInOrder();
     void rowGeometry_data();
     void rowGeometry();
@@ -226,12 +229,34 @@ private slots:
     void generatedTablesKeepTheirGapsAsPainted();
 };
 
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << AnalysisState();
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+}
+
+// The empty frame comes from a content of no classes as from a record whose
+// ClassCount is 0: no heading, no row, no count.
+void FrequencyTableDrawingTest::emptyContentDrawsTheFrameWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    RecordingSurface fromRecord;
+    DrawFrequencyTable(state, fromRecord);
+    RecordingSurface fromContent;
+    PaintFrequencyTable(FrequencyTableContent{}, fromContent);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.textStrings(), (QStringList{u"合 計"_s, u"以上"_s, u"未満"_s}));
+}
+
 void FrequencyTableDrawingTest::startUpDrawsTheFrameOnly() {
     AnalysisState state = TableState(2, 0.5, 0);
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    QCOMPARE(surface.log(), FrameLog());
+    QCOMPARE(DrawnInOrder(surface), FrameParts());
+    FrameTextsStandClear(surface);
     // The header is split only for a table with classes.
     QVERIFY(state.VariableName.isEmpty());
     QVERIFY(state.FrequencyUnit.isEmpty());
@@ -244,37 +269,50 @@ void FrequencyTableDrawingTest::hintsExampleDrawsEveryCallInOrder() {
     state.Frequencies[11] = 99; // beyond the last class: never shown
     state.TotalCount = 50;
 
-    struct Row {
-        QString y;
-        QString bounds;
-        QString count;
+    const QStringList rows[] = {
+        {u"2.0 ～ 2.5"_s, u"  1"_s}, {u"2.5 ～ 3.0"_s, u"  2"_s}, {u"3.0 ～ 3.5"_s, u"  5"_s},
+        {u"3.5 ～ 4.0"_s, u"  8"_s}, {u"4.0 ～ 4.5"_s, u" 10"_s}, {u"4.5 ～ 5.0"_s, u"  9"_s},
+        {u"5.0 ～ 5.5"_s, u"  7"_s}, {u"5.5 ～ 6.0"_s, u"  4"_s}, {u"6.0 ～ 6.5"_s, u"  2"_s},
+        {u"6.5 ～ 7.0"_s, u"  1"_s}, {u"7.0 ～ 7.5"_s, u"  1"_s},
     };
-    // RowHeight 45, separators at 75 + 45 i: each row's ink centred between
-    // them, the first's under "以上" and "未満".
-    const Row rows[] = {
-        {u"88"_s, u"2.0 ～ 2.5"_s, u"  1"_s},  {u"131"_s, u"2.5 ～ 3.0"_s, u"  2"_s},
-        {u"176"_s, u"3.0 ～ 3.5"_s, u"  5"_s}, {u"221"_s, u"3.5 ～ 4.0"_s, u"  8"_s},
-        {u"266"_s, u"4.0 ～ 4.5"_s, u" 10"_s}, {u"311"_s, u"4.5 ～ 5.0"_s, u"  9"_s},
-        {u"356"_s, u"5.0 ～ 5.5"_s, u"  7"_s}, {u"401"_s, u"5.5 ～ 6.0"_s, u"  4"_s},
-        {u"446"_s, u"6.0 ～ 6.5"_s, u"  2"_s}, {u"491"_s, u"6.5 ～ 7.0"_s, u"  1"_s},
-        {u"536"_s, u"7.0 ～ 7.5"_s, u"  1"_s},
-    };
-    const QString separators[] = {u""_s,    u"120"_s, u"165"_s, u"210"_s, u"255"_s, u"300"_s,
-                                  u"345"_s, u"390"_s, u"435"_s, u"480"_s, u"525"_s};
-
-    QStringList expected = FrameLog() + HintsHeadingsLog();
-    expected << u"SetFontSize 18"_s;
+    // RowHeight 45: a separator over every row but the first, at 75 + 45 i.
+    QStringList expected = FrameParts() + HintsHeadingsParts();
     for (int i = 0; i < 11; ++i) {
-        expected << u"SetTextPosition 30 "_s + rows[i].y << u"DrawText "_s + rows[i].bounds
-                 << u"SetTextPosition 230 "_s + rows[i].y << u"DrawText "_s + rows[i].count;
+        expected << u"text "_s + rows[i][0] << u"text "_s + rows[i][1];
         if (i != 0)
-            expected << u"DrawLine 10 "_s + separators[i] + u" 310 0 #030000"_s;
+            expected << u"line 10 %1 310 0"_s.arg(75 + 45 * i);
     }
-    expected << u"SetFontSize 17.5"_s << u"SetTextPosition 230 584"_s << u"DrawText  50"_s;
+    expected << u"text  50"_s;
 
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
-    QCOMPARE(surface.log(), expected);
+    QCOMPARE(DrawnInOrder(surface), expected);
+    FrameTextsStandClear(surface);
+
+    // Each row's bounds and count on one line, in their columns, at the full
+    // size, their ink centred between the rules above and below them; the
+    // first row's under "以上" and "未満".
+    const auto& texts = surface.texts;
+    const qsizetype firstRow = 7;
+    for (int i = 0; i < 11; ++i) {
+        const auto& bounds = texts[firstRow + 2 * i];
+        const auto& count = texts[firstRow + 2 * i + 1];
+        QCOMPARE(bounds.position.x(), 30.0);
+        QCOMPARE(count.position.x(), 230.0);
+        QCOMPARE(bounds.position.y(), count.position.y());
+        QCOMPARE(bounds.points, 18.0);
+        const QRectF ink = surface.inkBounds(bounds);
+        const double bandBottom = 75 + 45 * (i + 1);
+        if (i == 0) {
+            QCOMPARE_GE(ink.top(), surface.inkBounds(texts[1]).bottom() + kInkGap);
+        } else {
+            QCOMPARE_LE(std::abs(ink.center().y() - (bandBottom - 45 + 1 + bandBottom) / 2.0), 1.0);
+        }
+        QCOMPARE_LE(ink.bottom(), bandBottom - kInkGap);
+    }
+    // The units above the rule under the headings.
+    for (const qsizetype unit : {4, 6})
+        QCOMPARE_LE(surface.inkBounds(texts[unit]).bottom(), 60 - kInkGap);
 
     // The labels stay in the state for the histogram.
     QCOMPARE(state.VariableName, u"年ごとの１２月の気温"_s);
@@ -426,9 +464,9 @@ void FrequencyTableDrawingTest::unusableClassCountDrawsNoRows() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
 
-    const QStringList total = {u"SetFontSize 17.5"_s, u"SetTextPosition 230 584"_s,
-                               u"DrawText   0"_s};
-    QCOMPARE(surface.log(), FrameLog() + HintsHeadingsLog() + total);
+    QCOMPARE(DrawnInOrder(surface),
+             FrameParts() + HintsHeadingsParts() + QStringList{u"text   0"_s});
+    QCOMPARE(surface.texts.last().position.x(), 230.0);
 }
 
 void FrequencyTableDrawingTest::lowRowsShrinkTheBoundHeadings_data() {
@@ -609,10 +647,10 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
     RecordingSurface surface;
     DrawFrequencyTable(state, surface);
     TextInkQuery query;
-    const FrequencyTableLayout layout = LayOutFrequencyTable(state, query);
+    const FrequencyTableLayout layout = LayOutFrequencyTable(TableContentOf(state), query);
 
-    QList<ChartText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
-    QList<ChartLine> lines = layout.frame;
+    QList<PictureText> texts = {layout.totalHeading, layout.lowerHeading, layout.upperHeading};
+    QList<PictureLine> lines = layout.frame;
     if (layout.classes) {
         texts.append({layout.headings.begin(), layout.headings.end()});
         for (const TableRowLayout& row : layout.rows) {
@@ -631,10 +669,10 @@ void FrequencyTableDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(drawn.stretch, texts[k].stretch);
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(RecordingSurface::Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
 }

@@ -1,7 +1,9 @@
 #include "analysisstate.h"
+#include "examplestates.h"
 #include "histogramdrawing.h"
 #include "inkgap.h"
 #include "recordingsurface.h"
+#include "surfacelook.h"
 
 #include <cmath>
 #include <limits>
@@ -134,6 +136,38 @@ RecordingSurface::PlacedText Title(const RecordingSurface& surface) {
     return {};
 }
 
+// What the histogram draws, in its order: each line and bar where it stands,
+// the title's box, and each text with its colour. Where a text stands and
+// how large it is are the layout's to choose; where the order is behaviour
+// (a label after its line, the title over its box) it shows here.
+QStringList DrawnInOrder(const RecordingSurface& surface) {
+    QStringList parts;
+    qsizetype text = 0;
+    for (const auto& call : surface.calls) {
+        const QString at = u"%1 %2 %3 %4"_s.arg(call.x).arg(call.y).arg(call.dx).arg(call.dy);
+        if (call.kind == Kind::DrawLine)
+            parts << u"line "_s + at;
+        else if (call.kind == Kind::FillBox)
+            parts << (call.color == kOrange ? u"bar "_s + at : u"title box"_s);
+        else if (call.kind == Kind::DrawText)
+            parts << u"text %1 %2"_s.arg(surface.texts[text++].color.name(), call.text);
+    }
+    return parts;
+}
+
+// How the drawing leaves the surface for what is drawn on it next: black,
+// at 100 %, at the value labels' size.
+void LeavesTheSurfaceAsFound(const RecordingSurface& surface) {
+    const auto colors = surface.callsOf(Kind::SetForeColor);
+    QVERIFY(!colors.isEmpty());
+    QCOMPARE(colors.last().color, QColor(Qt::black));
+    const auto stretches = surface.callsOf(Kind::SetTextStretch);
+    QVERIFY(stretches.isEmpty() || stretches.last().x == 100);
+    const auto labels = ValueLabels(surface);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(surface.callsOf(Kind::SetFontSize).last().x, labels.first().placed.points);
+}
+
 bool AllNumbersFinite(const RecordingSurface& surface) {
     for (const auto& call : surface.calls)
         for (double v : {call.x, call.y, call.dx, call.dy})
@@ -149,6 +183,8 @@ class HistogramDrawingTest : public QObject {
 
 private slots:
     void startUpDrawsTheAxesOnly();
+    void emptyContentDrawsTheAxesWithoutARecord_data();
+    void emptyContentDrawsTheAxesWithoutARecord();
     void oneClassDrawsEveryCallInOrder();
     void hintsExample();
     void hintsExampleDrawsEveryCallInOrder();
@@ -171,6 +207,32 @@ private slots:
     void valueLabelsKeepTheFirstValuesDecimals_data();
     void valueLabelsKeepTheFirstValuesDecimals();
 };
+
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord_data() {
+    QTest::addColumn<AnalysisState>("state");
+
+    QTest::newRow("start-up") << HistogramState(0, 33, 51, {4});
+    AnalysisState hints = HintsExampleState();
+    hints.ClassCount = 0;
+    QTest::newRow("the hints example, its classes gone") << hints;
+    AnalysisState forty = FortyClassesState();
+    forty.ClassCount = 0;
+    QTest::newRow("forty classes, gone") << forty;
+}
+
+// A run without classes draws the empty axes from a content of no classes,
+// as a record whose ClassCount is 0 draws them, and leaves UnitHeight be.
+void HistogramDrawingTest::emptyContentDrawsTheAxesWithoutARecord() {
+    QFETCH(AnalysisState, state);
+    state.UnitHeight = 7;
+    RecordingSurface fromRecord;
+    DrawHistogram(state, fromRecord);
+    RecordingSurface fromContent;
+    QCOMPARE(PaintHistogram(HistogramContent{}, fromContent), 0.0);
+    QCOMPARE(fromContent.log(), fromRecord.log());
+    QCOMPARE(fromContent.callsOf(Kind::DrawLine).size(), 4);
+    QCOMPARE(state.UnitHeight, 7.0);
+}
 
 void HistogramDrawingTest::startUpDrawsTheAxesOnly() {
     AnalysisState state = HistogramState(0, 33, 51, {4});
@@ -196,55 +258,50 @@ void HistogramDrawingTest::oneClassDrawsEveryCallInOrder() {
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    QCOMPARE(surface.log(), (QStringList{
-                                u"Clear"_s,
-                                u"DrawLine 50 580 435 0 #030000"_s,
-                                u"DrawLine 50 581 435 0 #030000"_s,
-                                u"DrawLine 50 580 0 -570 #030000"_s,
-                                u"DrawLine 49 580 0 -570 #030000"_s,
-                                u"SetForeColor #FF8000"_s,
-                                u"FillBox 195 580 145 -426 #FF8000"_s,
-                                u"SetForeColor #000000"_s,
-                                u"SetFontSize 12"_s,
-                                // Above the bottom edge, condensed clear of " 20".
-                                u"SetTextPosition 450 599"_s,
-                                u"SetTextStretch 75"_s,
-                                u"DrawText (℃)"_s,
-                                u"SetTextStretch 100"_s,
-                                // Two pixels inside the corner.
-                                u"SetTextPosition 2 3"_s,
-                                u"DrawText (回)"_s,
-                                u"SetFontSize 16"_s,
-                                // " 20" centred on x 485 would end too near the edge.
-                                u"SetTextStretch 95"_s,
-                                u"DrawLine 195 580 0 -570 #030000"_s,
-                                u"SetTextPosition 177 583"_s,
-                                u"DrawText  10"_s,
-                                u"DrawLine 340 580 0 -570 #030000"_s,
-                                u"SetTextPosition 322 583"_s,
-                                u"DrawText  15"_s,
-                                u"DrawLine 485 580 0 -570 #030000"_s,
-                                u"SetTextPosition 467 583"_s,
-                                u"DrawText  20"_s,
-                                u"SetTextStretch 100"_s,
-                                u"DrawLine 50 367 435 0 #030000"_s,
-                                u"SetTextPosition 22 357"_s,
-                                u"DrawText  1"_s,
-                                u"DrawLine 50 154 435 0 #030000"_s,
-                                u"SetTextPosition 22 144"_s,
-                                u"DrawText  2"_s,
-                                u"DrawLine 50 580 435 0 #030000"_s,
-                                // The title last, over a box that hides the grid.
-                                u"SetForeColor #FFFF80"_s,
-                                u"FillBox 179 8 194 27 #FFFF80"_s,
-                                u"SetForeColor #FF8000"_s,
-                                u"SetFontSize 18"_s,
-                                u"SetTextPosition 180 10"_s,
-                                u"DrawText 1901年～1950年"_s,
-                                u"SetForeColor #000000"_s,
-                                u"SetFontSize 16"_s,
-                            }));
+    QCOMPARE(DrawnInOrder(surface), (QStringList{
+                                        u"line 50 580 435 0"_s,
+                                        u"line 50 581 435 0"_s,
+                                        u"line 50 580 0 -570"_s,
+                                        u"line 49 580 0 -570"_s,
+                                        u"bar 195 580 145 -426"_s,
+                                        u"text #000000 (℃)"_s,
+                                        u"text #000000 (回)"_s,
+                                        // Each value label after its line.
+                                        u"line 195 580 0 -570"_s,
+                                        u"text #000000  10"_s,
+                                        u"line 340 580 0 -570"_s,
+                                        u"text #000000  15"_s,
+                                        u"line 485 580 0 -570"_s,
+                                        u"text #000000  20"_s,
+                                        u"line 50 367 435 0"_s,
+                                        u"text #000000  1"_s,
+                                        u"line 50 154 435 0"_s,
+                                        u"text #000000  2"_s,
+                                        // The axis' upper row again, over the bars' bottom edge.
+                                        u"line 50 580 435 0"_s,
+                                        // The title last, over a box that hides the grid.
+                                        u"title box"_s,
+                                        u"text #ff8000 1901年～1950年"_s,
+                                    }));
     QCOMPARE(state.UnitHeight, 213.0);
+    // 「 20」 centred on x 485 would end too near the edge: the row is
+    // condensed, every label alike, each still centred on its line.
+    const auto labels = ValueLabels(surface);
+    QCOMPARE(labels.size(), 3);
+    for (const auto& label : labels) {
+        QCOMPARE_LT(label.placed.stretch, 100);
+        QCOMPARE(label.placed.stretch, labels.first().placed.stretch);
+        QCOMPARE(label.placed.points, labels.first().placed.points);
+        QVERIFY(OffCentre(surface, label) <= 0.5);
+        QCOMPARE_LE(surface.inkBounds(label.placed).right(), kHistogramAreaWidth - kInkGap);
+    }
+    // The unit under the axis condensed clear of 「 20」, the corner one
+    // inside the corner.
+    QCOMPARE_LT(surface.texts[0].stretch, 100);
+    QCOMPARE_LE(surface.inkBounds(surface.texts[0]).bottom(), kSurfaceAreaHeight - kInkGap);
+    QVERIFY(InkWithin(surface.inkBounds(surface.texts[1]),
+                      QSizeF(kHistogramAreaWidth, kSurfaceAreaHeight)));
+    LeavesTheSurfaceAsFound(surface);
 }
 
 void HistogramDrawingTest::hintsExample() {
@@ -330,38 +387,26 @@ void HistogramDrawingTest::hintsExampleDrawsEveryCallInOrder() {
     DrawHistogram(state, surface);
 
     QStringList expected = {
-        u"Clear"_s,
-        u"DrawLine 50 580 435 0 #030000"_s,
-        u"DrawLine 50 581 435 0 #030000"_s,
-        u"DrawLine 50 580 0 -570 #030000"_s,
-        u"DrawLine 49 580 0 -570 #030000"_s,
-        u"SetForeColor #FF8000"_s,
+        u"line 50 580 435 0"_s,
+        u"line 50 581 435 0"_s,
+        u"line 50 580 0 -570"_s,
+        u"line 49 580 0 -570"_s,
     };
     const int counts[] = {1, 2, 5, 8, 10, 9, 7, 4, 2, 1, 1};
     for (int i = 1; i <= 11; ++i)
-        expected << u"FillBox %1 580 33 %2 #FF8000"_s.arg(50 + 33 * i).arg(-16 * counts[i - 1]);
-    expected << u"SetForeColor #000000"_s << u"SetFontSize 9"_s << u"SetTextPosition 450 604"_s
-             << u"DrawText (℃)"_s << u"SetFontSize 12"_s << u"SetTextPosition 2 3"_s
-             << u"DrawText (回)"_s << u"SetFontSize 16"_s << u"SetTextStretch 85"_s;
+        expected << u"bar %1 580 33 %2"_s.arg(50 + 33 * i).arg(-16 * counts[i - 1]);
+    expected << u"text #000000 (℃)"_s << u"text #000000 (回)"_s;
     const QStringList values = {u"  2"_s, u"2.5"_s, u"  3"_s, u"3.5"_s, u"  4"_s,
                                 u"4.5"_s, u"  5"_s, u"5.5"_s, u"  6"_s, u"6.5"_s,
                                 u"  7"_s, u"7.5"_s, u"  8"_s};
-    // Each centred by its ink: a label of one digit stands further right.
-    const int valueXs[] = {68, 103, 135, 169, 200, 235, 266, 301, 332, 367, 398, 433, 464};
     for (int i = 1; i <= 13; ++i)
-        expected << u"DrawLine %1 580 0 -570 #030000"_s.arg(50 + 33 * i)
-                 << u"SetTextPosition %1 582"_s.arg(valueXs[i - 1])
-                 << u"DrawText "_s + values[i - 1];
-    expected << u"SetTextStretch 100"_s << u"SetFontSize 13"_s;
+        expected << u"line %1 580 0 -570"_s.arg(50 + 33 * i) << u"text #000000 "_s + values[i - 1];
     for (int j = 1; j <= 34; ++j)
-        expected << u"DrawLine 50 %1 435 0 #030000"_s.arg(580 - 16 * j)
-                 << u"SetTextPosition 22 %1"_s.arg(572 - 16 * j)
-                 << u"DrawText "_s + QString::number(j).rightJustified(2);
-    expected << u"DrawLine 50 580 435 0 #030000"_s << u"SetForeColor #FFFF80"_s
-             << u"FillBox 179 8 194 27 #FFFF80"_s << u"SetForeColor #FF8000"_s
-             << u"SetFontSize 18"_s << u"SetTextPosition 180 10"_s << u"DrawText 1901年～1950年"_s
-             << u"SetForeColor #000000"_s << u"SetFontSize 16"_s;
-    QCOMPARE(surface.log(), expected);
+        expected << u"line 50 %1 435 0"_s.arg(580 - 16 * j)
+                 << u"text #000000 "_s + QString::number(j).rightJustified(2);
+    expected << u"line 50 580 435 0"_s << u"title box"_s << u"text #ff8000 1901年～1950年"_s;
+    QCOMPARE(DrawnInOrder(surface), expected);
+    LeavesTheSurfaceAsFound(surface);
 }
 
 void HistogramDrawingTest::valueLabelsAreTheCountedBounds() {
@@ -798,13 +843,13 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
     QFETCH(AnalysisState, state);
 
     TextInkQuery query;
-    const HistogramLayout layout = LayOutHistogram(state, query);
+    const HistogramLayout layout = LayOutHistogram(HistogramContentOf(state), query);
     RecordingSurface surface;
     DrawHistogram(state, surface);
 
-    QList<ChartText> texts;
-    QList<ChartLine> lines = layout.axes;
-    QList<ChartBox> boxes;
+    QList<PictureText> texts;
+    QList<PictureLine> lines = layout.axes;
+    QList<PictureBox> boxes;
     if (layout.plotted) {
         QCOMPARE(state.UnitHeight, layout.unitHeight);
         texts = {layout.variableUnit, layout.frequencyUnit};
@@ -821,7 +866,7 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
             boxes.append(layout.titleBox);
         texts.append(layout.title);
     }
-    texts.removeIf([](const ChartText& text) { return text.text.isEmpty(); });
+    texts.removeIf([](const PictureText& text) { return text.text.isEmpty(); });
     QStringList drawnTexts = surface.textStrings();
     drawnTexts.removeAll(QString());
     QCOMPARE(drawnTexts.size(), texts.size());
@@ -836,15 +881,15 @@ void HistogramDrawingTest::drawingCarriesOutItsLayout() {
         QCOMPARE(surface.inkBounds(drawn), texts[k].ink);
         ++k;
     }
-    QList<ChartLine> drawnLines;
+    QList<PictureLine> drawnLines;
     for (const auto& line : surface.callsOf(Kind::DrawLine)) {
         QCOMPARE(line.color, kLineColor);
-        drawnLines.append({line.x, line.y, line.dx, line.dy});
+        drawnLines.append(LineBy(line.x, line.y, line.dx, line.dy));
     }
     QCOMPARE(drawnLines, lines);
-    QList<ChartBox> drawnBoxes;
+    QList<PictureBox> drawnBoxes;
     for (const auto& box : surface.callsOf(Kind::FillBox))
-        drawnBoxes.append({box.x, box.y, box.dx, box.dy});
+        drawnBoxes.append({QRectF(box.x, box.y, box.dx, box.dy), box.color});
     QCOMPARE(drawnBoxes, boxes);
 }
 

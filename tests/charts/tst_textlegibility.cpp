@@ -4,6 +4,7 @@
 #include "frequencytabledrawing.h"
 #include "histogramdrawing.h"
 #include "imageresolution.h"
+#include "inkgap.h"
 #include "japanesefont.h"
 #include "loadedcounting.h"
 #include "numberconversions.h"
@@ -125,7 +126,7 @@ public:
     explicit ScaledInk(int ratio)
         : ratio_(ratio)
         , device_(1, 1, QImage::Format_RGB32) {
-        SetDotsPerInch(device_, 96 * ratio);
+        SetDotsPerInch(device_, kLayoutDotsPerInch * ratio);
     }
 
     QRectF of(const RecordingSurface::PlacedText& placed) {
@@ -179,11 +180,7 @@ QString Describe(const Drawn& drawn) {
 
 // The pixels a line or a box covers, both ends included.
 QRectF Pixels(const RecordingSurface::Call& call) {
-    const double left = std::floor(std::min(call.x, call.x + call.dx));
-    const double top = std::floor(std::min(call.y, call.y + call.dy));
-    const double right = std::floor(std::max(call.x, call.x + call.dx)) + 1;
-    const double bottom = std::floor(std::max(call.y, call.y + call.dy)) + 1;
-    return QRectF(left, top, right - left, bottom - top);
+    return LinePixels(LineBy(call.x, call.y, call.dx, call.dy));
 }
 
 // Everything the surface drew since its last Clear, texts with their ink at
@@ -229,30 +226,16 @@ QList<Drawn> WhatWasDrawn(RecordingSurface& surface, int ratio) {
     return drawn;
 }
 
-// The background between two inks: the larger of the gaps across and down,
-// negative where they overlap both ways.
-double Gap(const QRectF& a, const QRectF& b) {
-    return std::max(
-        {a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
-}
-
-bool ShareRows(const QRectF& a, const QRectF& b) {
-    return a.top() < b.bottom() + 2 && b.top() < a.bottom() + 2;
-}
-
 // The width of a digit 0's ink at points, at full width.
 double ZeroWidth(double points) {
-    QImage device(1, 1, QImage::Format_RGB32);
-    SetDotsPerInch(device, 96);
-    QFont font = JapaneseGothicFont(points);
-    font.setPointSizeF(points);
-    return QFontMetricsF(font, &device).tightBoundingRect(u"0"_s).width();
+    TextInkQuery query;
+    return NumberGapAt(query, points);
 }
 
 // Whether the part of other that comes near ink is hidden by a box of the
 // background drawn after it.
 bool HiddenNear(const Drawn& other, const QRectF& ink, const QList<Drawn>& drawn) {
-    const QRectF near = other.ink.intersected(ink.adjusted(-2, -2, 2, 2));
+    const QRectF near = other.ink.intersected(ink.adjusted(-kInkGap, -kInkGap, kInkGap, kInkGap));
     for (const Drawn& eraser : drawn)
         if (eraser.kind == Drawn::Kind::Eraser && eraser.order > other.order &&
             eraser.ink.contains(near))
@@ -281,16 +264,15 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
         const int stretch = text->placed.stretch;
         if (stretch < 60 || stretch > 100 || stretch % 5 != 0)
             return u"stretch out of its steps: "_s + Describe(*text);
-        // 2 px from the edge, so no ink touches a saved picture's last
+        // kInkGap from the edge, so no ink touches a saved picture's last
         // row or column.
-        if (ink.left() < 2 || ink.top() < 2 || ink.right() > area.width() - 2 ||
-            ink.bottom() > area.height() - 2)
+        if (!InkWithin(ink, area))
             return u"too near the edge: "_s + Describe(*text);
-        // 2 px from every other ink.
+        // kInkGap from every other ink.
         for (const Drawn& other : drawn) {
             if (&other == text || other.kind == Drawn::Kind::Eraser)
                 continue;
-            if (Gap(ink, other.ink) < 2 && !HiddenNear(other, ink, drawn))
+            if (!InksApart(ink, other.ink) && !HiddenNear(other, ink, drawn))
                 return u"a text touches other ink: "_s + Describe(*text) + u" and "_s +
                        Describe(other);
         }
@@ -316,9 +298,9 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
             // The corner unit a digit's width from a frequency label beside it.
             for (const Drawn* unit : texts)
                 if (!unit->line && unit->placed.position.x() < 10 &&
-                    unit->placed.position.y() < 10 && ShareRows(unit->ink, text->ink) &&
-                    Gap(unit->ink, text->ink) <
-                        ZeroWidth(std::max(unit->placed.points, text->placed.points)))
+                    unit->placed.position.y() < 10 && InksShareRows(unit->ink, text->ink) &&
+                    !InksApart(unit->ink, text->ink,
+                               ZeroWidth(std::max(unit->placed.points, text->placed.points))))
                     return u"the corner unit runs into a frequency label: "_s + Describe(*unit) +
                            u" and "_s + Describe(*text);
         }
@@ -329,7 +311,7 @@ QString Faults(RecordingSurface& surface, QSizeF area, bool histogram, int ratio
     for (qsizetype k = 0; k + 1 < valueLabels.size(); ++k) {
         const Drawn& a = *valueLabels[k];
         const Drawn& b = *valueLabels[k + 1];
-        if (ShareRows(a.ink, b.ink) &&
+        if (InksShareRows(a.ink, b.ink) &&
             b.ink.left() - a.ink.right() < ZeroWidth(std::max(a.placed.points, b.placed.points)))
             return u"numbers run together: "_s + Describe(a) + u" and "_s + Describe(b);
     }

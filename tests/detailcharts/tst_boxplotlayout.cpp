@@ -3,7 +3,7 @@
 #include "closerlook.h"
 #include "detailpicturefaults.h"
 #include "groupink.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ ReadPlot ReadBack(const DetailPicture& picture, const GroupInk& ink) {
         const auto* box = std::get_if<PictureBox>(&shape);
         if (!box)
             continue;
-        const QRectF pixels = PictureBoxInk(*box);
+        const QRectF pixels = BoxPixels(*box);
         if (box->color == ink.fill) {
             plot.box = pixels;
         } else if (box->color == ink.line) {
@@ -92,7 +92,7 @@ const PictureText* TextNamed(const DetailPicture& picture, const QString& text) 
     return nullptr;
 }
 
-DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextMeasure& measure,
+DetailPicture Laid(const std::vector<BoxPlotGroup>& groups, TextInkQuery& measure,
                    const HorizontalScale& scale = kScale, QSizeF size = {1000, 700},
                    double top = kTop) {
     DetailPicture picture{size, QColor(0xFF, 0xFF, 0x80), {}, {}, {}};
@@ -138,7 +138,7 @@ private slots:
     void staysLegibleForGeneratedGroups();
 
 private:
-    TextMeasure measure_;
+    TextInkQuery measure_;
 };
 
 void BoxPlotLayoutTest::drawsTheFiveNumbersWhereTheAxisHasThem_data() {
@@ -205,7 +205,7 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     // Both inside the height the layout asks for.
     const double bottom = kTop + BoxPlotsHeight(2, measure_);
     for (const auto& shape : two.shapes)
-        QVERIFY(PictureShapeInk(shape).top() >= kTop && PictureShapeInk(shape).bottom() <= bottom);
+        QVERIFY(ShapePixels(shape).top() >= kTop && ShapePixels(shape).bottom() <= bottom);
     QVERIFY(kFirstGroupInk.line != kSecondGroupInk.line);
     QVERIFY(kFirstGroupInk.dashOn == 0 && kSecondGroupInk.dashOn > 0);
 
@@ -306,7 +306,7 @@ void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
         const QString faults = PictureTextFaults(picture);
         QVERIFY2(faults.isEmpty(), qPrintable(where + u": "_s + faults));
         for (const auto& shape : picture.shapes) {
-            const QRectF ink = PictureShapeInk(shape);
+            const QRectF ink = ShapePixels(shape);
             QVERIFY2(ink.top() >= top && ink.bottom() <= size.height() - 6 &&
                          ink.left() >= scale.leftX && ink.right() <= scale.rightX + 2,
                      qPrintable(where + u": a shape outside its band"_s));

@@ -1,6 +1,6 @@
 #include "detailpicturefaults.h"
 #include "detailtablelayout.h"
-#include "textmeasure.h"
+#include "textinkquery.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ bool ShowsAll(const DetailTableContent& content, const DetailPicture& picture) {
         if (text.text == u"合計"_s)
             lowestText = text.ink.bottom();
     for (const auto& shape : picture.shapes)
-        lowestRule = std::max(lowestRule, PictureShapeInk(shape).top());
+        lowestRule = std::max(lowestRule, ShapePixels(shape).top());
     return lowestRule > lowestText;
 }
 
@@ -79,7 +79,7 @@ void DetailTableLayoutTest::saysSoWhenSomethingIsLeftOut_data() {
 void DetailTableLayoutTest::saysSoWhenSomethingIsLeftOut() {
     QFETCH(double, width);
     const DetailTableContent content = FortyClasses();
-    TextMeasure measure;
+    TextInkQuery measure;
     int cut = 0, whole = 0;
     for (double height = 200; height <= 800; height += 25) {
         const DetailPicture picture = LayOutDetailTable(content, {width, height}, measure);

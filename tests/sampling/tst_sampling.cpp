@@ -47,10 +47,14 @@ std::vector<std::string> Heights() {
     for (int i = 0; i < 40; ++i) {
         const int hundredths = 14000 + (i * 733) % 3000;
         std::string text = std::to_string(hundredths / 100);
-        if (i % 3 == 1)
-            text += "." + std::to_string(hundredths % 100 / 10);
+        // Appended a piece at a time: GCC 12's Release build takes "." + a
+        // temporary string for an overlapping copy (-Werror=restrict).
+        if (i % 3 != 0) {
+            text += '.';
+            text += std::to_string(hundredths % 100 / 10);
+        }
         if (i % 3 == 2)
-            text += "." + std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
+            text += std::to_string(hundredths % 10);
         texts.push_back(text);
     }
     texts.push_back(texts[5]);

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "detailpicture.h"
+#include "inkgap.h"
 
 #include <algorithm>
 #include <QRectF>
 #include <QString>
 
 // The legibility rules over a detail drawing's plain data, for the tests of
-// the libraries that lay them out.
-
-inline bool InkWithin(const QRectF& a, const QRectF& b, double gap) {
-    return a.left() - b.right() < gap && b.left() - a.right() < gap && a.top() - b.bottom() < gap &&
-           b.top() - a.bottom() < gap;
-}
+// the libraries that lay them out: the drawings' own "apart" (inkgap.h).
 
 inline QString DescribeText(const PictureText& text) {
     return QStringLiteral("「%1」 %2 pt at %3 %, at (%4, %5), ink x %6 to %7, y %8 to %9")
@@ -27,16 +23,15 @@ inline QString DescribeText(const PictureText& text) {
         .arg(text.ink.bottom());
 }
 
-// What is wrong with a picture's texts, or nothing: a text within 2 px of an
-// edge, another text or any other ink, or condensed past its steps;
+// What is wrong with a picture's texts, or nothing: a text within kInkGap of
+// an edge, another text or any other ink, or condensed past its steps;
 // neighbouring texts on one row closer than sameRowGap.
-inline QString PictureTextFaults(const DetailPicture& picture, double sameRowGap = 2) {
-    const QRectF inside = QRectF(QPointF(), picture.size).adjusted(2, 2, -2, -2);
+inline QString PictureTextFaults(const DetailPicture& picture, double sameRowGap = kInkGap) {
     for (std::size_t a = 0; a < picture.texts.size(); ++a) {
         const PictureText& text = picture.texts[a];
         if (text.ink.isEmpty())
             continue;
-        if (!inside.contains(text.ink))
+        if (!InkWithin(text.ink, picture.size))
             return QStringLiteral("near the edge: ") + DescribeText(text);
         if (text.stretch < 60 || text.stretch > 100)
             return QStringLiteral("stretch out of its steps: ") + DescribeText(text);
@@ -44,15 +39,14 @@ inline QString PictureTextFaults(const DetailPicture& picture, double sameRowGap
             const PictureText& other = picture.texts[b];
             if (other.ink.isEmpty())
                 continue;
-            const bool sameRow =
-                text.ink.top() < other.ink.bottom() && other.ink.top() < text.ink.bottom();
-            if (InkWithin(text.ink, other.ink, sameRow ? std::max(2.0, sameRowGap) : 2.0))
+            const bool sameRow = InksShareRows(text.ink, other.ink, 0);
+            if (!InksApart(text.ink, other.ink, sameRow ? std::max(kInkGap, sameRowGap) : kInkGap))
                 return QStringLiteral("texts too close: ") + DescribeText(text) +
                        QStringLiteral(" and ") + DescribeText(other);
         }
         for (const auto& shape : picture.shapes) {
-            const QRectF ink = PictureShapeInk(shape);
-            if (InkWithin(text.ink, ink, 2))
+            const QRectF ink = ShapePixels(shape);
+            if (!InksApart(text.ink, ink))
                 return QStringLiteral("touches a line or box at %1, %2: ")
                            .arg(ink.x())
                            .arg(ink.y()) +

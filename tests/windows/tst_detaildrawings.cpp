@@ -84,53 +84,6 @@ Generated Generate(QRandomGenerator& random) {
     return g;
 }
 
-bool Touch(const QRectF& a, const QRectF& b, double gap) {
-    return a.left() - b.right() < gap && b.left() - a.right() < gap && a.top() - b.bottom() < gap &&
-           b.top() - a.bottom() < gap;
-}
-
-QString Describe(const PictureText& text) {
-    return u"「%1」 %2 pt at (%3, %4), ink x %5 to %6, y %7 to %8"_s.arg(text.text)
-        .arg(text.points)
-        .arg(text.position.x())
-        .arg(text.position.y())
-        .arg(text.ink.left())
-        .arg(text.ink.right())
-        .arg(text.ink.top())
-        .arg(text.ink.bottom());
-}
-
-// What is wrong with a picture's texts, or nothing: a text within 2 px of
-// an edge, another text or any other ink; in the graph, neighbouring texts
-// on one row closer than a digit 0.
-QString Faults(const DetailPicture& picture, double digitGap) {
-    const QRectF inside = QRectF(QPointF(), picture.size).adjusted(2, 2, -2, -2);
-    for (std::size_t a = 0; a < picture.texts.size(); ++a) {
-        const PictureText& text = picture.texts[a];
-        if (text.ink.isEmpty())
-            continue;
-        if (!inside.contains(text.ink))
-            return u"near the edge: "_s + Describe(text);
-        if (text.stretch < 60 || text.stretch > 100)
-            return u"stretch out of its steps: "_s + Describe(text);
-        for (std::size_t b = a + 1; b < picture.texts.size(); ++b) {
-            const PictureText& other = picture.texts[b];
-            if (other.ink.isEmpty())
-                continue;
-            const bool sameRow =
-                text.ink.top() < other.ink.bottom() && other.ink.top() < text.ink.bottom();
-            if (Touch(text.ink, other.ink, sameRow ? std::max(2.0, digitGap) : 2.0))
-                return u"texts too close: "_s + Describe(text) + u" and "_s + Describe(other);
-        }
-        for (const auto& shape : picture.shapes)
-            if (Touch(text.ink, PictureShapeInk(shape), 2))
-                return u"touches a line or box at "_s +
-                       QString::number(PictureShapeInk(shape).x()) + u", "_s +
-                       QString::number(PictureShapeInk(shape).y()) + u": "_s + Describe(text);
-    }
-    return {};
-}
-
 // The labels under the axis, each centred by its ink on its tick, and at
 // least two of them.
 QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTexts) {
@@ -160,7 +113,7 @@ QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTe
             return std::abs(x - text.ink.center().x()) < 0.01;
         });
         if (!centred)
-            return u"not centred on a tick: "_s + Describe(text);
+            return u"not centred on a tick: "_s + DescribeText(text);
     }
     if (shown < 2)
         return u"%1 labels under the axis"_s.arg(shown);
@@ -217,9 +170,9 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         QVERIFY2(window.table(), qPrintable(g.description));
         const QString where = u"state %1 (%2): "_s.arg(n).arg(g.description);
 
-        const QString tableFault = Faults(table->laidOut(), 2);
+        const QString tableFault = PictureTextFaults(table->laidOut(), 2);
         QVERIFY2(tableFault.isEmpty(), qPrintable(where + u"table: "_s + tableFault));
-        const QString graphFault = Faults(graph->laidOut(), zeroWidth);
+        const QString graphFault = PictureTextFaults(graph->laidOut(), zeroWidth);
         QVERIFY2(graphFault.isEmpty(), qPrintable(where + u"graph: "_s + graphFault));
         const DetailedTable& shown = *window.table();
         QStringList bounds = shown.lowerBounds;
@@ -244,7 +197,8 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
             const double least = size == DetailWindow::kDefaultSize ? (inTheTable ? smallest : 9)
                                  : whole                            ? kDetailLeastPoints
                                                                     : 9;
-            QVERIFY2(text.points >= least, qPrintable(where + u"too small: "_s + Describe(text)));
+            QVERIFY2(text.points >= least,
+                     qPrintable(where + u"too small: "_s + DescribeText(text)));
         }
         // Never a table short of some classes without a word.
         QVERIFY2(whole || texts.contains(kDetailTableCut),

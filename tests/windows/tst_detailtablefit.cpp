@@ -44,7 +44,7 @@ bool SameRow(const QRectF& a, const QRectF& b) {
 double TableRight(const DetailPicture& picture) {
     double right = 0;
     for (const auto& shape : picture.shapes)
-        right = std::max(right, PictureShapeInk(shape).right());
+        right = std::max(right, ShapePixels(shape).right());
     return right;
 }
 
@@ -195,7 +195,7 @@ void DetailTableFitTest::everyClassShownWhole() {
     for (const auto& shape : picture.shapes) {
         const auto* line = std::get_if<PictureLine>(&shape);
         QVERIFY(line);
-        QVERIFY(inside.contains(PictureLineInk(*line)));
+        QVERIFY(inside.contains(LinePixels(*line)));
         if (line->from.y() == line->to.y()) {
             bottomRule = std::max(bottomRule, line->from.y());
         } else {

@@ -1,10 +1,6 @@
 #include "textplacements.h"
 
-#include <QFontMetricsF>
-
-TextPlacements::TextPlacements() {
-    meter_.setPoints(9);
-}
+TextPlacements::TextPlacements() = default;
 
 void TextPlacements::SetTextPosition(double x, double y) {
     x_ = x;
@@ -12,9 +8,10 @@ void TextPlacements::SetTextPosition(double x, double y) {
 }
 
 void TextPlacements::DrawText(const QString& text) {
-    const QFontMetricsF& metrics = meter_.metrics();
+    const double points = points_ > 0 ? points_ : 12;
     placements_.append(
-        {text, QRectF(x_, y_, metrics.horizontalAdvance(text), metrics.height()), color_});
+        {text, QRectF(x_, y_, query_.advance(text, points, stretch_), query_.lineHeight(points)),
+         color_});
 }
 
 QRectF TextPlacements::find(const QString& text) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surfaceoperations.h"
-#include "textinkmeter.h"
+#include "textinkquery.h"
 
 #include <QList>
 #include <QRectF>
@@ -23,9 +23,9 @@ public:
     void DrawLine(double, double, double, double, QColor) override {}
     void FillBox(double, double, double, double) override {}
     void SetTextPosition(double x, double y) override;
-    void SetFontSize(double points) override { meter_.setPoints(points); }
+    void SetFontSize(double points) override { points_ = points; }
     void SetForeColor(QColor color) override { color_ = color; }
-    void SetTextStretch(int percent) override { meter_.setStretch(percent); }
+    void SetTextStretch(int percent) override { stretch_ = percent; }
     void DrawText(const QString& text) override;
 
     // The box of the first placement of exactly this text, or an empty box
@@ -34,8 +34,10 @@ public:
     const QList<Placement>& placements() const { return placements_; }
 
 private:
-    // The surfaces turn points into pixels at 96 dots per inch.
-    TextInkMeter meter_{96};
+    TextInkQuery query_;
+    // A size of zero and below draws nothing: it is measured as 12 points.
+    double points_ = 9;
+    int stretch_ = 100;
     QList<Placement> placements_;
     double x_ = 0;
     double y_ = 0;

@@ -2,11 +2,11 @@
 
 #include "inkgap.h"
 #include "largestfitting.h"
-#include "replayedink.h"
 #include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
@@ -18,19 +18,23 @@ bool EndsBefore(const QRectF& ink, double right) {
     return ink.isEmpty() || ink.right() <= right;
 }
 
-// Where a cut before index may fall without splitting a character.
-qsizetype CutPoint(const QString& text, qsizetype index) {
-    if (index > 0 && index < text.size() && text.at(index - 1).isHighSurrogate() &&
-        text.at(index).isLowSurrogate())
-        return index - 1;
-    return index;
-}
-
 QString Cut(const QString& text, qsizetype length) {
-    return text.first(CutPoint(text, length)) + u"…"_s;
+    return WholeCharacters(text, length) + u"…"_s;
 }
 
 } // namespace
+
+QString WholeCharacters(const QString& text, qsizetype length) {
+    if (length <= 0)
+        return {};
+    if (length >= text.size())
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(length);
+    if (!characters.isAtBoundary())
+        length = std::max<qsizetype>(0, characters.toPreviousBoundary());
+    return text.first(length);
+}
 
 QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double points,
              int stretch) {
@@ -40,14 +44,15 @@ QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double 
     return ink.isEmpty() ? QRectF() : ink.translated(position);
 }
 
-bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right, double near) {
+bool EndsBeforeReplayed(TextInkQuery& replayed, const PictureText& text, double right,
+                        double near) {
     if (text.ink.isEmpty())
         return true;
     if (text.ink.right() > right)
         return false;
     return text.ink.right() < right - near ||
-           replayed.at(MeasuredPart(text.text), text.position, text.points, text.stretch).right() <=
-               right;
+           InkAt(replayed, MeasuredPart(text.text), text.position, text.points, text.stretch)
+                   .right() <= right;
 }
 
 QRectF ReplayReach(const QRectF& ink) {
@@ -57,12 +62,11 @@ QRectF ReplayReach(const QRectF& ink) {
 }
 
 QString MeasuredPart(const QString& text) {
-    return text.size() <= kLongestMeasuredText ? text
-                                               : text.first(CutPoint(text, kLongestMeasuredText));
+    return WholeCharacters(text, kLongestMeasuredText);
 }
 
-std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPointF position,
-                                 double points, double right, Overflow overflow) {
+std::optional<PictureText> FitText(TextInkQuery& query, const QString& text, QPointF position,
+                                   double points, double right, Overflow overflow) {
     if (overflow == Overflow::CondenseShrinkThenCut && text.size() <= kLongestMeasuredText) {
         const auto size = LargestFitting(kSmallestHeadingPoints, points, 0.5, [&](double smaller) {
             return EndsBefore(InkAt(query, text, position, smaller, kNarrowestStretch), right);
@@ -73,8 +77,8 @@ std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPoin
     if (overflow == Overflow::CondenseShrinkThenCut)
         points = std::min(points, kSmallestHeadingPoints);
     const auto placed = [&](const QString& shown, int stretch) {
-        return ChartText{shown, position, points, stretch,
-                         InkAt(query, shown, position, points, stretch)};
+        return PictureText{shown,   position,   points,
+                           stretch, kTextColor, InkAt(query, shown, position, points, stretch)};
     };
     const auto widestFitting = [&](const QString& shown) {
         return LargestFitting(kNarrowestStretch, kFullStretch, kStretchStep, [&](int stretch) {
@@ -97,7 +101,7 @@ std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPoin
                               right);
         });
     if (!length)
-        return ChartText{QString(), position, points, kFullStretch, QRectF()};
+        return PictureText{QString(), position, points, kFullStretch, kTextColor, QRectF()};
     const QString cut = Cut(text, *length);
     return placed(cut, widestFitting(cut).value_or(kNarrowestStretch));
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "chartelements.h"
+#include "pictureelements.h"
 #include "textinkquery.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QRectF>
 #include <QSizeF>
+#include <variant>
 
-// What "apart" means on a drawing: every rule that keeps a text clear of
-// other ink, or of the surface's edge, asks these.
+// What "apart" means on every drawing, main and detail: every rule that keeps
+// a text clear of other ink, or of the surface's edge, asks these, and so do
+// the tests that look for faults.
 
 // A text's ink keeps at least this much background from every other ink and
 // from the edge, in pixels.
@@ -58,17 +60,23 @@ inline bool InkWithin(const QRectF& ink, const QSizeF& area, double gap = kInkGa
 }
 
 // The pixels a line covers, both ends included, one pixel wide.
-inline QRectF LinePixels(const ChartLine& line) {
-    const double left = std::floor(std::min(line.x, line.x + line.dx));
-    const double top = std::floor(std::min(line.y, line.y + line.dy));
-    const double right = std::floor(std::max(line.x, line.x + line.dx)) + 1;
-    const double bottom = std::floor(std::max(line.y, line.y + line.dy)) + 1;
+inline QRectF LinePixels(const PictureLine& line) {
+    const double left = std::floor(std::min(line.from.x(), line.to.x()));
+    const double top = std::floor(std::min(line.from.y(), line.to.y()));
+    const double right = std::floor(std::max(line.from.x(), line.to.x())) + 1;
+    const double bottom = std::floor(std::max(line.from.y(), line.to.y())) + 1;
     return QRectF(left, top, right - left, bottom - top);
 }
 
 // The pixels a box covers: its edges are included.
-inline QRectF BoxPixels(const ChartBox& box) {
-    return LinePixels({box.x, box.y, box.dx, box.dy});
+inline QRectF BoxPixels(const PictureBox& box) {
+    return LinePixels({box.box.topLeft(), box.box.bottomRight(), box.color});
+}
+
+inline QRectF ShapePixels(const std::variant<PictureBox, PictureLine>& shape) {
+    if (const auto* box = std::get_if<PictureBox>(&shape))
+        return BoxPixels(*box);
+    return LinePixels(std::get<PictureLine>(shape));
 }
 
 // The whole pixels a text's ink covers once drawn: hinting moves the

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "chartelements.h"
+#include "pictureelements.h"
 
 #include <optional>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
-class ReplayedInk;
 class TextInkQuery;
 
 // How a text yields to what lies to its right: it is condensed from its left
@@ -19,10 +18,13 @@ inline constexpr int kNarrowestStretch = 60;
 inline constexpr int kStretchStep = 5;
 inline constexpr double kSmallestHeadingPoints = 9;
 
+// The pixel ratio a saved picture draws every text again at.
+inline constexpr double kSavedPixelRatio = 3;
+
 // Whether a text ends at or before right at 1 ×, and, where it ends within
-// near of it there, also as a saved picture draws it again at 3 ×: along a
-// text of twenty characters the advances there add up to pixels more.
-bool EndsBeforeReplayed(ReplayedInk& replayed, const ChartText& text, double right,
+// near of it there, also as replayed (a query at kSavedPixelRatio) draws it:
+// along a text of twenty characters the advances there add up to pixels more.
+bool EndsBeforeReplayed(TextInkQuery& replayed, const PictureText& text, double right,
                         double near = 4);
 
 // The ink as any pixel ratio may draw it: grown by kReplayMargin each way.
@@ -37,11 +39,16 @@ QRectF InkAt(TextInkQuery& query, const QString& text, QPointF position, double 
 // widest surface even at 60 %, and shaping a line of a megabyte takes seconds.
 QString MeasuredPart(const QString& text);
 
+// The first length characters of text, fewer where the cut would split a
+// character: a pair of surrogates (「𠮷」) or a letter and its combining marks.
+QString WholeCharacters(const QString& text, qsizetype length);
+
 enum class Overflow { Condense, CondenseThenCut, CondenseShrinkThenCut };
 
 // The text placed at position, at points, so that its ink ends at or before
 // right. Without cutting, nullopt when it reaches too far even at 60 %; with
 // cutting, an empty text when not even 「…」 fits. Shrinking tries every half
-// point down to kSmallestHeadingPoints at 60 % before it cuts there.
-std::optional<ChartText> FitText(TextInkQuery& query, const QString& text, QPointF position,
-                                 double points, double right, Overflow overflow);
+// point down to kSmallestHeadingPoints at 60 % before it cuts there. The
+// text's colour is left to the caller.
+std::optional<PictureText> FitText(TextInkQuery& query, const QString& text, QPointF position,
+                                   double points, double right, Overflow overflow);

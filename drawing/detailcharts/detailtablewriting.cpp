@@ -1,0 +1,242 @@
+#include "detailtablewriting.h"
+
+#include "detailtablespacing.h"
+#include "surfacelook.h"
+#include "textfitting.h"
+#include "textinkquery.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace detailtable {
+
+namespace {
+
+constexpr double kMessagePoints = 14;
+
+class TableWriter {
+public:
+    // Everything it writes ends at bottom at the lowest.
+    TableWriter(DetailPicture& picture, TextInkQuery& measure, double points, double bottom)
+        : picture_(picture)
+        , measure_(measure)
+        , points_(points)
+        , right_(picture.size.width() - kLeastEdge)
+        , bottom_(bottom) {}
+
+    // The text with its ink's left edge at x, its line box top at y.
+    void left(const QString& text, const QRectF& ink, double x, double y) {
+        place(text, ink, x - (ink.isEmpty() ? 0 : ink.left()), y);
+    }
+    void right(const QString& text, const QRectF& ink, double x, double y) {
+        place(text, ink, x - (ink.isEmpty() ? 0 : ink.right()), y);
+    }
+    void centred(const QString& text, const QRectF& ink, double x, double y) {
+        place(text, ink, x - (ink.isEmpty() ? 0 : ink.center().x()), y);
+    }
+    // Condensed or cut to end within right; false when cut.
+    bool leftWithin(const QString& text, double x, double y, double right) {
+        const PictureText fitted =
+            *FitText(measure_, text, {}, points_, right - x, Overflow::CondenseThenCut);
+        if (fitted.text.isEmpty())
+            return text.isEmpty();
+        const QPointF position(x - std::min(0.0, fitted.ink.left()), y);
+        add({fitted.text, position, points_, fitted.stretch, kTextColor,
+             fitted.ink.translated(position)});
+        return fitted.text == text;
+    }
+    void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
+    // A rule across or down, from its top or left end: one reaching past the
+    // edges stops there.
+    void line(double x0, double y0, double x1, double y1) {
+        if (x0 > right_ || y0 > bottom_) {
+            leftOut_ = true;
+            return;
+        }
+        if (x1 > right_ || y1 > bottom_)
+            leftOut_ = true;
+        picture_.shapes.push_back(
+            PictureLine{{x0, y0}, {std::min(x1, right_), std::min(y1, bottom_)}, kRuleColor});
+    }
+    // Whether a text or a rule did not fit.
+    bool leftOut() const { return leftOut_; }
+
+private:
+    void place(const QString& text, const QRectF& ink, double x, double y) {
+        if (text.isEmpty())
+            return;
+        const QPointF position(x, y);
+        add({text, position, points_, 100, kTextColor,
+             ink.isEmpty() ? ink : ink.translated(position)});
+    }
+    // A line that would reach past the bottom is left out whole rather than
+    // cut through, and so is a cell past the right edge.
+    void add(const PictureText& text) {
+        if (!text.ink.isEmpty() && (text.ink.bottom() > bottom_ || text.ink.right() > right_)) {
+            leftOut_ = true;
+            return;
+        }
+        picture_.texts.push_back(text);
+    }
+
+    DetailPicture& picture_;
+    TextInkQuery& measure_;
+    double points_;
+    double right_;
+    double bottom_;
+    bool leftOut_ = false;
+};
+
+void WriteTable(const DetailTableContent& content, const Measured& m, const Plan& plan,
+                QPointF origin, TableWriter& out) {
+    const double left = origin.x();
+    const double top = origin.y();
+    const std::size_t columnCount = plan.columns.size();
+    std::vector<double> edges(columnCount + 1);
+    edges[0] = left;
+    for (std::size_t c = 0; c < columnCount; ++c)
+        edges[c + 1] = edges[c] + plan.columns[c] + 1;
+    const double right = edges[columnCount];
+    const double bottom = top + plan.tableHeight - 1;
+
+    // The groups' names over their columns, then the headings, each centred
+    // in its columns by its ink.
+    double headingsTop = top;
+    std::vector<double> edgeTops(edges.size(), top);
+    if (plan.groupLine) {
+        const double y = top + 1 + kRuleGap - m.headingInkTop;
+        const double groupRule = top + 1 + kRuleGap + plan.headingPitch + kRuleGap;
+        for (std::size_t g = 0; g < content.groupHeadings.size(); ++g) {
+            const auto& group = content.groupHeadings[g];
+            if (group.columnCount == 0 || group.firstColumn + group.columnCount > columnCount)
+                continue;
+            const double from = edges[group.firstColumn];
+            const double to = edges[group.firstColumn + group.columnCount];
+            out.centred(group.name, m.groupNames[g], (from + 1 + to) / 2, y);
+            out.groupColumns(QRectF(from, top, to - from + 1, bottom - top + 1));
+            out.line(from, groupRule, to, groupRule);
+            for (std::size_t c = group.firstColumn + 1; c < group.firstColumn + group.columnCount;
+                 ++c)
+                edgeTops[c] = groupRule;
+        }
+        headingsTop = groupRule;
+    }
+    const double heading1 = headingsTop + 1 + kRuleGap - m.headingInkTop;
+    const double heading2 = heading1 + plan.headingPitch;
+    for (std::size_t c = 0; c < content.headings.size() && c < columnCount; ++c) {
+        const double centre = (edges[c] + 1 + edges[c + 1]) / 2;
+        out.centred(content.headings[c].top, m.headingTop[c], centre, heading1);
+        out.centred(content.headings[c].bottom, m.headingBottom[c], centre, heading2);
+    }
+    const double headingRule = headingsTop + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
+
+    const auto writeRow = [&](const DetailTableContent::Row& row, const std::vector<QRectF>& ink,
+                              double y, bool total) {
+        const auto texts = Cells(row);
+        if (total) {
+            out.centred(texts[0], ink[0], (edges[0] + 1 + edges[1]) / 2, y);
+        } else {
+            out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
+            const double tildeCentre =
+                (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
+            if (!texts[0].isEmpty() || !texts[1].isEmpty())
+                out.centred(u"～"_s, m.tilde, tildeCentre, y);
+            out.right(texts[1], ink[1], edges[1] - kCellPad, y);
+        }
+        for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
+            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+    };
+    double rowTop = headingRule + 1 + kRuleGap;
+    for (std::size_t r = 0; r < content.rows.size(); ++r) {
+        writeRow(content.rows[r], m.cells[r],
+                 rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
+        rowTop += plan.pitch;
+    }
+    const double totalRule = rowTop + kRuleGap;
+    writeRow(content.total, m.cells.back(),
+             totalRule + 1 + kRuleGap - m.lineInkTop +
+                 (plan.linePitch - (m.lineInkBottom - m.lineInkTop)) / 2,
+             true);
+
+    for (double y : {top, headingRule, totalRule, bottom})
+        out.line(left, y, right, y);
+    for (std::size_t c = 0; c < edges.size(); ++c)
+        out.line(edges[c], edgeTops[c], edges[c], bottom);
+}
+
+} // namespace
+
+DetailPicture MessagePicture(const QString& message, QSizeF size, TextInkQuery& measure) {
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
+    TableWriter out(picture, measure, kMessagePoints, size.height() - kLeastEdge);
+    out.leftWithin(message, kEdge, kEdge, size.width() - kEdge);
+    return picture;
+}
+
+std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, const Plan& plan,
+                                            const ValuesPlacement& values, QSizeF size,
+                                            double bottom, TextInkQuery& measure) {
+    const Measured chosen = Measure(content, plan.points, measure);
+    const Measured chosenValues = Measure(content, plan.valuesPoints, measure);
+
+    DetailPicture picture{size, kSurfaceBackground, {}, {}, {}};
+    TableWriter out(picture, measure, plan.points, bottom);
+    const QPointF origin(kEdge, kEdge);
+    WriteTable(content, chosen, plan, origin, out);
+
+    const double right = size.width() - kEdge;
+    const double tableBottom = kEdge + plan.tableHeight;
+    double valuesLeft = kEdge;
+    double valuesTop = 0;
+    double notesTop = tableBottom + kBlockGap / 2;
+    if (values.beside) {
+        valuesLeft = kEdge + plan.tableWidth + kBlockGap;
+        valuesTop = kEdge;
+        notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
+    }
+    TableWriter valuesOut(picture, measure, plan.valuesPoints, bottom);
+    const double lineInk = chosenValues.lineInkBottom - chosenValues.lineInkTop;
+    const double lead = (plan.linePitch - lineInk) / 2 - chosenValues.lineInkTop;
+    for (std::size_t i = 0; i < chosenValues.notes.size(); ++i)
+        valuesOut.leftWithin(content.notes[i], kEdge, notesTop + lead + i * plan.linePitch, right);
+    if (!values.beside)
+        valuesTop = notesTop + plan.notesHeight + kBlockGap / 2;
+    const std::size_t perColumn = PerColumn(plan, values);
+    const double entryWidth = EntryWidth(plan, values.form);
+    bool valueCut = false;
+    double y = valuesTop + lead;
+    for (std::size_t i = 0; i < content.values.size(); ++i) {
+        if (i % perColumn == 0)
+            y = valuesTop + lead;
+        const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
+        const double columnRight = std::min(right, x + entryWidth);
+        valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        if (!Stacked(plan, values.form, i)) {
+            valueCut |= !valuesOut.leftWithin(
+                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+            y += plan.linePitch;
+            continue;
+        }
+        const QStringList pieces = ValuePieces(content.values[i].second);
+        qsizetype next = 0;
+        for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
+            y += plan.linePitch;
+            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                              x + plan.valueIndent, y, columnRight);
+            next += count;
+        }
+        y += plan.linePitch;
+    }
+    const bool leftOut = out.leftOut() || valuesOut.leftOut() || valueCut;
+    return {std::move(picture), leftOut};
+}
+
+void WriteLineWithin(DetailPicture& picture, TextInkQuery& measure, const QString& text,
+                     double points, QPointF at, double right) {
+    TableWriter out(picture, measure, points, picture.size.height() - kLeastEdge);
+    out.leftWithin(text, at.x(), at.y(), right);
+}
+
+} // namespace detailtable
