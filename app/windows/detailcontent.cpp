@@ -113,8 +113,16 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
     }
     for (const GroupColumns& group : table.groups) {
         const GroupNumbers& n = group.numbers;
-        content.boxPlots.push_back(
-            {group.name, n.minimum, n.firstQuartile, n.median, n.thirdQuartile, n.maximum});
+        // Written as the table writes them, where the scale cuts a whisker.
+        const auto shown = [&](QStringView name) {
+            for (const RepresentativeValue& value : group.representativeValues)
+                if (value.name == name)
+                    return value.text;
+            return QString();
+        };
+        content.boxPlots.push_back({group.name, n.minimum, n.firstQuartile, n.median,
+                                    n.thirdQuartile, n.maximum, shown(u"最小値"),
+                                    shown(u"最大値")});
     }
     return content;
 }

@@ -1,6 +1,7 @@
 #include "detailgraphlayout.h"
 
 #include "groupink.h"
+#include "groupnameshare.h"
 #include "inkgap.h"
 #include "surfacelook.h"
 #include "textfitting.h"
@@ -237,6 +238,11 @@ struct GraphPlan {
     double scaleTop = 1;
 
     double xOf(double value) const { return scale.xOf(value); }
+    // A marker of values below the first class, or beyond the last, stands
+    // nowhere on the scale; the table tells of those values.
+    bool onScale(double value) const {
+        return scale.range.left <= value && value <= scale.range.right;
+    }
     double yOf(double value) const {
         return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
     }
@@ -274,11 +280,18 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
     double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure));
+        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure));
+
+    // The classes with the empty one on either side, where the polygon
+    // comes down: whiskers beyond are cut there, so that no value far from
+    // the rest narrows the bars.
+    plan.classWidth = content.bounds[1] - content.bounds[0];
+    const AxisRange range{content.bounds.front() - plan.classWidth,
+                          content.bounds.back() + plan.classWidth};
 
     // The box plots take the bottom of the picture, the axis' labels and
     // title stand above them.
-    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure);
+    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots, range, measure);
     plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
     plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
@@ -297,10 +310,6 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     const double lastAt = (classes + 1.0) / (classes + 2.0);
     const double plotRight = std::floor(
         std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
-    plan.classWidth = content.bounds[1] - content.bounds[0];
-    const AxisRange range = CoverWhiskers(
-        {content.bounds.front() - plan.classWidth, content.bounds.back() + plan.classWidth},
-        content.boxPlots, plan.classWidth);
     plan.scale = {range, plotLeft, plotRight};
 }
 
@@ -310,7 +319,7 @@ int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPl
     int levels = 0;
     for (const auto& marker : content.markers) {
         const QRectF ink = out.ink(marker.name);
-        if (ink.isEmpty())
+        if (ink.isEmpty() || !plan.onScale(marker.at))
             continue;
         // Centred on the marker, two pixels wide from its x.
         double x = plan.xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
@@ -345,8 +354,8 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     double x = plan.width - kEdge;
     for (std::size_t i = content.groups.size(); i-- > 0;) {
         const PictureText fitted =
-            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints, plan.width / 3,
-                     Overflow::CondenseThenCut);
+            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints,
+                     GroupNameRoom(plan.width), Overflow::CondenseThenCut);
         const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
         const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
         plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
@@ -438,9 +447,10 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
 void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
-            out.dashed(x, plan.plotTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
-                       marker.group >= 0 ? InkOfGroup(marker.group).line
-                                         : MarkerColor(marker.kind));
+            if (plan.onScale(marker.at))
+                out.dashed(x, plan.plotTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
+                           marker.group >= 0 ? InkOfGroup(marker.group).line
+                                             : MarkerColor(marker.kind));
 }
 
 // The axes, the vertical scale's ticks and labels; a plot too low for a

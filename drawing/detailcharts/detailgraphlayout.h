@@ -52,7 +52,7 @@ struct DetailGraphContent {
         int group = -1;
     };
     std::vector<Marker> markers;
-    // Under the graph, one per group; the axis widens to every whisker.
+    // Under the graph, one per group, on the histogram's scale.
     std::vector<BoxPlotGroup> boxPlots;
 };
 
