@@ -137,26 +137,39 @@ QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNa
     return u"くわしく調べる ― "_s + named;
 }
 
-QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
-                        const QList<std::pair<QString, int>>& groups, QDate day) {
+TitleLine PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
+                          const QList<std::pair<QString, int>>& groups, QDate day) {
     const FieldTexts fields = FieldsOfRun(classes.firstValue, classes.classWidth);
-    QString counts;
-    if (groups.size() == 1) {
-        counts = u"資料の個数 "_s + QString::number(groups.front().second);
-    } else {
-        QStringList each;
-        for (const auto& [name, count] : groups)
-            each.append(u"%1 %2"_s.arg(name, QString::number(count)));
-        counts = u"資料の個数 "_s + each.join(u"・"_s);
-    }
-    QString variable = labels.VariableName;
+    const auto text = [](QString piece) {
+        return TitleLine::Piece{std::move(piece), false};
+    };
+    const auto name = [](QString piece) {
+        return TitleLine::Piece{std::move(piece), true};
+    };
+    TitleLine line;
+    line.pieces.append(text(labels.VariableName));
     if (groups.size() > 1) {
-        QStringList names;
-        for (const auto& group : groups)
-            names.append(group.first);
-        variable += u"（"_s + names.join(u" と "_s) + u"）"_s;
+        line.pieces.append(text(u"（"_s));
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (g > 0)
+                line.pieces.append(text(u" と "_s));
+            line.pieces.append(name(groups[g].first));
+        }
+        line.pieces.append(text(u"）"_s));
     }
-    return u"%1　最初の値 %2　階級の幅 %3　%4　%5年%6月%7日"_s.arg(
-        variable, fields.firstValue, fields.classWidth, counts, QString::number(day.year()),
-        QString::number(day.month()), QString::number(day.day()));
+    line.pieces.append(text(
+        u"　最初の値 %1　階級の幅 %2　資料の個数 "_s.arg(fields.firstValue, fields.classWidth)));
+    if (groups.size() == 1) {
+        line.pieces.append(text(QString::number(groups.front().second)));
+    } else {
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (g > 0)
+                line.pieces.append(text(u"・"_s));
+            line.pieces.append(name(groups[g].first));
+            line.pieces.append(text(u" "_s + QString::number(groups[g].second)));
+        }
+    }
+    line.pieces.append(text(u"　%1年%2月%3日"_s.arg(
+        QString::number(day.year()), QString::number(day.month()), QString::number(day.day()))));
+    return line;
 }

@@ -360,6 +360,8 @@ void DetailWindow::nameGroups() {
         // Not while the teacher types, so that emptying a field leaves it empty.
         if (!nameFields_[i]->hasFocus())
             nameFields_[i]->setText(groups_[i].name());
+        // The drawings may cut a long name; here it stays whole.
+        nameFields_[i]->setToolTip(groups_[i].name());
     }
     setWindowTitle(DetailWindowTitle(labels_, groups_.size() > 1 ? groupNames() : QStringList()));
 }
@@ -529,13 +531,17 @@ QString DetailWindow::tableCopyText() const {
     return table_ ? TableCopyText(*table_) : QString();
 }
 
-QString DetailWindow::printedPageLine() const {
+TitleLine DetailWindow::printedPageTitle() const {
     if (!classes_ || groups_.empty())
         return {};
     QList<std::pair<QString, int>> groups;
     for (const ValueGroup& group : groups_)
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
+}
+
+QString DetailWindow::printedPageLine() const {
+    return printedPageTitle().whole();
 }
 
 void DetailWindow::copyTablePicture() {
@@ -562,5 +568,5 @@ void DetailWindow::printPictures() {
         tableSurface_->mapTo(this, inside), graphSurface_->mapTo(this, inside),
         DetailSurface::kBorderWidth,        tableSurface_->palette(),
         palette().color(QPalette::Window),  drawings_->geometry()};
-    PrintBothPictures(pictures, printedPageLine(), services_);
+    PrintBothPictures(pictures, printedPageTitle(), services_);
 }

@@ -58,6 +58,8 @@ public:
     const std::optional<DetailedTable>& table() const { return table_; }
     QString tableCopyText() const;
     QString printedPageLine() const;
+    // The same in pieces, the groups' names marked, as the page fits it.
+    TitleLine printedPageTitle() const;
 
     void copyTablePicture();
     void copyGraphPicture();

@@ -151,10 +151,6 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
 
         // The whisker runs under the box, so a box of no width leaves it whole.
         picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
-        if (cut.left)
-            Arrowhead(scale.leftX, middle, true, ink.line, picture);
-        if (cut.right)
-            Arrowhead(scale.rightX + right, middle, false, ink.line, picture);
         const bool boxShown =
             group.firstQuartile <= range.right && group.thirdQuartile >= range.left;
         if (boxShown) {
@@ -173,6 +169,12 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
         if (inside(group.median))
             picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + right,
                                             boxBottom + kMedianReach, ink.line));
+
+        // Over the box, where the box runs on past the end too.
+        if (cut.left)
+            Arrowhead(scale.leftX, middle, true, ink.line, picture);
+        if (cut.right)
+            Arrowhead(scale.rightX + right, middle, false, ink.line, picture);
 
         // Both ends cut share the line over the plot, each half of it.
         const double plotWidth = scale.rightX + right - scale.leftX + 1;
