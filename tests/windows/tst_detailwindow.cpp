@@ -1,6 +1,9 @@
 #include "analysisstate.h"
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailpicturefaults.h"
+#include "groupink.h"
+#include "textinkquery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +60,8 @@ private slots:
     void saysANumberIsTooLarge();
     void refusesBoundsItCannotWriteWhole_data();
     void refusesBoundsItCannotWriteWhole();
+    void histogramScaleCoversTheClasses_data();
+    void histogramScaleCoversTheClasses();
     void takesAPasteOfAnyLength_data();
     void takesAPasteOfAnyLength();
     void titleNamesNothingBeforeALoad();
@@ -349,6 +354,77 @@ void DetailWindowTest::refusesBoundsItCannotWriteWhole() {
     QCOMPARE(f.classWidth()->accessibleDescription(), line);
     QVERIFY(!f.firstValue()->hasProblem());
     QCOMPARE(f.tableTexts(), before);
+}
+
+void DetailWindowTest::histogramScaleCoversTheClasses_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    // Written over the box plot's left end, where its whisker is cut; empty
+    // when nothing is.
+    QTest::addColumn<QString>("cutValue");
+    QByteArray far = "記録(m) 人数(人)\n123456789012345.6\n"_ba;
+    for (int i = 0; i < 30; ++i)
+        far += QByteArray::number(1000000000000000 + i) + '\n';
+    QTest::newRow("every value in the classes")
+        << FortyHeights() << u"135"_s << u"5"_s << QString();
+    QTest::newRow("values below the first value")
+        << FortyHeights() << u"150"_s << u"5"_s << u"138.4"_s;
+    QTest::newRow("the first value 5 on the example's values")
+        << SevenTemperatures() << u"5"_s << u"0.5"_s << u"2.1"_s;
+    // The table was right, and the graph showed no bar and no label.
+    QTest::newRow("one value far below the rest")
+        << far << u"1e15"_s << u"10"_s << u"123456789012346"_s;
+}
+
+// The scale is the classes and the empty class on either side: every bar
+// the same width, a far value cut off at the axis' end and written there.
+void DetailWindowTest::histogramScaleCoversTheClasses() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, cutValue);
+    DetailFixture f;
+    openLoaded(f, file);
+    f.firstValue()->setText(first);
+    f.classWidth()->setText(width);
+    QVERIFY(!f.classWidth()->hasProblem() && !f.firstValue()->hasProblem());
+    const DetailPicture graph = f.graphSurface()->laidOut();
+    QCOMPARE(PictureTextFaults(graph), QString());
+
+    // The grid runs across the plot, from its left end to its right.
+    double plotLeft = 0, plotRight = 0;
+    for (const auto& shape : graph.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape);
+            line && line->color == QColor(0xC8, 0xC8, 0x90)) {
+            plotLeft = line->from.x();
+            plotRight = line->to.x();
+        }
+    QVERIFY(plotRight > plotLeft);
+    const int classes = f.detail()->table()->classes.classCount;
+    const double slot = (plotRight - plotLeft) / (classes + 2);
+    TextInkQuery measure;
+    const double digit = measure.ink(u"0"_s, 12).width();
+    QVERIFY(slot >= digit);
+    const QList<int>& counts = f.detail()->table()->groups[0].frequencies;
+    QList<double> lefts;
+    for (const auto& shape : graph.shapes)
+        if (const auto* box = std::get_if<PictureBox>(&shape);
+            box && box->color == QColor(0xFF, 0x80, 0x00)) {
+            QVERIFY2(std::abs(box->box.width() - slot) <= 1,
+                     qPrintable(u"a bar %1 px wide of %2"_s.arg(box->box.width()).arg(slot)));
+            lefts.append(box->box.left());
+        }
+    QCOMPARE(lefts.size(), counts.size() - counts.count(0));
+    // The first class one empty class in from the axis' left end.
+    if (counts.front() > 0)
+        QVERIFY(std::abs(lefts.front() - (plotLeft + slot)) <= 1);
+
+    QStringList inGroupInk;
+    for (const PictureText& text : graph.texts)
+        if (text.color == kFirstGroupInk.line)
+            inGroupInk.append(text.text);
+    QCOMPARE(inGroupInk, cutValue.isEmpty() ? QStringList() : QStringList{cutValue});
 }
 
 void DetailWindowTest::takesAPasteOfAnyLength_data() {
