@@ -125,6 +125,35 @@ std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView
 // How many decimals 相対度数 and 累積相対度数 show: two, or "小数第3位まで".
 enum class RelativeDecimals { Two, Three };
 
+// How a class is written in the table, the copy and 中央値のある階級:
+// 「140 ～ 145」, or as textbooks write it, 「140以上145未満」.
+enum class ClassWriting { Tilde, Words };
+
+struct ClassChoices {
+    // Scores out of 100 in classes of 10 end in a class 「100 ～ 110」 that
+    // holds the 100s alone; closed, they count into 「90以上100以下」. Only
+    // where LastClassCanClose; elsewhere the classes stay as they are.
+    bool closeLastClass = false;
+    ClassWriting writing = ClassWriting::Tilde;
+};
+
+// Whether the largest value of every group lies on the last class's lower
+// bound, at the 15 digits the bounds are compared at, with a class below
+// it to take those values.
+bool LastClassCanClose(const Classes& classes, std::span<const ValueGroup> groups);
+
+// A class as written: its two ends and what stands between them, 「140」
+// 「 ～ 」 「145」 or 「140以上」 「」 「145未満」. A closed last class ends in
+// 「100以下」 in words, and in plain 「100」 beside 「～」, which the table's
+// note explains.
+struct ClassLabel {
+    QString lower;
+    QString between;
+    QString upper;
+
+    QString whole() const { return lower + between + upper; }
+};
+
 struct RepresentativeValue {
     QString name;
     QString text;
@@ -203,7 +232,7 @@ struct GroupColumns {
     // a value is shown exactly when d + 1 decimals hold it, otherwise as
     // 「約 152.47」. "最頻値（度数分布表から）" writes the 階級値 as the table
     // does; "中央値のある階級" is the class that holds the median of the values
-    // in the classes, written with the table's bounds (「150 ～ 155」). Without
+    // in the classes, written as the table writes it (「150 ～ 155」). Without
     // values in the classes the three that read the table are empty.
     QList<RepresentativeValue> representativeValues;
     // In the order of ValueMarkerChoices.
@@ -222,17 +251,30 @@ struct DetailedTable {
     QList<double> boundPositions;
     QList<double> classMarkPositions;
     RelativeDecimals relativeDecimals = RelativeDecimals::Two;
+    // The last class holds its upper bound too; classes.classCount is then
+    // one less than the fields gave, and the bounds end on that upper bound.
+    bool lastClassClosed = false;
+    ClassWriting classWriting = ClassWriting::Tilde;
+    // One per class, in the chosen writing.
+    QList<ClassLabel> classLabels;
     QList<GroupColumns> groups;
 };
 
 // Every group counted into the same classes, as ReadClassFields gave them.
 DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
-                                RelativeDecimals relativeDecimals);
+                                RelativeDecimals relativeDecimals,
+                                const ClassChoices& classChoices = {});
+
+// 「最後の階級は 100 をふくみます。」 for a closed last class, otherwise empty.
+QString LastClassNote(const DetailedTable& table);
 
 // The table as tab-separated text, LF after every line: with one group the
 // heading, the classes, the 合計 line, an empty line and one line per
 // representative value; with two, a line naming the groups first, the
 // columns 度数, 相対度数, 累積相対度数 per group, and a value column per group.
+// Classes written 「～」 take two columns, 以上 and 未満, which paste into a
+// spreadsheet as numbers; in words one, 階級. A closed last class's note
+// follows the 合計 line.
 QString TableCopyText(const DetailedTable& table);
 
 // A vertical axis from 0 to top in stepCount equal steps of 1, 2 or 5 ×

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int Decimals(RelativeDecimals relativeDecimals) {
@@ -23,6 +25,21 @@ void CountGroup(const Classes& classes, const ValueGroup& group, GroupColumns& c
         columns.cumulativeFrequencies.append(cumulative);
     }
     columns.total = counts.total;
+}
+
+// The closed class takes what the class after it counted: the values on its
+// lower bound, which is the largest value, and nothing else.
+void CloseLastClass(GroupColumns& columns) {
+    const int last = columns.frequencies.takeLast();
+    columns.cumulativeFrequencies.removeLast();
+    columns.frequencies.last() += last;
+    columns.cumulativeFrequencies.last() += last;
+}
+
+ClassLabel LabelOf(const QString& lower, const QString& upper, ClassWriting writing, bool closed) {
+    if (writing == ClassWriting::Tilde)
+        return {lower, u" ～ "_s, upper};
+    return {lower + u"以上"_s, QString(), upper + (closed ? u"以下"_s : u"未満"_s)};
 }
 
 // 度数 ÷ 合計 rounded half up, and whether the rounded ones still add up to 1.
@@ -59,12 +76,33 @@ int ValueDecimals(std::span<const ValueGroup> groups) {
 
 } // namespace
 
+bool LastClassCanClose(const Classes& classes, std::span<const ValueGroup> groups) {
+    if (classes.classCount < 2)
+        return false;
+    bool any = false;
+    double largest = 0;
+    for (const ValueGroup& group : groups) {
+        if (group.isEmpty())
+            continue;
+        largest =
+            any ? std::max(largest, group.sortedValues().back()) : group.sortedValues().back();
+        any = true;
+    }
+    return any && ClassLowerBound(classes.firstValue, classes.classWidth, classes.classCount - 1) ==
+                      largest;
+}
+
 DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGroup> groups,
-                                RelativeDecimals relativeDecimals) {
+                                RelativeDecimals relativeDecimals,
+                                const ClassChoices& classChoices) {
     DetailedTable table;
+    table.lastClassClosed = classChoices.closeLastClass && LastClassCanClose(classes, groups);
     table.classes = classes;
+    if (table.lastClassClosed)
+        --table.classes.classCount;
     table.relativeDecimals = relativeDecimals;
-    const int classCount = classes.classCount;
+    table.classWriting = classChoices.writing;
+    const int classCount = table.classes.classCount;
 
     // The bounds the main window counts with, written in full: one shared
     // number of decimals, as many as the first value and the width have.
@@ -88,15 +126,21 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
         table.classMarks.append(FixedText(counted.classMarks[k], markDecimals));
         table.classMarkPositions.append(ToDouble(counted.classMarks[k]));
     }
-    counted.lowerBoundTexts = &table.lowerBounds;
-    counted.upperBoundTexts = &table.upperBounds;
+    for (int k = 0; k < classCount; ++k)
+        table.classLabels.append(LabelOf(table.lowerBounds[k], table.upperBounds[k],
+                                         table.classWriting,
+                                         table.lastClassClosed && k == classCount - 1));
+    counted.classLabels = &table.classLabels;
     counted.classMarkTexts = &table.classMarks;
+    counted.lastClassClosed = table.lastClassClosed;
 
     const int shownDecimals = ValueDecimals(groups);
     for (const ValueGroup& group : groups) {
         GroupColumns columns;
         columns.name = group.name();
         CountGroup(classes, group, columns);
+        if (table.lastClassClosed)
+            CloseLastClass(columns);
         AddRelativeFrequencies(Decimals(relativeDecimals), columns);
         const QList<double>& values = group.sortedValues();
         columns.belowFirstValue = static_cast<int>(
@@ -109,4 +153,10 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
         table.groups.append(std::move(columns));
     }
     return table;
+}
+
+QString LastClassNote(const DetailedTable& table) {
+    if (!table.lastClassClosed || table.upperBounds.isEmpty())
+        return {};
+    return u"最後の階級は %1 をふくみます。"_s.arg(table.upperBounds.back());
 }

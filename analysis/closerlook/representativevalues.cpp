@@ -39,10 +39,13 @@ std::optional<TableReading> ReadTable(std::span<const Exact> sorted,
 
     // The values in the classes lie from the first bound up to the last, and
     // so does their median; a median on a bound is in the class that starts
-    // there.
+    // there, or on the last bound in the closed class it ends.
     const auto firstCounted =
         std::lower_bound(sorted.begin(), sorted.end(), classes.bounds.front());
-    const auto lastCounted = std::lower_bound(firstCounted, sorted.end(), classes.bounds.back());
+    const auto lastCounted =
+        classes.lastClassClosed
+            ? std::upper_bound(firstCounted, sorted.end(), classes.bounds.back())
+            : std::lower_bound(firstCounted, sorted.end(), classes.bounds.back());
     // Counts that no value between the bounds stands for come only from
     // bounds the values cannot be compared with; the table then gives nothing.
     if (firstCounted == lastCounted)
@@ -51,7 +54,8 @@ std::optional<TableReading> ReadTable(std::span<const Exact> sorted,
         MedianOf(sorted.subspan(firstCounted - sorted.begin(), lastCounted - firstCounted));
     const auto above =
         std::upper_bound(classes.bounds.begin(), classes.bounds.end(), countedMedian);
-    reading.medianClass = static_cast<int>(above - classes.bounds.begin()) - 1;
+    reading.medianClass =
+        std::min(static_cast<int>(above - classes.bounds.begin()) - 1, classCount - 1);
 
     const int largest = *std::max_element(classes.frequencies.begin(), classes.frequencies.end());
     for (int k = 0; k < classCount; ++k)
@@ -126,8 +130,7 @@ QString Count(const GroupReading& g) {
 }
 
 QString MedianClass(const GroupReading& g) {
-    const int k = g.table->medianClass;
-    return (*g.classes.lowerBoundTexts)[k] + u" ～ "_s + (*g.classes.upperBoundTexts)[k];
+    return (*g.classes.classLabels)[g.table->medianClass].whole();
 }
 
 QString ModesOfTable(const GroupReading& g) {

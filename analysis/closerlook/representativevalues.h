@@ -12,9 +12,10 @@ struct ValueSummary;
 struct CountedClasses {
     std::vector<Exact> bounds;
     std::vector<Exact> classMarks;
-    const QStringList* lowerBoundTexts = nullptr;
-    const QStringList* upperBoundTexts = nullptr;
+    const QList<ClassLabel>* classLabels = nullptr;
     const QStringList* classMarkTexts = nullptr;
+    // The last class holds the last bound too.
+    bool lastClassClosed = false;
     QList<int> frequencies;
     int total = 0;
 };

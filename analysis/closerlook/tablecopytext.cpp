@@ -15,10 +15,14 @@ QString TableCopyText(const DetailedTable& table) {
     QString text;
     const bool oneGroup = table.groups.size() == 1;
     const QList<CountColumn> columns = CountColumns(!oneGroup);
+    const bool inWords = table.classWriting == ClassWriting::Words;
+    // 以上, 未満 or 階級, then 階級値.
+    const QStringList classHeading = inWords ? QStringList{u"階級"_s, u"階級値"_s}
+                                             : QStringList{u"以上"_s, u"未満"_s, u"階級値"_s};
 
     if (!oneGroup) {
         // Each name over the first of its group's columns.
-        QStringList names{QString(), QString(), QString()};
+        QStringList names(classHeading.size());
         for (const GroupColumns& group : table.groups) {
             names << group.name;
             for (qsizetype c = 1; c < columns.size(); ++c)
@@ -27,25 +31,30 @@ QString TableCopyText(const DetailedTable& table) {
         AppendLine(text, names);
     }
 
-    QStringList heading{u"以上"_s, u"未満"_s, u"階級値"_s};
+    QStringList heading = classHeading;
     for (qsizetype g = 0; g < table.groups.size(); ++g)
         for (const CountColumn& column : columns)
             heading << CopiedHeading(column);
     AppendLine(text, heading);
 
     for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
-        QStringList cells{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
+        QStringList cells =
+            inWords ? QStringList{table.classLabels[k].whole(), table.classMarks[k]}
+                    : QStringList{table.lowerBounds[k], table.upperBounds[k], table.classMarks[k]};
         for (const GroupColumns& group : table.groups)
             for (const CountColumn& column : columns)
                 cells << column.cell(group, static_cast<int>(k));
         AppendLine(text, cells);
     }
 
-    QStringList totals{u"合計"_s, QString(), QString()};
+    QStringList totals(classHeading.size());
+    totals.front() = u"合計"_s;
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             totals << column.total(group);
     AppendLine(text, totals);
+    if (const QString note = LastClassNote(table); !note.isEmpty())
+        AppendLine(text, {note});
 
     text += u'\n';
     if (table.groups.isEmpty())

@@ -2,30 +2,24 @@
 
 #include "analysisstate.h"
 #include "classcounting.h"
-#include "datafile.h"
-#include "filesystem.h"
 #include "frequencytabledrawing.h"
 #include "imageresolution.h"
 #include "japanesefont.h"
 #include "platformservices.h"
 #include "printedtitle.h"
 #include "surfaceimage.h"
+#include "wholeoutput.h"
 
 #include <functional>
-#include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <qdrawutil.h>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -44,33 +38,6 @@ void DrawSurface(QPainter& painter, const SurfaceImage& picture, QPoint place) {
     painter.translate(place);
     picture.render(painter);
     painter.restore();
-}
-
-// Writes the file whole or not at all: beside its target under a temporary
-// name, renamed over it only when every byte is written. A link is written
-// through, as QSaveFile follows it, so the link stays and its file is replaced.
-// A target that is there but no regular file, such as a device, a pipe or a
-// folder, is refused untouched: the rename would put a file in its place.
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return false;
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    QSaveFile file(path);
-    // A nearly full disk takes part of a write without an error, and Qt 6.4's
-    // commit drops a failed flush: the count and the flush tell. Uncommitted,
-    // the temporary file goes.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           file.commit();
-}
-
-// The file's bytes made in memory first, so that WriteWhole sees every write.
-QByteArray Written(const std::function<bool(QIODevice&)>& write) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return write(buffer) ? bytes : QByteArray();
 }
 
 bool WritePng(const QImage& image, const QString& path) {
@@ -114,40 +81,6 @@ void DrawPage(QPainter& painter, const WindowPictures& pictures, const TitleLine
     painter.translate(QPointF(0, kTitleBand) - both.topLeft());
     DrawSurface(painter, pictures.table, pictures.tablePlace);
     DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
-}
-
-// The print dialog's file: a PDF with the printer's page and resolution, as
-// the printer would write it, but written whole or not at all.
-bool PrintToFile(const QPrinter& printer, const WindowPictures& pictures,
-                 const TitleLine& titleLine) {
-    return WriteWhole(printer.outputFileName(), Written([&](QIODevice& device) {
-                          QPdfWriter writer(&device);
-                          writer.setPageLayout(printer.pageLayout());
-                          writer.setResolution(printer.resolution());
-                          writer.setTitle(printer.docName());
-                          QPainter painter;
-                          if (!painter.begin(&writer))
-                              return false;
-                          DrawPage(painter, pictures, titleLine);
-                          return painter.end();
-                      }));
-}
-
-bool PrintToPrinter(QPrinter& printer, const WindowPictures& pictures, const TitleLine& titleLine) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    DrawPage(painter, pictures, titleLine);
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
-
-// Beside the data file; in the documents folder while its data folder has
-// not been made, which only the edit button does.
-QString ProposedPath(const PlatformServices& services, QStringView fileName) {
-    const DataFolder folder = DataFolderForAction(services);
-    const bool made = !folder.inDocuments || services.fileSystem.FileExists(folder.path);
-    return QDir(made ? folder.path : services.fileSystem.documentsFolder())
-        .filePath(fileName.toString());
 }
 
 void SavePicture(QStringView fileName, const std::function<QImage()>& render,
@@ -261,9 +194,8 @@ void PrintBothPictures(const WindowPictures& pictures, const TitleLine& titleLin
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     if (!services.printerChooser.choosePrinter(printer))
         return;
-    const bool printed = printer.outputFileName().isEmpty()
-                             ? PrintToPrinter(printer, pictures, titleLine)
-                             : PrintToFile(printer, pictures, titleLine);
+    const bool printed =
+        PrintPages(printer, [&](QPainter& painter) { DrawPage(painter, pictures, titleLine); });
     if (!printed)
         services.messageBox.show(u"印刷できませんでした。"_s, MessageBox::kNoticeTitle);
 }

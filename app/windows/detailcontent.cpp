@@ -24,8 +24,11 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     if (table.groups.isEmpty())
         return content;
     const bool compared = table.groups.size() > 1;
-    content.headings = {{u"階級"_s + labels.VariableUnit, u"以上 ～ 未満"_s},
-                        {u"階級値"_s, labels.VariableUnit}};
+    content.tilde = table.classWriting == ClassWriting::Tilde;
+    // In words, each class says 以上 and 未満 itself.
+    content.headings = {
+        {u"階級"_s + labels.VariableUnit, content.tilde ? u"以上 ～ 未満"_s : QString()},
+        {u"階級値"_s, labels.VariableUnit}};
     const QList<CountColumn> columns = CountColumns(compared);
     for (const GroupColumns& group : table.groups) {
         const std::size_t first = content.headings.size();
@@ -36,8 +39,8 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     }
     const int classes = table.classes.classCount;
     for (int k = 0; k < classes; ++k) {
-        DetailTableContent::Row row{
-            table.lowerBounds.value(k), table.upperBounds.value(k), {table.classMarks.value(k)}};
+        const ClassLabel label = table.classLabels.value(k);
+        DetailTableContent::Row row{label.lower, label.upper, {table.classMarks.value(k)}};
         for (const GroupColumns& group : table.groups)
             for (const CountColumn& column : columns)
                 row.cells.push_back(column.cell(group, k));
@@ -47,6 +50,8 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             content.total.cells.push_back(column.total(group));
+    if (const QString note = LastClassNote(table); !note.isEmpty())
+        content.notes.append(note);
     bool addUp = true;
     for (const GroupColumns& group : table.groups)
         addUp = addUp && group.shownRelativeFrequenciesAddUp;

@@ -23,6 +23,7 @@ struct DetailChoices {
     bool histogram = true;
     // The values marked in the graph, in the order of ValueMarkerChoices.
     QList<MarkedValue> markers;
+    ClassChoices classes;
 };
 
 inline constexpr QStringView kNothingLoaded = u"資料を読み込みましょう。";

@@ -8,12 +8,15 @@
 #include "datafileloader.h"
 #include "detailfields.h"
 #include "detailsurface.h"
+#include "detailworksheet.h"
 #include "groupink.h"
 #include "japanesefont.h"
 #include "pictureexport.h"
 #include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
+#include "worksheetdialog.h"
+#include "worksheetexport.h"
 
 #include <functional>
 #include <limits>
@@ -109,7 +112,8 @@ void DetailWindow::buildControls() {
                                 threeDecimals_, relativeAxis_, histogram_, polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
-    order.insert(order.end(), {nameFields_[0], nameFields_[1], tableSurface_, graphSurface_});
+    order.insert(order.end(), {closeLastClass_, classesInWords_, nameFields_[0], nameFields_[1],
+                               tableSurface_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
@@ -168,12 +172,21 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
 }
 
 void DetailWindow::addFieldLines(QBoxLayout* column) {
+    auto* row = new QHBoxLayout;
     line_ = new QLabel(this);
     line_->setObjectName(u"FieldLine"_s);
     line_->setFont(JapaneseGothicFont(kControlPoints, true));
-    // Keeps its height when empty, so the drawings do not jump.
+    // Keeps its height when empty, so the drawings do not jump; a long line
+    // goes on under itself in the smallest window rather than widen it.
     line_->setMinimumHeight(line_->fontMetrics().height());
-    column->addWidget(line_);
+    line_->setWordWrap(true);
+    row->addWidget(line_, 1);
+    // How the classes end and are written: in the room the line leaves, so
+    // that the drawings keep their height.
+    closeLastClass_ =
+        AddChoice(this, row, u"CloseLastClass"_s, u"最後の階級を「以下」にする"_s, false);
+    classesInWords_ = AddChoice(this, row, u"ClassesInWords"_s, u"以上・未満で書く"_s, false);
+    column->addLayout(row);
 
     // While comparing: what differs, and each group's name in a field over
     // its columns, written in its ink.
@@ -238,7 +251,8 @@ void DetailWindow::connectControls() {
     connect(classWidth_, &StepField::stepDown, this, [this] { stepWidth(Step::Down); });
     connect(firstValue_, &StepField::stepUp, this, [this] { stepFirstValue(Step::Up); });
     connect(firstValue_, &StepField::stepDown, this, [this] { stepFirstValue(Step::Down); });
-    for (QCheckBox* box : {threeDecimals_, relativeAxis_, histogram_, polygon_})
+    for (QCheckBox* box :
+         {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
@@ -248,11 +262,14 @@ void DetailWindow::connectControls() {
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
                                   void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
-    AddPictureMenu(this, surface, name,
-                   {{u"図をコピー"_s, std::bind_front(copy, this)},
-                    {u"図を保存…"_s, std::bind_front(save, this)},
-                    {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)}},
-                   std::bind_front(copy, this));
+    AddPictureMenu(
+        this, surface, name,
+        {{u"図をコピー"_s, std::bind_front(copy, this)},
+         {u"図を保存…"_s, std::bind_front(save, this)},
+         {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
+         {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
+         {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}},
+        std::bind_front(copy, this));
 }
 
 void DetailWindow::followLoad(const AnalysisState& state) {
@@ -437,12 +454,14 @@ void DetailWindow::choicesChanged() {
 }
 
 DetailChoices DetailWindow::choices() const {
-    DetailChoices chosen{threeDecimals_->isChecked() ? RelativeDecimals::Three
-                                                     : RelativeDecimals::Two,
-                         relativeAxis_->isChecked(),
-                         polygon_->isChecked(),
-                         histogram_->isChecked(),
-                         {}};
+    DetailChoices chosen{
+        threeDecimals_->isChecked() ? RelativeDecimals::Three : RelativeDecimals::Two,
+        relativeAxis_->isChecked(),
+        polygon_->isChecked(),
+        histogram_->isChecked(),
+        {},
+        {closeLastClass_->isChecked(),
+         classesInWords_->isChecked() ? ClassWriting::Words : ClassWriting::Tilde}};
     for (const auto& [value, box] : markerChoices_)
         if (box->isChecked())
             chosen.markers.append(value);
@@ -452,6 +471,10 @@ DetailChoices DetailWindow::choices() const {
 void DetailWindow::updateDrawings() {
     tableContent_ = {};
     graphContent_ = {};
+    // Offered only where the largest value starts the last class; the tick
+    // stays for classes where it applies again.
+    closeLastClass_->setEnabled(loaded_ && classes_ && !groups_.empty() &&
+                                LastClassCanClose(*classes_, groups()));
     if (!loaded_) {
         tableContent_.message = kNothingLoaded.toString();
         graphContent_.message = tableContent_.message;
@@ -461,7 +484,8 @@ void DetailWindow::updateDrawings() {
         graphContent_.message = tableContent_.message;
         table_.reset();
     } else if (classes_) {
-        table_ = MakeDetailedTable(*classes_, groups(), choices().decimals);
+        const DetailChoices chosen = choices();
+        table_ = MakeDetailedTable(*classes_, groups(), chosen.decimals, chosen.classes);
         // Groups of different sizes are compared through 相対度数: the
         // vertical axis switches when their 合計 start to differ, and the
         // pupil may switch it back.
@@ -569,4 +593,43 @@ void DetailWindow::printPictures() {
         DetailSurface::kBorderWidth,        tableSurface_->palette(),
         palette().color(QPalette::Window),  drawings_->geometry()};
     PrintBothPictures(pictures, printedPageTitle(), services_);
+}
+
+std::optional<WorksheetChoices> DetailWindow::askWorksheet(WorksheetOutput output) {
+    if (!table_ || table_->groups.isEmpty())
+        return std::nullopt;
+    QStringList valueNames;
+    for (const RepresentativeValue& value : table_->groups.front().representativeValues)
+        valueNames.append(value.name);
+    WorksheetDialog dialog(output, valueNames, table_->groups.size() == 1, worksheetChoices_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    worksheetChoices_ = dialog.choices();
+    return worksheetChoices_;
+}
+
+std::vector<WorksheetPage> DetailWindow::worksheetPages(const WorksheetChoices& chosen) {
+    std::vector<WorksheetPage> pages;
+    if (!table_)
+        return pages;
+    for (const WorksheetPageContent& content :
+         WorksheetContents(*table_, labels_, choices(), chosen, printedPageLine())) {
+        pages.push_back(
+            PictureOf(LayOutWorksheetPage(content, QSizeF(kWorksheetPageArea), measure_)));
+    }
+    return pages;
+}
+
+QString DetailWindow::worksheetTitle() const {
+    return u"ワークシート ― "_s + labels_.VariableName;
+}
+
+void DetailWindow::saveWorksheet() {
+    if (const auto chosen = askWorksheet(WorksheetOutput::Save))
+        SaveWorksheet(worksheetPages(*chosen), worksheetTitle(), services_);
+}
+
+void DetailWindow::printWorksheet() {
+    if (const auto chosen = askWorksheet(WorksheetOutput::Print))
+        PrintWorksheet(worksheetPages(*chosen), worksheetTitle(), services_);
 }

@@ -5,6 +5,8 @@
 #include "headerlabels.h"
 #include "platformservices.h"
 #include "textinkquery.h"
+#include "worksheetchoices.h"
+#include "worksheetexport.h"
 
 #include <array>
 #include <functional>
@@ -66,6 +68,13 @@ public:
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    // 「ワークシート」 asks what to leave blank, then the worksheet goes to
+    // the save dialog or the print dialog; the choices are kept for the next
+    // one while the window is open.
+    void saveWorksheet();
+    void printWorksheet();
+    // The worksheet's pages for those choices, for the dialogs and for tests.
+    std::vector<WorksheetPage> worksheetPages(const WorksheetChoices& chosen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +113,8 @@ private:
     // Over each group's columns in the table.
     void placeNameFields();
     QStringList groupNames() const;
+    std::optional<WorksheetChoices> askWorksheet(WorksheetOutput output);
+    QString worksheetTitle() const;
     DetailChoices choices() const;
     std::span<const ValueGroup> groups() const { return groups_; }
 
@@ -143,6 +154,9 @@ private:
     QCheckBox* relativeAxis_ = nullptr;
     QCheckBox* polygon_ = nullptr;
     QCheckBox* histogram_ = nullptr;
+    QCheckBox* closeLastClass_ = nullptr;
+    QCheckBox* classesInWords_ = nullptr;
+    WorksheetChoices worksheetChoices_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;

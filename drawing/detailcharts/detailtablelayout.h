@@ -39,6 +39,14 @@ struct DetailTableContent {
         std::vector<QString> cells;
     };
     std::vector<Row> rows;
+    // 「～」 between each class's bounds; without it the bounds carry their
+    // own words (「140以上」 「145未満」).
+    bool tilde = true;
+    // A worksheet's blanks: the cells of these columns (as Row::cells counts
+    // them), in every class and in 合計, and the texts of these representative
+    // values stay empty, their room kept as if they were written.
+    std::vector<bool> blankColumns;
+    std::vector<bool> blankValues;
     // Its lower bound holds 合計; the bounds' other cells stay empty.
     Row total;
     QStringList notes;

@@ -34,7 +34,8 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
         upper = std::max(upper, m.cells[r][1].width());
     }
     plan.lowerEnd = kCellPad + lower;
-    plan.upperStart = plan.lowerEnd + space + m.tilde.width() + space;
+    plan.upperStart =
+        content.tilde ? plan.lowerEnd + space + m.tilde.width() + space : plan.lowerEnd + space;
     double boundsWidth = plan.upperStart + upper + kCellPad;
     boundsWidth = std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
     const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kMessagePoints = 14;
 
+bool Blank(const std::vector<bool>& blanks, std::size_t index) {
+    return index < blanks.size() && blanks[index];
+}
+
 class TableWriter {
 public:
     // Everything it writes ends at bottom at the lowest.
@@ -141,12 +145,13 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
             out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
             const double tildeCentre =
                 (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
-            if (!texts[0].isEmpty() || !texts[1].isEmpty())
+            if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
                 out.centred(u"～"_s, m.tilde, tildeCentre, y);
             out.right(texts[1], ink[1], edges[1] - kCellPad, y);
         }
         for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c)
-            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+            if (!Blank(content.blankColumns, c - 2))
+                out.right(texts[c], ink[c], edges[c] - kCellPad, y);
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
@@ -213,9 +218,12 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
         const double columnRight = std::min(right, x + entryWidth);
         valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
+        const bool written = !Blank(content.blankValues, i);
         if (!Stacked(plan, values.form, i)) {
-            valueCut |= !valuesOut.leftWithin(
-                content.values[i].second, x + plan.nameWidth + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |=
+                    !valuesOut.leftWithin(content.values[i].second,
+                                          x + plan.nameWidth + plan.valueIndent, y, columnRight);
             y += plan.linePitch;
             continue;
         }
@@ -223,8 +231,9 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
         qsizetype next = 0;
         for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
             y += plan.linePitch;
-            valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
-                                              x + plan.valueIndent, y, columnRight);
+            if (written)
+                valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
+                                                  x + plan.valueIndent, y, columnRight);
             next += count;
         }
         y += plan.linePitch;

@@ -110,7 +110,8 @@ Quartiles QuartilesOf(std::vector<mpq_class> s) {
 }
 
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
-            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals) {
+            const std::string& widthText, int relativeDecimals, int classCount, int shownDecimals,
+            Classes classes) {
     std::vector<mpq_class> values;
     int d = 0;
     for (const std::string& t : valueTexts) {
@@ -128,6 +129,15 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     Table t;
     mpq_class span = (largest - first) / width;
     t.classCount = classCount > 0 ? classCount : static_cast<int>(FloorQ(span).get_si()) + 1;
+    t.lastClosed =
+        classes.closeLast && t.classCount >= 2 && largest == first + width * (t.classCount - 1);
+    if (t.lastClosed)
+        --t.classCount;
+    // Whether v lies in class k.
+    const auto holds = [&](const std::vector<mpq_class>& b, int k, const mpq_class& v) {
+        const bool closedEnd = t.lastClosed && k == t.classCount - 1;
+        return b[k] <= v && (v < b[k + 1] || (closedEnd && v == b[k + 1]));
+    };
     const int boundDecimals = std::max(DecimalsOf(first), DecimalsOf(width));
     std::vector<mpq_class> bounds, marks;
     for (int k = 0; k <= t.classCount; ++k)
@@ -144,9 +154,13 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
         t.lower.push_back(Fixed(bounds[k], boundDecimals));
         t.upper.push_back(Fixed(bounds[k + 1], boundDecimals));
         t.marks.push_back(Fixed(marks[k], markDecimals));
+        const bool closedEnd = t.lastClosed && k == t.classCount - 1;
+        t.labels.push_back(classes.inWords
+                               ? t.lower[k] + "以上" + t.upper[k] + (closedEnd ? "以下" : "未満")
+                               : t.lower[k] + " ～ " + t.upper[k]);
         int f = 0;
         for (const mpq_class& v : values) {
-            if (bounds[k] <= v && v < bounds[k + 1]) {
+            if (holds(bounds, k, v)) {
                 ++f;
                 counted.push_back(v);
             }
@@ -181,8 +195,8 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     const mpq_class countedMedian = MedianAt(counted, 0, counted.size());
     std::string medianClass;
     for (int k = 0; k < t.classCount; ++k) {
-        if (bounds[k] <= countedMedian && countedMedian < bounds[k + 1])
-            medianClass = t.lower[k] + " ～ " + t.upper[k];
+        if (holds(bounds, k, countedMedian))
+            medianClass = t.labels[k];
     }
     const int most = *std::max_element(t.frequencies.begin(), t.frequencies.end());
     std::vector<std::string> tableModes;

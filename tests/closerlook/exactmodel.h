@@ -23,7 +23,12 @@
 // - the quartiles: 第2四分位数 the median; 第1 and 第3 the medians of the lower
 //   and the upper half, each of count / 2 (rounded down) values, so that for an
 //   odd count the middle value belongs to neither half; one value is all three;
-//   四分位範囲 is 第3 − 第1.
+//   四分位範囲 is 第3 − 第1;
+// - a closed last class: where the largest value is the last class's lower
+//   bound and a class lies below it, that class is dropped and the one below
+//   holds first + (n − 2) × width <= v <= first + (n − 1) × width;
+// - a class written 「lower ～ upper」, or 「lower以上upper未満」 (以下 for a
+//   closed one).
 namespace model {
 
 // 「-12.30」 exactly.
@@ -38,9 +43,15 @@ std::string Fixed(const mpq_class& value, int decimals);
 // As the representative values are shown, for values with at most d decimals.
 std::string Shown(const mpq_class& value, int d);
 
+struct Classes {
+    bool closeLast = false;
+    bool inWords = false;
+};
+
 struct Table {
     int classCount = 0;
-    std::vector<std::string> lower, upper, marks;
+    bool lastClosed = false;
+    std::vector<std::string> lower, upper, marks, labels;
     std::vector<int> frequencies, cumulative;
     std::vector<std::string> relative, cumulativeRelative;
     int total = 0;
@@ -61,6 +72,6 @@ Quartiles QuartilesOf(std::vector<mpq_class> values);
 // 2 or 3; values shown by their own most decimals, or shownDecimals.
 Table Build(const std::vector<std::string>& valueTexts, const std::string& firstText,
             const std::string& widthText, int relativeDecimals, int classCount = 0,
-            int shownDecimals = -1);
+            int shownDecimals = -1, Classes classes = {});
 
 } // namespace model

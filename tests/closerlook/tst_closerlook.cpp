@@ -72,6 +72,7 @@ QString Difference(const DetailedTable& table, const model::Table& expected, int
              {cell("lower", table.lowerBounds[k], expected.lower[k]),
               cell("upper", table.upperBounds[k], expected.upper[k]),
               cell("mark", table.classMarks[k], expected.marks[k]),
+              cell("label", table.classLabels[k].whole(), expected.labels[k]),
               cell("frequency", QString::number(group.frequencies[k]),
                    std::to_string(expected.frequencies[k])),
               cell("cumulative", QString::number(group.cumulativeFrequencies[k]),
@@ -83,6 +84,9 @@ QString Difference(const DetailedTable& table, const model::Table& expected, int
                 return difference;
         }
     }
+    if (table.lastClassClosed != expected.lastClosed)
+        return u"last class closed %1, model %2"_s.arg(table.lastClassClosed)
+            .arg(expected.lastClosed);
     if (group.total != expected.total)
         return u"total %1, model %2"_s.arg(group.total).arg(expected.total);
     if (group.shownRelativeFrequenciesAddUp != expected.relativeAddUp)
@@ -153,6 +157,19 @@ qint64 ScaleUnits(qint64 units, int fromDecimals, int toDecimals) {
     return units;
 }
 
+// Scores out of 100 of a class of 20, two of them full marks.
+QStringList Scores() {
+    return Lines({"0",  "35", "48", "52", "60", "64", "67", "70", "71",  "75",
+                  "78", "80", "83", "85", "88", "90", "92", "95", "100", "100"});
+}
+
+std::vector<std::string> StdLines(const QStringList& lines) {
+    std::vector<std::string> texts;
+    for (const QString& line : lines)
+        texts.push_back(Std(line));
+    return texts;
+}
+
 } // namespace
 
 class CloserLookTest : public QObject {
@@ -181,6 +198,15 @@ private slots:
     void firstValueSteps();
     void copyTextOfOneGroup();
     void copyTextOfTwoGroups();
+    void closedLastClassOfScores_data();
+    void closedLastClassOfScores();
+    void copyOfClosedLastClass_data();
+    void copyOfClosedLastClass();
+    void lastClassStaysOpen_data();
+    void lastClassStaysOpen();
+    void classWritings_data();
+    void classWritings();
+    void copyOfTwoGroupsInWords();
     void verticalScale_data();
     void verticalScale();
     void boxPlotNumbers();
@@ -195,6 +221,7 @@ private slots:
 void CloserLookTest::tableMatchesExactModel() {
     QRandomGenerator random(20261222);
     int tables = 0;
+    int closed = 0;
     for (int set = 0; set < 60; ++set) {
         const RandomData data = RandomValues(random);
         const ValueGroup group = Group(data.lines);
@@ -216,19 +243,28 @@ void CloserLookTest::tableMatchesExactModel() {
                      qPrintable(firstText + u' ' + widthText + u' ' + reading.line));
             const RelativeDecimals decimals =
                 width % 2 == 0 ? RelativeDecimals::Two : RelativeDecimals::Three;
-            const DetailedTable table = MakeDetailedTable(*reading.classes, {&group, 1}, decimals);
-            const model::Table expected = model::Build(data.texts, Std(firstText), Std(widthText),
-                                                       decimals == RelativeDecimals::Two ? 2 : 3);
+            // Closing asked for on every other width: it takes where the
+            // largest value lies on a bound.
+            const model::Classes form{width % 4 < 2, width % 3 == 0};
+            const DetailedTable table = MakeDetailedTable(
+                *reading.classes, {&group, 1}, decimals,
+                {form.closeLast, form.inWords ? ClassWriting::Words : ClassWriting::Tilde});
+            const model::Table expected =
+                model::Build(data.texts, Std(firstText), Std(widthText),
+                             decimals == RelativeDecimals::Two ? 2 : 3, 0, -1, form);
             const QString difference = Difference(table, expected);
             QVERIFY2(difference.isEmpty(),
                      qPrintable(u"first %1 width %2 values %3: %4"_s.arg(
                          firstText, widthText, data.lines.join(u' '), difference)));
-            QCOMPARE(table.groups.front().frequencies,
-                     MainWindowCounts(data.lines, firstText, widthText));
+            if (!table.lastClassClosed)
+                QCOMPARE(table.groups.front().frequencies,
+                         MainWindowCounts(data.lines, firstText, widthText));
+            closed += table.lastClassClosed ? 1 : 0;
             ++tables;
         }
     }
     QVERIFY(tables > 1000);
+    QVERIFY(closed > 50);
 }
 
 // Two groups of different sizes on the suggested classes of both: each
@@ -713,6 +749,240 @@ void CloserLookTest::copyTextOfTwoGroups() {
              expected);
 }
 
+void CloserLookTest::closedLastClassOfScores_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QList<int>>("frequencies");
+    QTest::addColumn<QStringList>("relative");
+    QTest::addColumn<QString>("lastClass");
+    QTest::addColumn<QString>("medianClass");
+    QTest::newRow("width 10: the 100s join 90 to 100")
+        << Scores() << u"10"_s << QList<int>{1, 0, 0, 1, 1, 1, 3, 4, 4, 5}
+        << Lines({"0.05", "0.00", "0.00", "0.05", "0.05", "0.05", "0.15", "0.20", "0.20", "0.25"})
+        << u"90以上100以下"_s << u"70以上80未満"_s;
+    QTest::newRow("width 20: the 100s join 80 to 100")
+        << Scores() << u"20"_s << QList<int>{1, 1, 2, 7, 9}
+        << Lines({"0.05", "0.05", "0.10", "0.35", "0.45"}) << u"80以上100以下"_s
+        << u"60以上80未満"_s;
+    QTest::newRow("median on 100 lies in the closed class")
+        << Lines({"40", "90", "100", "100", "100"}) << u"20"_s << QList<int>{0, 0, 1, 0, 4}
+        << Lines({"0.00", "0.00", "0.20", "0.00", "0.80"}) << u"80以上100以下"_s
+        << u"80以上100以下"_s;
+    QTest::newRow("only 100s above 90")
+        << Lines({"55", "100"}) << u"10"_s << QList<int>{1, 0, 0, 0, 1}
+        << Lines({"0.50", "0.00", "0.00", "0.00", "0.50"}) << u"90以上100以下"_s
+        << u"70以上80未満"_s;
+}
+
+// Counted against the model and against the counts a teacher checks by hand.
+void CloserLookTest::closedLastClassOfScores() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, width);
+    QFETCH(QList<int>, frequencies);
+    QFETCH(QStringList, relative);
+    QFETCH(QString, lastClass);
+    QFETCH(QString, medianClass);
+    const ValueGroup group = Group(values);
+    const QString first = values.size() == 2 ? u"50"_s : u"0"_s;
+    const FieldReading reading = ReadClassFields(first, width, {&group, 1});
+    QVERIFY(reading.classes);
+    QVERIFY(LastClassCanClose(*reading.classes, {&group, 1}));
+    const DetailedTable table = MakeDetailedTable(
+        *reading.classes, {&group, 1}, RelativeDecimals::Two, {true, ClassWriting::Words});
+    QVERIFY(table.lastClassClosed);
+    QCOMPARE(table.classes.classCount, reading.classes->classCount - 1);
+    const GroupColumns& columns = table.groups.front();
+    QCOMPARE(columns.frequencies, frequencies);
+    QCOMPARE(columns.relativeFrequencies, relative);
+    QCOMPARE(columns.cumulativeFrequencies.back(), int(values.size()));
+    QCOMPARE(columns.cumulativeRelativeFrequencies.back(), u"1.00"_s);
+    QCOMPARE(columns.total, int(values.size()));
+    QCOMPARE(table.classLabels.back().whole(), lastClass);
+    QCOMPARE(table.boundPositions.back(), 100.0);
+    QCOMPARE(table.classMarkPositions.size(), frequencies.size());
+    QCOMPARE(columns.representativeValues[7].name, u"中央値のある階級"_s);
+    QCOMPARE(columns.representativeValues[7].text, medianClass);
+    QCOMPARE(LastClassNote(table), u"最後の階級は 100 をふくみます。"_s);
+
+    const model::Table expected =
+        model::Build(StdLines(values), Std(first), Std(width), 2, 0, -1, {true, true});
+    const QString difference = Difference(table, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void CloserLookTest::copyOfClosedLastClass_data() {
+    QTest::addColumn<int>("writing");
+    QTest::addColumn<QString>("classLines");
+    QTest::newRow("written ～: 以上 and 未満 as numbers, the note after 合計")
+        << int(ClassWriting::Tilde)
+        << u"以上\t未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
+           "0\t20\t10\t1\t0.05\t1\t0.05\n"
+           "20\t40\t30\t1\t0.05\t2\t0.10\n"
+           "40\t60\t50\t2\t0.10\t4\t0.20\n"
+           "60\t80\t70\t7\t0.35\t11\t0.55\n"
+           "80\t100\t90\t9\t0.45\t20\t1.00\n"
+           "合計\t\t\t20\t1.00\t\t\n"
+           "最後の階級は 100 をふくみます。\n"
+           "\n"_s;
+    QTest::newRow("in words: one column 階級")
+        << int(ClassWriting::Words)
+        << u"階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
+           "0以上20未満\t10\t1\t0.05\t1\t0.05\n"
+           "20以上40未満\t30\t1\t0.05\t2\t0.10\n"
+           "40以上60未満\t50\t2\t0.10\t4\t0.20\n"
+           "60以上80未満\t70\t7\t0.35\t11\t0.55\n"
+           "80以上100以下\t90\t9\t0.45\t20\t1.00\n"
+           "合計\t\t20\t1.00\t\t\n"
+           "最後の階級は 100 をふくみます。\n"
+           "\n"_s;
+}
+
+void CloserLookTest::copyOfClosedLastClass() {
+    QFETCH(int, writing);
+    QFETCH(QString, classLines);
+    const ValueGroup group = Group(Scores());
+    const FieldReading reading = ReadClassFields(u"0", u"20", {&group, 1});
+    QVERIFY(reading.classes);
+    const ClassWriting classWriting = static_cast<ClassWriting>(writing);
+    const QString median = classWriting == ClassWriting::Words ? u"60以上80未満"_s : u"60 ～ 80"_s;
+    const QString expected = classLines +
+                             u"資料の個数\t20\n"
+                             "最大値\t100\n"
+                             "最小値\t0\n"
+                             "範囲\t100\n"
+                             "平均値（資料から）\t約 71.7\n"
+                             "平均値（度数分布表から）\t72\n"
+                             "中央値（資料から）\t76.5\n"
+                             "中央値のある階級\t"_s +
+                             median +
+                             u"\n"
+                             "最頻値（度数分布表から）\t90\n"
+                             "最頻値（資料から）\t100\n"
+                             "第1四分位数\t62\n"
+                             "第2四分位数（中央値）\t76.5\n"
+                             "第3四分位数\t89\n"
+                             "四分位範囲\t27\n"_s;
+    QCOMPARE(TableCopyText(MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two,
+                                             {true, classWriting})),
+             expected);
+}
+
+void CloserLookTest::lastClassStaysOpen_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("secondGroup");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("largest 99 inside 90 to 100")
+        << Lines({"12", "57", "99"}) << QStringList() << u"0"_s << u"10"_s;
+    QTest::newRow("largest 100 inside 95 to 105")
+        << Lines({"12", "57", "100"}) << QStringList() << u"5"_s << u"10"_s;
+    QTest::newRow("one class, none below it")
+        << Lines({"100", "100"}) << QStringList() << u"100"_s << u"10"_s;
+    QTest::newRow("the other group reaches 105")
+        << Lines({"12", "57", "100"}) << Lines({"40", "105"}) << u"0"_s << u"10"_s;
+    QTest::newRow("100 just above the bound at 15 digits")
+        << Lines({"12", "57", "100.000000000001"}) << QStringList() << u"0"_s << u"10"_s;
+}
+
+// Asked to close, a table whose last class does not start at the largest
+// value is the open one, cell for cell.
+void CloserLookTest::lastClassStaysOpen() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, secondGroup);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    std::vector<ValueGroup> groups{Group(values, u"1組"_s)};
+    if (!secondGroup.isEmpty())
+        groups.push_back(Group(secondGroup, u"2組"_s));
+    const FieldReading reading = ReadClassFields(first, width, groups);
+    QVERIFY(reading.classes);
+    QVERIFY(!LastClassCanClose(*reading.classes, groups));
+    const DetailedTable open = MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two);
+    const DetailedTable asked =
+        MakeDetailedTable(*reading.classes, groups, RelativeDecimals::Two, {true});
+    QVERIFY(!asked.lastClassClosed);
+    QCOMPARE(asked.classes.classCount, reading.classes->classCount);
+    QCOMPARE(LastClassNote(asked), QString());
+    QCOMPARE(TableCopyText(asked), TableCopyText(open));
+}
+
+void CloserLookTest::classWritings_data() {
+    QTest::addColumn<int>("writing");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("copiedFirstClass");
+    QTest::addColumn<QString>("medianClass");
+    QTest::newRow("～, as the window always wrote them")
+        << int(ClassWriting::Tilde) << false
+        << Lines({"145 ～ 150", "150 ～ 155", "155 ～ 160", "160 ～ 165", "165 ～ 170"})
+        << u"145\t150\t147.5\t"_s << u"155 ～ 160"_s;
+    QTest::newRow("in words") << int(ClassWriting::Words) << false
+                              << Lines({"145以上150未満", "150以上155未満", "155以上160未満",
+                                        "160以上165未満", "165以上170未満"})
+                              << u"145以上150未満\t147.5\t"_s << u"155以上160未満"_s;
+    QTest::newRow("～, closed: 165 ～ 170 and the note")
+        << int(ClassWriting::Tilde) << true
+        << Lines({"145 ～ 150", "150 ～ 155", "155 ～ 160", "160 ～ 165", "165 ～ 170"})
+        << u"145\t150\t147.5\t"_s << u"155 ～ 160"_s;
+    QTest::newRow("in words, closed")
+        << int(ClassWriting::Words) << true
+        << Lines({"145以上150未満", "150以上155未満", "155以上160未満", "160以上165未満",
+                  "165以上170以下"})
+        << u"145以上150未満\t147.5\t"_s << u"155以上160未満"_s;
+}
+
+// Heights whose largest, 170, starts a class of its own.
+void CloserLookTest::classWritings() {
+    QFETCH(int, writing);
+    QFETCH(bool, close);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, copiedFirstClass);
+    QFETCH(QString, medianClass);
+    const ValueGroup group =
+        Group(Lines({"152", "155", "158", "161", "149", "163", "158", "155", "147", "170"}));
+    const FieldReading reading = ReadClassFields(u"145", u"5", {&group, 1});
+    QVERIFY(reading.classes);
+    QCOMPARE(reading.classes->classCount, 6);
+    const ClassWriting classWriting = static_cast<ClassWriting>(writing);
+    const DetailedTable table = MakeDetailedTable(*reading.classes, {&group, 1},
+                                                  RelativeDecimals::Two, {close, classWriting});
+    QStringList written;
+    for (const ClassLabel& label : table.classLabels)
+        written.append(label.whole());
+    if (!close)
+        labels.append(classWriting == ClassWriting::Words ? u"170以上175未満"_s : u"170 ～ 175"_s);
+    QCOMPARE(written, labels);
+    // The drawn table sets the ends apart and puts ～ between them only in that writing.
+    const ClassLabel& firstLabel = table.classLabels.front();
+    QCOMPARE(firstLabel.between.isEmpty(), classWriting == ClassWriting::Words);
+    QCOMPARE(table.groups.front().representativeValues[7].text, medianClass);
+    const QString copy = TableCopyText(table);
+    const QStringList lines = copy.split(u'\n');
+    QVERIFY2(lines[1].startsWith(copiedFirstClass), qPrintable(lines[1]));
+    QCOMPARE(copy.contains(u"最後の階級は 170 をふくみます。\n"_s), close);
+    QCOMPARE(table.groups.front().frequencies.size(), close ? 5 : 6);
+    QCOMPARE(table.groups.front().frequencies.back(), 1);
+    QCOMPARE(table.groups.front().total, 10);
+}
+
+// The names stand over each group's first column, two columns in.
+void CloserLookTest::copyOfTwoGroupsInWords() {
+    const std::array<ValueGroup, 2> groups{Group(Lines({"152", "155", "149"}), u"1組"_s),
+                                           Group(Lines({"150", "160"}), u"2組"_s)};
+    const FieldReading reading = ReadClassFields(u"145", u"5", groups);
+    QVERIFY(reading.classes);
+    const QString copy = TableCopyText(MakeDetailedTable(
+        *reading.classes, groups, RelativeDecimals::Two, {true, ClassWriting::Words}));
+    const QStringList lines = copy.split(u'\n');
+    QCOMPARE(lines[0], u"\t\t1組\t\t\t2組\t\t"_s);
+    QCOMPARE(lines[1],
+             u"階級\t階級値\t度数\t相対度数\t累積相対度数\t度数\t相対度数\t累積相対度数"_s);
+    QCOMPARE(lines[2], u"145以上150未満\t147.5\t1\t0.33\t0.33\t0\t0.00\t0.00"_s);
+    QCOMPARE(lines[4], u"155以上160以下\t157.5\t1\t0.33\t1.00\t1\t0.50\t1.00"_s);
+    QCOMPARE(lines[5], u"合計\t\t3\t1.00\t\t2\t1.00\t"_s);
+    QCOMPARE(lines[6], u"最後の階級は 160 をふくみます。"_s);
+}
+
 void CloserLookTest::verticalScale_data() {
     QTest::addColumn<QList<int>>("frequencies");
     QTest::addColumn<bool>("relative");
@@ -838,14 +1108,12 @@ void CloserLookTest::groupWithNoValueInTheClasses() {
 // doubles once gave: what reads the table is left empty, the rest stands.
 void CloserLookTest::countsWithoutAValueBetweenTheBounds() {
     const ValueGroup group = Group(Lines({"5", "6"}));
-    const QStringList lower{u"0"_s};
-    const QStringList upper{u"1"_s};
+    const QList<ClassLabel> labels{{u"0"_s, u" ～ "_s, u"1"_s}};
     const QStringList marks{u"0.5"_s};
     CountedClasses classes;
     classes.bounds = {Exact(0), Exact(1)};
     classes.classMarks = {Fraction(1, 2)};
-    classes.lowerBoundTexts = &lower;
-    classes.upperBoundTexts = &upper;
+    classes.classLabels = &labels;
     classes.classMarkTexts = &marks;
     classes.frequencies = {2};
     classes.total = 2;

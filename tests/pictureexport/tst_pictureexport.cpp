@@ -10,6 +10,7 @@
 #include "surfaceimage.h"
 #include "surfacelook.h"
 #include "tempprogramfolder.h"
+#include "worksheetexport.h"
 
 #include <csignal>
 #include <memory>
@@ -87,7 +88,31 @@ QList<std::pair<int, int>> ExtentsOf(const QImage& image, QColor colour, bool ac
     return runs;
 }
 
-enum class Output { SavedPicture, PrintedFile };
+enum class Output { SavedPicture, PrintedFile, SavedWorksheet, PrintedWorksheet };
+
+// Runs a program of poppler-utils on the file and gives what it wrote.
+QString Poppler(const char* program, const QStringList& arguments) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    if (path.isEmpty())
+        return u"poppler-utils is not installed"_s;
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return u"%1 failed"_s.arg(QLatin1StringView(program));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Two pages, each a line of text over a ruled box, as a worksheet draws them.
+std::vector<WorksheetPage> TwoPages() {
+    std::vector<WorksheetPage> pages;
+    for (const QString& line : {u"　年　　組　　番　名前"_s, u"答え"_s}) {
+        PictureText text;
+        text.text = line;
+        text.position = {20, 20};
+        pages.push_back({text, LineBy(20, 60, 400, 0), LineBy(20, 60, 0, 300)});
+    }
+    return pages;
+}
 
 const QString kTitleLine = u"身長　資料の個数 40　最初の値 135　階級の幅 5　2026年12月22日"_s;
 
@@ -179,6 +204,8 @@ private slots:
     void bothPicturesStandAsInTheWindow();
     void printingPutsBothPicturesOnALandscapePage();
     void cancelledPrintPrintsNothing();
+    void worksheetIsSavedAsPortraitPagesOfText();
+    void worksheetIsPrintedOnPortraitA4();
     void printedTitleLine_data();
     void printedTitleLine();
 
@@ -425,12 +452,23 @@ void PictureExportTest::cancelledSaveWritesNothing() {
 }
 
 void PictureExportTest::writeTo(Output output, const QString& path) {
-    if (output == Output::SavedPicture) {
+    switch (output) {
+    case Output::SavedPicture:
         platform_->savePathChooser.answer = path;
         save(Picture::Table);
-    } else {
+        break;
+    case Output::PrintedFile:
         platform_->printerChooser.pdfPath = path;
         PrintBothPictures(pictures(), kTitleLine, platform_->services);
+        break;
+    case Output::SavedWorksheet:
+        platform_->savePathChooser.answer = path;
+        SaveWorksheet(TwoPages(), u"ワークシート"_s, platform_->services);
+        break;
+    case Output::PrintedWorksheet:
+        platform_->printerChooser.pdfPath = path;
+        PrintWorksheet(TwoPages(), u"ワークシート"_s, platform_->services);
+        break;
     }
 }
 
@@ -439,7 +477,9 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells_data() {
     QTest::addColumn<QString>("target");
 
     for (const auto& [output, name] :
-         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::PrintedFile, "print"}}) {
+         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::PrintedFile, "print"},
+          std::pair{Output::SavedWorksheet, "save worksheet"},
+          std::pair{Output::PrintedWorksheet, "print worksheet"}}) {
         const auto row = [&](const char* target) {
             QTest::addRow("%s: %s", name, target) << output << QString::fromLatin1(target);
         };
@@ -485,7 +525,9 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells() {
     }
 
     const QString text = output == Output::SavedPicture ? u"図を保存できませんでした。"_s
-                                                        : u"印刷できませんでした。"_s;
+                         : output == Output::SavedWorksheet
+                             ? u"ワークシートを保存できませんでした。"_s
+                             : u"印刷できませんでした。"_s;
     const QList<RecordingMessageBox::Message> expected{{text, u"お知らせ"_s}};
     QCOMPARE(platform_->messageBox.messages, expected);
     // Nothing replaced, no partial file and no temporary file beside it.
@@ -502,6 +544,8 @@ void PictureExportTest::aLinkToAFileIsWrittenThrough_data() {
 
     QTest::newRow("save") << Output::SavedPicture << QByteArray("png");
     QTest::newRow("print") << Output::PrintedFile << QByteArray("pdf");
+    QTest::newRow("save worksheet") << Output::SavedWorksheet << QByteArray("pdf");
+    QTest::newRow("print worksheet") << Output::PrintedWorksheet << QByteArray("pdf");
 }
 
 // As an editor saves through a link: the link stays, the file it names is
@@ -667,6 +711,50 @@ void PictureExportTest::cancelledPrintPrintsNothing() {
     QCOMPARE(platform_->printerChooser.asked, 1);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     QVERIFY(platform_->messageBox.messages.isEmpty());
+}
+
+// Proposed beside the data file as 「ワークシート.pdf」; each page A4 upright,
+// its words text a reader finds on that page.
+void PictureExportTest::worksheetIsSavedAsPortraitPagesOfText() {
+    const QDir folder(folder_->path());
+    const QString path = folder.filePath(u"sheet.pdf"_s);
+    platform_->savePathChooser.answer = path;
+    SaveWorksheet(TwoPages(), u"ワークシート"_s, platform_->services);
+
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QCOMPARE(platform_->savePathChooser.proposed,
+             QStringList{folder.filePath(u"ワークシート.pdf"_s)});
+    const QString info = Poppler("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s)), qPrintable(info));
+    // 210 × 297 mm in points.
+    QVERIFY2(info.contains(QRegularExpression(u"Page size:\\s+595 x 842 pts \\(A4\\)"_s)),
+             qPrintable(info));
+    const QRegularExpression blanks(u"[\\s\\x{3000}]+"_s);
+    QCOMPARE(Poppler("pdftotext", {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, path, u"-"_s}).remove(blanks),
+             u"年組番名前"_s);
+    QCOMPARE(Poppler("pdftotext", {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, path, u"-"_s}).remove(blanks),
+             u"答え"_s);
+}
+
+void PictureExportTest::worksheetIsPrintedOnPortraitA4() {
+    const QString path = QDir(folder_->path()).filePath(u"printed.pdf"_s);
+    platform_->printerChooser.pdfPath = path;
+    PrintWorksheet(TwoPages(), u"ワークシート"_s, platform_->services);
+
+    QCOMPARE(platform_->printerChooser.asked, 1);
+    const QPageLayout& offered = platform_->printerChooser.offeredLayout;
+    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    const QString info = Poppler("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s)), qPrintable(info));
+    QVERIFY(Poppler("pdftotext", {path, u"-"_s}).contains(u"答え"_s));
+
+    platform_->printerChooser.pdfPath.clear();
+    QVERIFY(QFile::remove(path));
+    PrintWorksheet(TwoPages(), u"ワークシート"_s, platform_->services);
+    QCOMPARE(platform_->printerChooser.asked, 2);
+    QVERIFY(!QFile::exists(path));
 }
 
 void PictureExportTest::printedTitleLine_data() {

@@ -1,6 +1,9 @@
 #include "columnchoicedialog.h"
 #include "sheetchoicedialog.h"
+#include "worksheetdialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +37,10 @@ private slots:
     void noMoreThanRoomCanBeTicked();
     void addNeedsATickedColumn();
     void sheetChosen();
+    void worksheetDialogButtons_data();
+    void worksheetDialogButtons();
+    void worksheetBlanksAsTicked();
+    void worksheetDialogFromTheKeyboard();
 };
 
 void ChoiceDialogsTest::tickedUpToRoom_data() {
@@ -105,6 +112,95 @@ void ChoiceDialogsTest::sheetChosen() {
     auto* read = dialog.findChild<QPushButton*>(u"readSheetButton"_s);
     QVERIFY(read && read->isDefault());
     QTest::mouseClick(read, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+namespace {
+
+const QStringList kValueNames{u"資料の個数"_s, u"平均値（資料から）"_s, u"中央値（資料から）"_s,
+                              u"中央値のある階級"_s};
+
+} // namespace
+
+void ChoiceDialogsTest::worksheetDialogButtons_data() {
+    QTest::addColumn<WorksheetOutput>("output");
+    QTest::addColumn<QString>("go");
+    QTest::newRow("saving") << WorksheetOutput::Save << u"保存"_s;
+    QTest::newRow("printing") << WorksheetOutput::Print << u"印刷"_s;
+}
+
+void ChoiceDialogsTest::worksheetDialogButtons() {
+    QFETCH(WorksheetOutput, output);
+    QFETCH(QString, go);
+    WorksheetDialog dialog(output, kValueNames, true, {});
+    QCOMPARE(dialog.windowTitle(), u"ワークシート"_s);
+    auto* button = dialog.findChild<QPushButton*>(u"WorksheetGo"_s);
+    QVERIFY(button);
+    QCOMPARE(button->text(), go);
+    QCOMPARE(button->accessibleName(), go);
+    QVERIFY(button->isDefault());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// Starts from the choices it is given and gives back what is ticked when it
+// goes on; one box per representative value, named as the table names it.
+void ChoiceDialogsTest::worksheetBlanksAsTicked() {
+    WorksheetChoices start;
+    start.values = {u"中央値（資料から）"_s};
+    start.answerPage = false;
+    WorksheetDialog dialog(WorksheetOutput::Save, kValueNames, true, start);
+    QCOMPARE(dialog.choices(), start);
+
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+    QStringList names;
+    for (QCheckBox* box : boxes)
+        names.append(box->accessibleName());
+    QCOMPARE(names, (QStringList{u"階級値"_s, u"度数"_s, u"相対度数"_s, u"累積度数"_s,
+                                 u"累積相対度数"_s, u"ヒストグラム（軸と目もりだけ）"_s,
+                                 u"資料の個数"_s, u"平均値（資料から）"_s, u"中央値（資料から）"_s,
+                                 u"中央値のある階級"_s, u"答えのページもつける"_s}));
+
+    dialog.findChild<QCheckBox*>(u"BlankFrequencies"_s)->setChecked(true);
+    dialog.findChild<QCheckBox*>(u"BlankRelativeFrequencies"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"BlankHistogram"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"BlankValue4"_s)->setChecked(true);
+    dialog.findChild<QCheckBox*>(u"BlankValue3"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"AnswerPage"_s)->setChecked(true);
+    WorksheetChoices expected = start;
+    expected.frequencies = true;
+    expected.relativeFrequencies = false;
+    expected.histogram = false;
+    expected.values = {u"中央値のある階級"_s};
+    expected.answerPage = true;
+    QCOMPARE(dialog.choices(), expected);
+
+    // Compared groups have no 累積度数 column to leave blank.
+    WorksheetDialog compared(WorksheetOutput::Save, kValueNames, false, start);
+    QVERIFY(!compared.findChild<QCheckBox*>(u"BlankCumulativeFrequencies"_s)->isEnabled());
+}
+
+// Tab reaches every box, Space ticks it and Enter goes on.
+void ChoiceDialogsTest::worksheetDialogFromTheKeyboard() {
+    WorksheetDialog dialog(WorksheetOutput::Print, kValueNames, true, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QWidget* first = dialog.focusWidget();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), u"BlankClassMarks"_s);
+    QStringList reached;
+    for (int i = 0; i < 20 && QApplication::focusWidget()->objectName() != u"AnswerPage"_s; ++i) {
+        reached.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const QString& name : {u"BlankClassMarks"_s, u"BlankCumulativeRelativeFrequencies"_s,
+                                u"BlankHistogram"_s, u"BlankValue4"_s})
+        QVERIFY2(reached.contains(name), qPrintable(reached.join(u' ')));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"AnswerPage"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!dialog.choices().answerPage);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 

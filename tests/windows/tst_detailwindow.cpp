@@ -80,6 +80,8 @@ private slots:
     void saveEntries_data();
     void saveEntries();
     void printedPageCarriesItsLine();
+    void closedLastClassWhereItApplies_data();
+    void closedLastClassWhereItApplies();
 
 private:
     void openLoaded(DetailFixture& f, const QByteArray& file);
@@ -846,7 +848,8 @@ void DetailWindowTest::saveEntries() {
     QStringList texts;
     for (const QAction* entry : entries)
         texts.append(entry->text());
-    QCOMPARE(texts, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s}));
+    QCOMPARE(texts, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s,
+                                 u"ワークシートを保存…"_s, u"ワークシートを印刷…"_s}));
 
     const QString path = f.folder.path() + u"/saved.png"_s;
     f.platform.savePathChooser.answer = path;
@@ -881,6 +884,54 @@ void DetailWindowTest::printedPageCarriesItsLine() {
     QFile page(f.platform.printerChooser.pdfPath);
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.read(5) == "%PDF-");
+}
+
+void DetailWindowTest::closedLastClassWhereItApplies_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("0 by 10: 100 starts the last class") << u"0"_s << u"10"_s << true;
+    QTest::newRow("0 by 20: 100 starts the last class") << u"0"_s << u"20"_s << true;
+    QTest::newRow("5 by 10: 100 inside 95 to 105") << u"5"_s << u"10"_s << false;
+    QTest::newRow("0 by 30: 100 inside 90 to 120") << u"0"_s << u"30"_s << false;
+}
+
+// Ticked, the window counts, draws and copies what the closer look gives for
+// a closed last class where the largest value starts it, and the open
+// classes elsewhere, its tick kept for the next classes.
+void DetailWindowTest::closedLastClassWhereItApplies() {
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(bool, offered);
+    DetailFixture f;
+    openLoaded(f, "点数(点) 人数(人)\n0\n48\n75\n90\n100\n100\n");
+    auto* close = f.detail()->findChild<QCheckBox*>(u"CloseLastClass"_s);
+    auto* words = f.detail()->findChild<QCheckBox*>(u"ClassesInWords"_s);
+    QVERIFY(close && words);
+    QCOMPARE(close->text(), u"最後の階級を「以下」にする"_s);
+    f.firstValue()->setText(first);
+    f.classWidth()->setText(width);
+    close->setChecked(true);
+    words->setChecked(true);
+    QCOMPARE(close->isEnabled(), offered);
+
+    const std::vector<ValueGroup> groups{ValueGroup(f.window->state())};
+    const FieldReading reading = ReadClassFields(first, width, groups);
+    QVERIFY(reading.classes);
+    const DetailedTable expected = MakeDetailedTable(
+        *reading.classes, groups, RelativeDecimals::Two, {true, ClassWriting::Words});
+    QCOMPARE(expected.lastClassClosed, offered);
+    QCOMPARE(f.detail()->table()->lastClassClosed, offered);
+    QCOMPARE(f.detail()->tableCopyText(), TableCopyText(expected));
+    QCOMPARE(f.tableTexts().contains(u"最後の階級は 100 をふくみます。"_s), offered);
+    QCOMPARE(f.detail()->tableCopyText().contains(u"以上100以下\t"_s), offered);
+    // In words, each bound says 以上 or 未満 (以下) itself, and no 「～」 stands between.
+    const QStringList drawn = f.tableTexts();
+    QVERIFY(!drawn.contains(u"～"_s));
+    QVERIFY(drawn.contains(expected.classLabels.back().lower));
+    QVERIFY(drawn.contains(expected.classLabels.back().upper));
+    QCOMPARE(drawn.contains(u"100以下"_s), offered);
+    QVERIFY(!drawn.contains(u"以上 ～ 未満"_s));
 }
 
 QTEST_MAIN(DetailWindowTest)

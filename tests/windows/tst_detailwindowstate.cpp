@@ -66,10 +66,12 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     waitUntilActive(detail);
     QCOMPARE(QApplication::focusWidget(), f_->firstValue());
     // With one group, 比べるのをやめる and the names' fields are not there to visit.
-    const QStringList order = {u"ClassWidthField"_s, u"CompareButton"_s, u"ThreeDecimals"_s,
-                               u"RelativeAxis"_s,    u"Histogram"_s,     u"Polygon"_s,
-                               u"MeanMarker"_s,      u"MedianMarker"_s,  u"ModeMarker"_s,
-                               u"DetailTable"_s,     u"DetailGraph"_s,   u"FirstValueField"_s};
+    // 5.5 starts the last class of the suggested ones, so the closing is offered.
+    const QStringList order = {u"ClassWidthField"_s, u"CompareButton"_s,  u"ThreeDecimals"_s,
+                               u"RelativeAxis"_s,    u"Histogram"_s,      u"Polygon"_s,
+                               u"MeanMarker"_s,      u"MedianMarker"_s,   u"ModeMarker"_s,
+                               u"CloseLastClass"_s,  u"ClassesInWords"_s, u"DetailTable"_s,
+                               u"DetailGraph"_s,     u"FirstValueField"_s};
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
