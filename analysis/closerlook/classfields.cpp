@@ -46,7 +46,9 @@ bool BoundsWrittenWhole(double firstValue, double classWidth, int classCount) {
         if (!std::isfinite(bound) || ExactShown(bound) != first + k * width)
             return false;
     }
-    return true;
+    // The graph draws the empty class on either side too.
+    return std::isfinite(ClassLowerBound(firstValue, classWidth, -1)) &&
+           std::isfinite(ClassLowerBound(firstValue, classWidth, classCount + 1));
 }
 
 FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthText,

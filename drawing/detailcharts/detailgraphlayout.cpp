@@ -278,7 +278,8 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
         scaleWidth = std::max(scaleWidth, plan.scaleInks.back().width());
     }
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
-    double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    const double labelsLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    double plotLeft = labelsLeft;
     if (!content.boxPlots.empty())
         plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure));
 
@@ -308,8 +309,15 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     // The last bound stands one class before the axis' end; its label has
     // to stay inside the picture.
     const double lastAt = (classes + 1.0) / (classes + 2.0);
-    const double plotRight = std::floor(
+    double plotRight = std::floor(
         std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
+    // Classes too narrow to read: the last bound's label gives up its room
+    // first (it is then left out), then the names' column.
+    const double least = kLeastClassWidth * (static_cast<double>(classes) + 2);
+    if (plotRight - plotLeft < least) {
+        plotRight = std::max(plotRight, std::min(width - kEdge - 1, plotLeft + least));
+        plotLeft = std::max(labelsLeft, std::min(plotLeft, plotRight - least));
+    }
     plan.scale = {range, plotLeft, plotRight};
 }
 
@@ -544,6 +552,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
+        return picture;
+    // The empty class on either side has to end within the doubles.
+    const double classWidth = content.bounds[1] - content.bounds[0];
+    if (!std::isfinite(content.bounds.front() - classWidth) ||
+        !std::isfinite(content.bounds.back() + classWidth))
         return picture;
     GraphWriter out(picture, measure);
     const GraphPlan plan = PlanGraph(content, size, out);

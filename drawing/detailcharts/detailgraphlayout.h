@@ -56,5 +56,10 @@ struct DetailGraphContent {
     std::vector<BoxPlotGroup> boxPlots;
 };
 
+// The narrowest a class is drawn while the picture has room for it: a bar's
+// two edges with three pixels of colour between, as wide as a polygon's
+// vertex. The last bound's label and the box plots' names give way first.
+inline constexpr double kLeastClassWidth = 5;
+
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextInkQuery& measure);

@@ -543,6 +543,13 @@ void CloserLookTest::fieldReading_data() {
     QTest::newRow("the last bound beyond the doubles")
         << Lines({"1e308", "1.7e308"}) << u"1.7e308"_s << u"1e307"_s << 0 << ClassField::ClassWidth
         << notWhole;
+    // The graph draws the empty class on either side.
+    QTest::newRow("the empty class after the last beyond the doubles")
+        << Lines({"1e308", "1.7e308"}) << u"1e308"_s << u"5e306"_s << 0 << ClassField::ClassWidth
+        << notWhole;
+    QTest::newRow("the empty class before the first beyond the doubles")
+        << Lines({"-1.79e308", "-1.7e308"}) << u"-1.79e308"_s << u"1e307"_s << 0
+        << ClassField::ClassWidth << notWhole;
     QTest::newRow("bounds among the subnormal doubles")
         << Lines({"1e-320", "3e-320"}) << u"1e-320"_s << u"1.23456789e-321"_s << 0
         << ClassField::ClassWidth << notWhole;
@@ -580,10 +587,11 @@ void CloserLookTest::suggestion_data() {
         << Lines({"2.50", "2.5", "2.5"}) << u"2.5"_s << u"0.1"_s;
     QTest::newRow("equal whole values") << Lines({"7", "7"}) << u"7"_s << u"1"_s;
     QTest::newRow("single negative hundredth") << Lines({"-0.03"}) << u"-0.03"_s << u"0.01"_s;
-    // Widths of 1e307 and more would take the last bound beyond the doubles.
+    // Widths of 1e307 and more would take the last bound beyond the doubles,
+    // and 5e306 the end of the empty class after it.
     QTest::newRow("near the largest double")
         << Lines({"1e308", "1.7e308"}) << u"1"_s + QString(308, u'0')
-        << u"5"_s + QString(306, u'0');
+        << u"2"_s + QString(306, u'0');
 }
 
 void CloserLookTest::suggestion() {
