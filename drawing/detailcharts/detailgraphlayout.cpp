@@ -168,6 +168,9 @@ void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor co
         const QPointF beside =
             std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
         const double length = std::max(std::abs(run.x()), std::abs(run.y()));
+        // A point off the picture's numbers would dash on for ever.
+        if (!std::isfinite(length))
+            continue;
         if (on <= 0 || length == 0) {
             pair(points[i], points[i + 1], beside);
             continue;
@@ -309,8 +312,13 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     // The last bound stands one class before the axis' end; its label has
     // to stay inside the picture.
     const double lastAt = (classes + 1.0) / (classes + 2.0);
-    double plotRight = std::floor(
-        std::min(width - kEdge - 1, plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
+    const double fullRight = width - kEdge - 1;
+    double plotRight =
+        std::floor(std::min(fullRight, plotLeft + (fullRight - lastHalf - plotLeft) / lastAt));
+    // A label as wide as a quarter of the plot is left out rather than kept
+    // inside at that cost (309 digits of 1e308).
+    if (plotRight - plotLeft < (fullRight - plotLeft) * 3 / 4)
+        plotRight = fullRight;
     // Classes too narrow to read: the last bound's label gives up its room
     // first (it is then left out), then the names' column.
     const double least = kLeastClassWidth * (static_cast<double>(classes) + 2);
@@ -430,7 +438,8 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
         std::vector<QPointF> points;
         points.emplace_back(plan.xOf(content.bounds.front() - plan.classWidth / 2), plan.yOf(0));
         for (std::size_t k = 0; k < classes; ++k)
-            points.emplace_back(plan.xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+            // In halves: two bounds near 1e308 add up past the doubles.
+            points.emplace_back(plan.xOf(content.bounds[k] / 2 + content.bounds[k + 1] / 2),
                                 plan.yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
         points.emplace_back(plan.xOf(content.bounds.back() + plan.classWidth / 2), plan.yOf(0));
         return points;
