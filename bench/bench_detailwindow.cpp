@@ -8,14 +8,17 @@
 #include "refusingchoosers.h"
 #include "xdgopener.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +111,49 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
         state.SkipWithError("not 40 classes");
 }
 BENCHMARK(BM_RedrawAfterAChange)->ArgName("groups")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same change with the figures over the histogram as well: the dot plot
+// of the 199 values, the 度数折れ線 and the 累積相対度数折れ線 with its
+// quartiles read; against BM_RedrawAfterAChange/groups:1.
+void BM_RedrawWithTheFigures(benchmark::State& state) {
+    LoadedMainWindow loaded;
+    loaded.openDetail();
+    DetailWindow* detail = loaded.detail();
+    if (!loaded.ready || !detail) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    auto* polygon = detail->findChild<QCheckBox*>(u"Polygon"_s);
+    // The figures are checkable entries of the 図を加える menu; the quartile
+    // reading is enabled only once the cumulative polygon is on.
+    const QString figures[] = {u"CumulativePolygon"_s, u"ReadQuartiles"_s, u"DotPlot"_s};
+    std::vector<QAction*> actions;
+    for (const QString& name : figures)
+        actions.push_back(detail->findChild<QAction*>(name));
+    if (!polygon || std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
+        state.SkipWithError("a figure's choice is missing");
+        return;
+    }
+    polygon->setChecked(true);
+    for (QAction* action : actions)
+        action->setChecked(true);
+    auto* first = detail->findChild<QLineEdit*>(u"FirstValueField"_s);
+    auto* width = detail->findChild<QLineEdit*>(u"ClassWidthField"_s);
+    first->setText(u"0"_s);
+    const QString widths[] = {u"1"_s, u"0.999"_s};
+    int turn = 0;
+    for (auto _ : state) {
+        width->setText(widths[turn]);
+        turn = 1 - turn;
+        benchmark::DoNotOptimize(detail->table());
+    }
+    const auto* graph = detail->findChild<DetailSurface*>(u"DetailGraph"_s);
+    if (!detail->table() || detail->table()->classes.classCount != AnalysisState::kMaxClassCount)
+        state.SkipWithError("not 40 classes");
+    else if (graph->laidOut().dots.empty())
+        state.SkipWithError("no dot plot drawn");
+}
+BENCHMARK(BM_RedrawWithTheFigures)->Unit(benchmark::kMillisecond);
 
 // From the menu entry to the window's first picture: the window made, laid
 // out and drawn, and its pixels rendered once as a screen would show them.

@@ -26,7 +26,9 @@ class FixedPathChooser final : public SavePathChooser {
 public:
     explicit FixedPathChooser(QString path)
         : path_(std::move(path)) {}
-    QString chooseSavePath(const QString&) override { return path_; }
+    ChosenSavePath chooseSavePath(const QString&, const QList<PictureFileType>&) override {
+        return {path_};
+    }
 
 private:
     QString path_;

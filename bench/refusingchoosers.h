@@ -8,7 +8,9 @@
 // open them.
 class RefusingSavePathChooser final : public SavePathChooser {
 public:
-    QString chooseSavePath(const QString&) override { return {}; }
+    ChosenSavePath chooseSavePath(const QString&, const QList<PictureFileType>&) override {
+        return {};
+    }
 };
 
 class RefusingPrinterChooser final : public PrinterChooser {

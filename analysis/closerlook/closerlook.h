@@ -37,6 +37,8 @@ public:
     // The values of the loaded record, as loading read them; values that are
     // not finite are left out of the sorted ones, as counting leaves them out.
     explicit ValueGroup(const AnalysisState& loaded, QString name = {});
+    // A column of a sheet or of pasted cells, read as a group to compare.
+    ValueGroup(std::span<const double> values, QString name);
 
     // The group's name in the table's heading and the copy (「1組」).
     const QString& name() const { return name_; }
@@ -257,6 +259,9 @@ struct DetailedTable {
     ClassWriting classWriting = ClassWriting::Tilde;
     // One per class, in the chosen writing.
     QList<ClassLabel> classLabels;
+    // The most decimals among the values of every group; a value worked out
+    // from them is written with one more at most.
+    int valueDecimals = 0;
     QList<GroupColumns> groups;
 };
 
@@ -267,6 +272,27 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
 
 // 「最後の階級は 100 をふくみます。」 for a closed last class, otherwise empty.
 QString LastClassNote(const DetailedTable& table);
+
+// The unit a heading of the copy is in: the variable's, the frequency's
+// (both as the data file's header gives them), or none.
+enum class CopiedUnit { None, Variable, Frequency };
+
+// The table as the copies write it, cell by cell: the table's rows (with
+// compared groups a row naming them first, then the heading row, the classes
+// and the 合計 row), and the representative values' rows, a name and a
+// value per group. The headings' units stand apart, for the copy that
+// carries them.
+struct CopiedTable {
+    QList<QStringList> tableRows;
+    qsizetype headingRow = 0;
+    // One per cell of the heading row.
+    QList<CopiedUnit> headingUnits;
+    // A closed last class's note, after the 合計 row; empty without one.
+    QString note;
+    QList<QStringList> valueRows;
+};
+
+CopiedTable TableCopyCells(const DetailedTable& table);
 
 // The table as tab-separated text, LF after every line: with one group the
 // heading, the classes, the 合計 line, an empty line and one line per

@@ -135,6 +135,7 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
     counted.lastClassClosed = table.lastClassClosed;
 
     const int shownDecimals = ValueDecimals(groups);
+    table.valueDecimals = shownDecimals;
     for (const ValueGroup& group : groups) {
         GroupColumns columns;
         columns.name = group.name();

@@ -2,17 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void AppendLine(QString& text, const QStringList& cells) {
-    text += cells.join(u'\t');
-    text += u'\n';
-}
-
-} // namespace
-
-QString TableCopyText(const DetailedTable& table) {
-    QString text;
+CopiedTable TableCopyCells(const DetailedTable& table) {
+    CopiedTable copied;
     const bool oneGroup = table.groups.size() == 1;
     const QList<CountColumn> columns = CountColumns(!oneGroup);
     const bool inWords = table.classWriting == ClassWriting::Words;
@@ -28,14 +19,20 @@ QString TableCopyText(const DetailedTable& table) {
             for (qsizetype c = 1; c < columns.size(); ++c)
                 names << QString();
         }
-        AppendLine(text, names);
+        copied.tableRows.append(names);
     }
 
+    copied.headingRow = copied.tableRows.size();
     QStringList heading = classHeading;
-    for (qsizetype g = 0; g < table.groups.size(); ++g)
-        for (const CountColumn& column : columns)
+    copied.headingUnits = QList<CopiedUnit>(classHeading.size(), CopiedUnit::Variable);
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        for (const CountColumn& column : columns) {
             heading << CopiedHeading(column);
-    AppendLine(text, heading);
+            // The drawn heading's second line is the frequency unit where it has none.
+            copied.headingUnits << (column.bottom ? CopiedUnit::None : CopiedUnit::Frequency);
+        }
+    }
+    copied.tableRows.append(heading);
 
     for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
         QStringList cells =
@@ -44,7 +41,7 @@ QString TableCopyText(const DetailedTable& table) {
         for (const GroupColumns& group : table.groups)
             for (const CountColumn& column : columns)
                 cells << column.cell(group, static_cast<int>(k));
-        AppendLine(text, cells);
+        copied.tableRows.append(cells);
     }
 
     QStringList totals(classHeading.size());
@@ -52,19 +49,34 @@ QString TableCopyText(const DetailedTable& table) {
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             totals << column.total(group);
-    AppendLine(text, totals);
-    if (const QString note = LastClassNote(table); !note.isEmpty())
-        AppendLine(text, {note});
+    copied.tableRows.append(totals);
+    copied.note = LastClassNote(table);
 
-    text += u'\n';
     if (table.groups.isEmpty())
-        return text;
+        return copied;
     const QList<RepresentativeValue>& first = table.groups.front().representativeValues;
     for (qsizetype i = 0; i < first.size(); ++i) {
         QStringList cells{first[i].name};
         for (const GroupColumns& group : table.groups)
             cells << group.representativeValues[i].text;
-        AppendLine(text, cells);
+        copied.valueRows.append(cells);
     }
+    return copied;
+}
+
+QString TableCopyText(const DetailedTable& table) {
+    const CopiedTable copied = TableCopyCells(table);
+    QString text;
+    const auto appendLine = [&](const QStringList& cells) {
+        text += cells.join(u'\t');
+        text += u'\n';
+    };
+    for (const QStringList& row : copied.tableRows)
+        appendLine(row);
+    if (!copied.note.isEmpty())
+        appendLine({copied.note});
+    text += u'\n';
+    for (const QStringList& row : copied.valueRows)
+        appendLine(row);
     return text;
 }

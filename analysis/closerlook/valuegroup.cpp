@@ -6,9 +6,11 @@
 #include <cmath>
 
 ValueGroup::ValueGroup(const AnalysisState& loaded, QString name)
-    : name_(std::move(name)) {
-    const std::span<const double> values = LoadedValues(loaded);
-    loadedValues_.assign(values.begin(), values.end());
+    : ValueGroup(LoadedValues(loaded), std::move(name)) {}
+
+ValueGroup::ValueGroup(std::span<const double> values, QString name)
+    : name_(std::move(name))
+    , loadedValues_(values.begin(), values.end()) {
     for (const double value : loadedValues_) {
         // An infinity (「1e400」) falls into no class of the main window either.
         if (std::isfinite(value))

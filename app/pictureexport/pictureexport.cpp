@@ -8,11 +8,13 @@
 #include "platformservices.h"
 #include "printedtitle.h"
 #include "surfaceimage.h"
+#include "surfacesvg.h"
 #include "wholeoutput.h"
 
 #include <functional>
 #include <QClipboard>
 #include <qdrawutil.h>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -37,6 +39,15 @@ void DrawSurface(QPainter& painter, const SurfaceImage& picture, QPoint place) {
     painter.save();
     painter.translate(place);
     picture.render(painter);
+    painter.restore();
+}
+
+// Paper takes no flood of the screen's background: toner goes only where
+// the drawing has ink, in its own colours.
+void DrawSurfaceOnPaper(QPainter& painter, const SurfaceImage& picture, QPoint place) {
+    painter.save();
+    painter.translate(place);
+    picture.renderOnPaper(painter, Qt::white);
     painter.restore();
 }
 
@@ -79,17 +90,36 @@ void DrawPage(QPainter& painter, const WindowPictures& pictures, const TitleLine
     painter.scale(scale, scale);
     DrawTitleLine(painter, titleLine, QRectF(0, 0, both.width(), kTitleBand));
     painter.translate(QPointF(0, kTitleBand) - both.topLeft());
-    DrawSurface(painter, pictures.table, pictures.tablePlace);
-    DrawSurface(painter, pictures.histogram, pictures.histogramPlace);
+    DrawSurfaceOnPaper(painter, pictures.table, pictures.tablePlace);
+    DrawSurfaceOnPaper(painter, pictures.histogram, pictures.histogramPlace);
 }
 
 void SavePicture(QStringView fileName, const std::function<QImage()>& render,
                  const PlatformServices& services) {
-    const QString path = services.savePathChooser.chooseSavePath(ProposedPath(services, fileName));
+    const QString path =
+        services.savePathChooser
+            .chooseSavePath(ProposedPath(services, fileName), {PictureFileType::Png})
+            .path;
     if (path.isEmpty())
         return;
     if (!WritePng(render(), path))
         services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
+}
+
+bool WriteSvg(const SurfaceImage& picture, const QString& title, const QString& path) {
+    return WriteWhole(
+        path, Written([&](QIODevice& device) { return WriteSurfaceSvg(picture, device, title); }));
+}
+
+// The ending typed wins over the kind chosen: a teacher who types 図.svg
+// means SVG whatever the dialog's list shows.
+PictureFileType SavedFileType(const ChosenSavePath& chosen) {
+    const QString suffix = QFileInfo(chosen.path).suffix();
+    if (suffix.compare(u"svg"_s, Qt::CaseInsensitive) == 0)
+        return PictureFileType::Svg;
+    if (suffix.compare(u"png"_s, Qt::CaseInsensitive) == 0)
+        return PictureFileType::Png;
+    return chosen.type;
 }
 
 } // namespace
@@ -164,8 +194,16 @@ void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& se
 
 void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
                       const PlatformServices& services) {
-    SavePicture(
-        fileName, [&] { return SavedPicture(picture); }, services);
+    const ChosenSavePath chosen = services.savePathChooser.chooseSavePath(
+        ProposedPath(services, fileName), {PictureFileType::Png, PictureFileType::Svg});
+    if (chosen.path.isEmpty())
+        return;
+    const bool saved =
+        SavedFileType(chosen) == PictureFileType::Svg
+            ? WriteSvg(picture, QFileInfo(fileName.toString()).completeBaseName(), chosen.path)
+            : WritePng(SavedPicture(picture), chosen.path);
+    if (!saved)
+        services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
 ShownTitle TitleOnPage(const TitleLine& line, double width) {

@@ -53,13 +53,18 @@ void CopyPicture(const SurfaceImage& picture, const QString& text = {});
 void SaveTablePicture(const SurfaceImage& table, const PlatformServices& services);
 void SaveHistogramPicture(const SurfaceImage& histogram, const PlatformServices& services);
 void SaveBothPictures(const WindowPictures& pictures, const PlatformServices& services);
-// The same for a picture of another window, under a name of its own.
+// The same for a picture of the 「くわしく調べる」 window, under a name of its
+// own, offering SVG beside PNG: the SVG keeps the texts as texts, for slides
+// and documents at any size. A name that ends in .svg or .png decides the
+// kind of file, whatever kind was chosen in the dialog; any other name is
+// written as chosen.
 void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
                       const PlatformServices& services);
 
 // The title line above both pictures on one page, A4 landscape with 10 mm
 // margins unless the pupil changes it in the print dialog, scaled to fit and
-// centred. A PDF file is written whole or not at all, as a saved picture is;
+// centred, on white: the pictures' lines, bars, texts and colours as on the
+// screen, their background not. A PDF file is written whole or not at all, as a saved picture is;
 // any failure the printer or the file reports tells the pupil.
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
                        const PlatformServices& services);

@@ -67,8 +67,11 @@ QByteArray WorksheetPdf(const std::vector<WorksheetPage>& pages, const QString& 
 
 void SaveWorksheet(const std::vector<WorksheetPage>& pages, const QString& title,
                    const PlatformServices& services) {
+    // Offered as the PDF it is: a name typed without an ending gets .pdf.
     const QString path =
-        services.savePathChooser.chooseSavePath(ProposedPath(services, kWorksheetName));
+        services.savePathChooser
+            .chooseSavePath(ProposedPath(services, kWorksheetName), {PictureFileType::Pdf})
+            .path;
     if (path.isEmpty())
         return;
     if (!WriteWhole(path, WorksheetPdf(pages, title)))

@@ -4,11 +4,12 @@
 #include "printerchooser.h"
 #include "savepathchooser.h"
 
-// Qt's own save dialog over the active window, for PNG files, asking before
-// it replaces a file.
+// Qt's own save dialog over the active window, for the kinds of picture file
+// offered, asking before it replaces a file.
 class SaveFileDialog final : public SavePathChooser {
 public:
-    QString chooseSavePath(const QString& proposedPath) override;
+    ChosenSavePath chooseSavePath(const QString& proposedPath,
+                                  const QList<PictureFileType>& offered) override;
 };
 
 // Qt's print dialog over the active window; it offers printing to a PDF file too.

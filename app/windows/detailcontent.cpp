@@ -1,5 +1,9 @@
 #include "detailcontent.h"
 
+#include "sortedvalues.h"
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -76,8 +80,69 @@ DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& 
     return content;
 }
 
+namespace {
+
+// Each group's cumulative polygon, read where asked, and the readings' lines.
+void AddCumulative(const DetailedTable& table, const DetailChoices& choices,
+                   DetailGraphContent& content) {
+    if (!choices.cumulative)
+        return;
+    const bool compared = table.groups.size() > 1;
+    content.cumulativeTitle = u"累積相対度数"_s;
+    for (qsizetype g = 0; g < table.groups.size(); ++g) {
+        const CumulativePolygon polygon = CumulativePolygonOf(table, static_cast<int>(g));
+        DetailGraphContent::Cumulative cumulative;
+        for (const CumulativeVertex& vertex : polygon.vertices)
+            cumulative.levels.push_back(vertex.level);
+        if (choices.readQuartiles)
+            for (const QuartileReading& reading : polygon.readings) {
+                cumulative.readings.push_back({reading.level, reading.place});
+                content.notes.push_back(
+                    {ReadingNote(reading, compared ? table.groups[g].name : QString()),
+                     compared ? static_cast<int>(g) : -1});
+            }
+        content.cumulative.push_back(std::move(cumulative));
+    }
+}
+
+} // namespace
+
+QString DotText(double value, double lastValue, int valueCount) {
+    QString text = SortedValueText(value);
+    if (lastValue != value)
+        text += u" ～ "_s + SortedValueText(lastValue);
+    return valueCount > 1 ? u"%1（%2 個）"_s.arg(text).arg(valueCount) : text;
+}
+
+QString ClassText(const DetailedTable& table, int classIndex, const QList<double>& sortedValues) {
+    if (table.groups.isEmpty() || classIndex < 0 || classIndex >= table.classes.classCount)
+        return {};
+    const double low = table.boundPositions[classIndex];
+    const double high = table.boundPositions[classIndex + 1];
+    // A class of many values names the first few.
+    constexpr int kNamedValues = 12;
+    QStringList values;
+    int count = 0;
+    for (const double value : sortedValues)
+        if (value >= low && value < high && count++ < kNamedValues)
+            values.append(SortedValueText(value));
+    if (count > kNamedValues)
+        values.append(u"…"_s);
+    QString text = u"%1 ～ %2：%3 個"_s.arg(table.lowerBounds[classIndex],
+                                            table.upperBounds[classIndex], QString::number(count));
+    if (!values.isEmpty())
+        text += u"（"_s + values.join(u"、"_s) + u"）"_s;
+    return text;
+}
+
+QString ReadingNote(const QuartileReading& reading, const QString& groupName) {
+    const QString note =
+        u"%1　グラフから %2　資料から %3"_s.arg(reading.name, reading.readText, reading.exactText);
+    return groupName.isEmpty() ? note : groupName + u"　"_s + note;
+}
+
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
-                                const DetailChoices& choices) {
+                                const DetailChoices& choices, std::span<const double> dotValues) {
     DetailGraphContent content;
     if (table.groups.isEmpty())
         return content;
@@ -129,7 +194,16 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
                                     n.thirdQuartile, n.maximum, shown(u"最小値"),
                                     shown(u"最大値")});
     }
+    AddCumulative(table, choices, content);
+    if (choices.dotPlot)
+        content.dotValues.assign(dotValues.begin(), dotValues.end());
+    content.markedClass = choices.markedClass;
     return content;
+}
+
+double DetailTextScale(QSize window, QSize first) {
+    return std::max(1.0, std::min(double(window.width()) / first.width(),
+                                  double(window.height()) / first.height()));
 }
 
 QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNames) {

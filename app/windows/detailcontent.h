@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closerlook.h"
+#include "cumulativepolygon.h"
 #include "detailgraphlayout.h"
 #include "detailtablelayout.h"
 #include "headerlabels.h"
@@ -8,8 +9,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 
 // What the detail window shows, from the closer look's numbers: the texts
@@ -24,14 +27,40 @@ struct DetailChoices {
     // The values marked in the graph, in the order of ValueMarkerChoices.
     QList<MarkedValue> markers;
     ClassChoices classes;
+    // 累積相対度数折れ線, and the quartiles read off it.
+    bool cumulative = false;
+    bool readQuartiles = false;
+    bool dotPlot = false;
+    // The class pointed at in the graph, its bar, dots and table row marked;
+    // -1 for none.
+    int markedClass = -1;
 };
 
 inline constexpr QStringView kNothingLoaded = u"資料を読み込みましょう。";
 inline constexpr QStringView kNoValues = u"資料に値がありません。";
 
 DetailTableContent TableContent(const DetailedTable& table, const HeaderLabels& labels);
+// dotValues: the first group's values, for the ドットプロット.
 DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& labels,
-                                const DetailChoices& choices);
+                                const DetailChoices& choices,
+                                std::span<const double> dotValues = {});
+
+// What pointing at a dot shows: 「152.3」, 「152.3（2 個）」 for a dot that
+// stands for several values, 「152.31 ～ 152.38（3 個）」 for values too
+// close to tell apart.
+QString DotText(double value, double lastValue, int valueCount);
+
+// What stepping to a class from the keyboard shows: its bounds, its 度数 and
+// the first group's values in it, 「145 ～ 150：3 個（146.2、148、149.9）」.
+QString ClassText(const DetailedTable& table, int classIndex, const QList<double>& sortedValues);
+
+// 「第1四分位数　グラフから 約 148.35　資料から 148.95」: a reading beside the
+// exact value, with compared groups after the group's name.
+QString ReadingNote(const QuartileReading& reading, const QString& groupName = {});
+
+// How many times its first size a window of this size is, by the side it has
+// grown least along; 1 at that size and below it.
+double DetailTextScale(QSize window, QSize first);
 
 // 「くわしく調べる ― 身長」, with compared groups 「くわしく調べる ― 身長（1組 と 2組）」;
 // 「くわしく調べる」 with nothing to name.

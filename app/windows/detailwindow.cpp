@@ -7,6 +7,8 @@
 #include "datafile.h"
 #include "datafileloader.h"
 #include "detailfields.h"
+#include "detailgraphpointer.h"
+#include "detailsortedlist.h"
 #include "detailsurface.h"
 #include "detailworksheet.h"
 #include "groupink.h"
@@ -15,6 +17,7 @@
 #include "picturemenu.h"
 #include "programlook.h"
 #include "stepfield.h"
+#include "tablehtml.h"
 #include "worksheetdialog.h"
 #include "worksheetexport.h"
 
@@ -25,10 +28,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -90,8 +95,22 @@ DetailWindow::DetailWindow(const PlatformServices& services, QWidget* owner)
     resize(kDefaultSize);
     buildControls();
 
+    // For the projector: F11 fills the screen and gives the window back, and
+    // Escape at full screen gives it back rather than closing it.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &DetailWindow::toggleFullScreen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+        else
+            close();
+    });
+}
+
+void DetailWindow::toggleFullScreen() {
+    // Keeps a maximised window maximised when it leaves full screen.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 DetailWindow::~DetailWindow() = default;
@@ -112,16 +131,20 @@ void DetailWindow::buildControls() {
                                 threeDecimals_, relativeAxis_, histogram_, polygon_};
     for (const auto& [value, box] : markerChoices_)
         order.push_back(box);
+    order.push_back(figures_);
     order.insert(order.end(), {closeLastClass_, classesInWords_, nameFields_[0], nameFields_[1],
-                               tableSurface_, graphSurface_});
+                               tableSurface_, sortedList_, graphSurface_});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     firstValue_->setFocus();
 
-    addPictureMenu(tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
-                   &DetailWindow::saveTablePicture);
+    addPictureMenu(
+        tableSurface_, u"DetailTableMenu"_s, &DetailWindow::copyTablePicture,
+        &DetailWindow::saveTablePicture,
+        {{u"表をコピー（文書用）"_s, std::bind_front(&DetailWindow::copyTableForDocuments, this)}});
     addPictureMenu(graphSurface_, u"DetailGraphMenu"_s, &DetailWindow::copyGraphPicture,
                    &DetailWindow::saveGraphPicture);
+    addGraphPointer();
     updateCompareControls();
     updateDrawings();
 }
@@ -167,8 +190,49 @@ void DetailWindow::addChoiceRow(QBoxLayout* column) {
     for (const ValueMarkerChoice& marker : ValueMarkerChoices())
         markerChoices_.push_back(
             {marker.value, AddChoice(this, choices, marker.objectName, marker.label, false)});
+    addFigureChoices(choices);
     choices->addStretch(1);
     column->addLayout(choices);
+}
+
+void DetailWindow::addFigureChoices(QBoxLayout* row) {
+    // One button with a menu of the choices: the window's rows are full, and
+    // a row more would take the smallest window's table its last classes.
+    figures_ = new QToolButton(this);
+    SetNames(figures_, u"FiguresButton"_s, u"図を加える"_s);
+    figures_->setText(u"図を加える"_s);
+    figures_->setFont(JapaneseGothicFont(kControlPoints));
+    figures_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(figures_);
+    menu->setObjectName(u"FiguresMenu"_s);
+    menu->setFont(JapaneseGothicFont(kControlPoints));
+    const auto add = [&](const QString& name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        return action;
+    };
+    cumulative_ = add(u"CumulativePolygon"_s, u"累積相対度数折れ線"_s);
+    readQuartiles_ = add(u"ReadQuartiles"_s, u"グラフから四分位数を読み取る"_s);
+    // Read off the polygon, so only with it.
+    readQuartiles_->setEnabled(false);
+    dotPlot_ = add(u"DotPlot"_s, u"ドットプロット"_s);
+    sortedChoice_ = add(u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s);
+    figures_->setMenu(menu);
+    row->addWidget(figures_);
+}
+
+void DetailWindow::addGraphPointer() {
+    pointer_ = new DetailGraphPointer(graphSurface_);
+    pointer_->dotText = [](const DetailPicture::Dot& dot) {
+        return DotText(dot.value, dot.lastValue, dot.valueCount);
+    };
+    pointer_->classText = [this](int classIndex) {
+        return table_ && !groups_.empty()
+                   ? ClassText(*table_, classIndex, groups_.front().sortedValues())
+                   : QString();
+    };
+    connect(pointer_, &DetailGraphPointer::markedClassChanged, this, &DetailWindow::updateDrawings);
 }
 
 void DetailWindow::addFieldLines(QBoxLayout* column) {
@@ -238,7 +302,10 @@ void DetailWindow::addDrawings(QBoxLayout* column) {
     SetNames(tableSurface_, u"DetailTable"_s, u"度数分布表"_s);
     graphSurface_ = new DetailSurface(drawings_);
     SetNames(graphSurface_, u"DetailGraph"_s, u"ヒストグラム"_s);
+    sortedList_ = new DetailSortedList(drawings_);
+    sortedList_->hide();
     row->addWidget(tableSurface_);
+    row->addWidget(sortedList_);
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
@@ -254,6 +321,9 @@ void DetailWindow::connectControls() {
     for (QCheckBox* box :
          {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
+    for (QAction* action : {cumulative_, readQuartiles_, dotPlot_, sortedChoice_})
+        connect(action, &QAction::toggled, this, &DetailWindow::choicesChanged);
+    connect(cumulative_, &QAction::toggled, readQuartiles_, &QAction::setEnabled);
     for (const auto& [value, box] : markerChoices_)
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
     connect(compare_, &QPushButton::clicked, this, &DetailWindow::chooseSecondGroup);
@@ -261,14 +331,17 @@ void DetailWindow::connectControls() {
 }
 
 void DetailWindow::addPictureMenu(DetailSurface* surface, const QString& name,
-                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)()) {
+                                  void (DetailWindow::*copy)(), void (DetailWindow::*save)(),
+                                  const QList<PictureMenuEntry>& last) {
     AddPictureMenu(
         this, surface, name,
-        {{u"図をコピー"_s, std::bind_front(copy, this)},
-         {u"図を保存…"_s, std::bind_front(save, this)},
-         {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
-         {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
-         {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}},
+        QList<PictureMenuEntry>{
+            {u"図をコピー"_s, std::bind_front(copy, this)},
+            {u"図を保存…"_s, std::bind_front(save, this)},
+            {u"印刷…"_s, std::bind_front(&DetailWindow::printPictures, this)},
+            {u"ワークシートを保存…"_s, std::bind_front(&DetailWindow::saveWorksheet, this)},
+            {u"ワークシートを印刷…"_s, std::bind_front(&DetailWindow::printWorksheet, this)}} +
+            last,
         std::bind_front(copy, this));
 }
 
@@ -427,8 +500,10 @@ FieldTexts DetailWindow::fieldTexts() const {
 void DetailWindow::fieldsChanged() {
     if (settingFields_)
         return;
-    if (readFields())
+    if (readFields()) {
+        pointer_->forget();
         updateDrawings();
+    }
 }
 
 bool DetailWindow::readFields() {
@@ -465,6 +540,10 @@ DetailChoices DetailWindow::choices() const {
     for (const auto& [value, box] : markerChoices_)
         if (box->isChecked())
             chosen.markers.append(value);
+    chosen.cumulative = cumulative_->isChecked();
+    chosen.readQuartiles = chosen.cumulative && readQuartiles_->isChecked();
+    chosen.dotPlot = dotPlot_->isChecked();
+    chosen.markedClass = pointer_ ? pointer_->markedClass() : -1;
     return chosen;
 }
 
@@ -498,13 +577,21 @@ void DetailWindow::updateDrawings() {
         totalsDiffered_ = differ;
         relativeLine_->setText(differ ? u"資料の個数がちがうので、相対度数で比べます。"_s
                                       : QString());
+        // Again: the vertical axis may have switched.
+        const DetailChoices drawn = choices();
+        const QList<double>& values = groups_.front().sortedValues();
         tableContent_ = TableContent(*table_, labels_);
-        graphContent_ = GraphContent(*table_, labels_, choices());
+        tableContent_.markedRow = drawn.markedClass;
+        graphContent_ =
+            GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
     }
     layOutSurfaces();
 }
 
 void DetailWindow::layOutSurfaces() {
+    // Projected at full screen, the drawings' texts grow with the window.
+    tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
+    graphContent_.textScale = tableContent_.textScale;
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),
@@ -514,6 +601,8 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
+    showSortedList();
+    sortedList_->setFixedWidth(outer);
     tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
     graphSurface_->setPictureLayout(
@@ -529,10 +618,27 @@ void DetailWindow::layOutSurfaces() {
     placeNameFields();
 }
 
+void DetailWindow::showSortedList() {
+    const bool shown = sortedChoice_->isChecked() && table_.has_value();
+    tableSurface_->setVisible(!shown);
+    sortedList_->setVisible(shown);
+    if (!shown)
+        return;
+    QStringList shows{QString::number(table_->valueDecimals)};
+    for (const ValueGroup& group : groups_)
+        shows << group.name() << QString::number(group.sortedValues().size())
+              << QString::number(group.sortedValues().front(), 'g', 17)
+              << QString::number(group.sortedValues().back(), 'g', 17);
+    if (shows == sortedListShows_ && sortedList_->listCount() == int(groups_.size()))
+        return;
+    sortedListShows_ = shows;
+    sortedList_->showGroups(groups(), table_->valueDecimals);
+}
+
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown = i < columns.size();
+        const bool shown = i < columns.size() && !tableSurface_->isHidden();
         nameFields_[i]->setVisible(shown);
         if (!shown)
             continue;
@@ -566,6 +672,12 @@ TitleLine DetailWindow::printedPageTitle() const {
 
 QString DetailWindow::printedPageLine() const {
     return printedPageTitle().whole();
+}
+
+void DetailWindow::copyTableForDocuments() {
+    if (!table_)
+        return;
+    CopyTableForDocuments(TableHtml(TableCopyCells(*table_), labels_), tableCopyText());
 }
 
 void DetailWindow::copyTablePicture() {

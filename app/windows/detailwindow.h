@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "detailcontent.h"
 #include "headerlabels.h"
+#include "picturemenu.h"
 #include "platformservices.h"
 #include "textinkquery.h"
 #include "worksheetchoices.h"
@@ -17,8 +18,12 @@
 #include <vector>
 
 struct AnalysisState;
+class DetailGraphPointer;
+class DetailSortedList;
 class DetailSurface;
+class QAction;
 class QBoxLayout;
+class QToolButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -64,10 +69,15 @@ public:
     TitleLine printedPageTitle() const;
 
     void copyTablePicture();
+    // 「表をコピー（文書用）」: the table as HTML beside its tab-separated text,
+    // to paste into a word processor or a slide as a table.
+    void copyTableForDocuments();
     void copyGraphPicture();
     void saveTablePicture();
     void saveGraphPicture();
     void printPictures();
+    // F11: to full screen and back.
+    void toggleFullScreen();
     // 「ワークシート」 asks what to leave blank, then the worksheet goes to
     // the save dialog or the print dialog; the choices are kept for the next
     // one while the window is open.
@@ -84,13 +94,20 @@ private:
     // The rows of buildControls, top to bottom.
     void addFieldRow(QBoxLayout* column);
     void addChoiceRow(QBoxLayout* column);
+    // The figures over the histogram (the cumulative polygon, its readings,
+    // the dot plot) and the sorted values, from a button at the end of the
+    // choices' row.
+    void addFigureChoices(QBoxLayout* row);
+    void addGraphPointer();
+    void showSortedList();
     // Under the fields: why they cannot be used, and while comparing what differs.
     void addFieldLines(QBoxLayout* column);
     void addNameFields(QBoxLayout* column);
     void addDrawings(QBoxLayout* column);
     void connectControls();
+    // The entries every picture has, then the picture's own.
     void addPictureMenu(DetailSurface* surface, const QString& name, void (DetailWindow::*copy)(),
-                        void (DetailWindow::*save)());
+                        void (DetailWindow::*save)(), const QList<PictureMenuEntry>& last = {});
     void setFields(const FieldTexts& texts);
     void stepWidth(Step step);
     void stepFirstValue(Step step);
@@ -157,9 +174,21 @@ private:
     QCheckBox* closeLastClass_ = nullptr;
     QCheckBox* classesInWords_ = nullptr;
     WorksheetChoices worksheetChoices_;
+    QToolButton* figures_ = nullptr;
+    QAction* cumulative_ = nullptr;
+    QAction* readQuartiles_ = nullptr;
+    QAction* dotPlot_ = nullptr;
+    QAction* sortedChoice_ = nullptr;
+    // In the table's place while 「資料を小さい順に並べる」 is ticked.
+    DetailSortedList* sortedList_ = nullptr;
+    // What the list shows, so that a redraw that changes none of it keeps
+    // the list and where it is scrolled to.
+    QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     DetailSurface* tableSurface_ = nullptr;
     DetailSurface* graphSurface_ = nullptr;
+    // The class pointed at in the graph, marked there and in the table.
+    DetailGraphPointer* pointer_ = nullptr;
     QWidget* drawings_ = nullptr;
 };

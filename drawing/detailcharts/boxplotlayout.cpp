@@ -27,15 +27,34 @@ constexpr double kRowGap = 8;
 // y - 1 and y.
 constexpr double kThickness = 2;
 
-double RowHeight(TextInkQuery& measure) {
+double RowHeight(TextInkQuery& measure, double points) {
     // The tallest ink a name's line can have.
-    const QRectF tallest = measure.ink(u"国語Äg（）"_s, kDetailGraphPoints);
+    const QRectF tallest = measure.ink(u"国語Äg（）"_s, points);
     return std::max(kBoxHeight + 2 * kMedianReach, std::ceil(tallest.height()) + 1);
 }
 
 // A filled rectangle covering columns left .. right and rows top .. bottom.
 PictureBox Pixels(double left, double top, double right, double bottom, QColor color) {
     return {QRectF(left, top, right - left, bottom - top), color};
+}
+
+// Slanted lines a few columns apart across the box's inside, rising to the
+// right, each cut at the inside's edges; the box's edges are drawn over them.
+void HatchBox(double left, double top, double right, double bottom, QColor color,
+              DetailPicture& picture) {
+    constexpr double kApart = 5;
+    if (right < left || bottom < top)
+        return;
+    // Line k covers the pixels with x + y = start + k × kApart.
+    for (double sum = left + top + kApart - 1; sum <= right + bottom; sum += kApart) {
+        const double fromX = std::max(left, sum - bottom);
+        const double toX = std::min(right, sum - top);
+        // A corner's lone pixel would read as a dot, not as a line.
+        if (fromX >= toX)
+            continue;
+        picture.shapes.push_back(
+            PictureLine{QPointF(fromX, sum - fromX), QPointF(toX, sum - toX), color});
+    }
 }
 
 // A cut whisker's arrowhead: this many columns, widening from the whisker's
@@ -64,8 +83,8 @@ Cut CutOf(const BoxPlotGroup& group, const AxisRange& range) {
 }
 
 // The line a cut value takes over its plot.
-double ValueLineHeight(TextInkQuery& measure) {
-    return std::ceil(measure.ink(u"0123456789.-～約"_s, kDetailGraphPoints).height()) + kLayoutGap;
+double ValueLineHeight(TextInkQuery& measure, double points) {
+    return std::ceil(measure.ink(u"0123456789.-～約"_s, points).height()) + kLayoutGap;
 }
 
 // The arrowhead at a cut end, its tip at tipX, pointing away from the plot.
@@ -79,42 +98,42 @@ void Arrowhead(double tipX, double middle, bool pointsLeft, QColor color, Detail
 // A cut value over its end of the plot: from the left end rightwards, or to
 // the right end leftwards, within room.
 void CutValue(const QString& text, double endX, bool atLeft, double room, double inkBottom,
-              QColor color, DetailPicture& picture, TextInkQuery& measure) {
-    const PictureText fitted =
-        *FitText(measure, text, {}, kDetailGraphPoints, room, Overflow::CondenseThenCut);
+              QColor color, DetailPicture& picture, TextInkQuery& measure, double points) {
+    const PictureText fitted = *FitText(measure, text, {}, points, room, Overflow::CondenseThenCut);
     if (fitted.ink.isEmpty())
         return;
     const double x = atLeft ? endX - fitted.ink.left() : endX - fitted.ink.right();
     const QPointF at(x, inkBottom - fitted.ink.bottom());
     picture.texts.push_back(
-        {fitted.text, at, kDetailGraphPoints, fitted.stretch, color, fitted.ink.translated(at)});
+        {fitted.text, at, points, fitted.stretch, color, fitted.ink.translated(at)});
 }
 
 } // namespace
 
 double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, double pictureWidth,
-                          TextInkQuery& measure) {
+                          TextInkQuery& measure, double points) {
     double widest = 0;
     for (const BoxPlotGroup& group : groups)
-        widest = std::max(widest, measure.ink(group.name, kDetailGraphPoints).right());
+        widest = std::max(widest, measure.ink(group.name, points).right());
     return std::ceil(kEdge + std::min(widest, GroupNameRoom(pictureWidth)) + kNameGap);
 }
 
 double BoxPlotsHeight(std::span<const BoxPlotGroup> groups, const AxisRange& range,
-                      TextInkQuery& measure) {
+                      TextInkQuery& measure, double points) {
     double height = 0;
     for (const BoxPlotGroup& group : groups) {
         const Cut cut = CutOf(group, range);
-        height += RowHeight(measure) + kRowGap;
+        height += RowHeight(measure, points) + kRowGap;
         if (cut.left || cut.right)
-            height += ValueLineHeight(measure);
+            height += ValueLineHeight(measure, points);
     }
     return height;
 }
 
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure) {
-    const double rowHeight = RowHeight(measure);
+                    DetailPicture& picture, TextInkQuery& measure, double points) {
+    const double rowHeight = RowHeight(measure, points);
+    const double valueLine = ValueLineHeight(measure, points);
     const AxisRange& range = scale.range;
     const auto inside = [&](double value) {
         return range.left <= value && value <= range.right;
@@ -136,9 +155,9 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
         const GroupInk& ink = InkOfGroup(i);
         const Cut cut = CutOf(group, range);
         rowTop += kRowGap;
-        const double valueBottom = rowTop + ValueLineHeight(measure) - kLayoutGap;
+        const double valueBottom = rowTop + valueLine - kLayoutGap;
         if (cut.left || cut.right)
-            rowTop += ValueLineHeight(measure);
+            rowTop += valueLine;
         const double middle = std::round(rowTop + rowHeight / 2);
         const double boxTop = std::round(middle - kBoxHeight / 2);
         const double boxBottom = boxTop + kBoxHeight - 1;
@@ -155,6 +174,9 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
             group.firstQuartile <= range.right && group.thirdQuartile >= range.left;
         if (boxShown) {
             picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
+            if (ink.hatched)
+                HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness,
+                         ink.line, picture);
             picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
             picture.shapes.push_back(
                 Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
@@ -182,22 +204,22 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
             cut.left && cut.right ? std::floor((plotWidth - kNumberGap) / 2) : plotWidth;
         if (cut.left)
             CutValue(cut.leftText, scale.leftX, true, valueRoom, valueBottom, ink.line, picture,
-                     measure);
+                     measure, points);
         if (cut.right)
             CutValue(cut.rightText, scale.rightX + kThickness, false, valueRoom, valueBottom,
-                     ink.line, picture, measure);
+                     ink.line, picture, measure, points);
 
         rowTop += rowHeight;
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
-        const PictureText fitted = *FitText(measure, group.name, {}, kDetailGraphPoints, nameWidth,
-                                            Overflow::CondenseThenCut);
+        const PictureText fitted =
+            *FitText(measure, group.name, {}, points, nameWidth, Overflow::CondenseThenCut);
         if (fitted.ink.isEmpty())
             continue;
         // Centred on the whisker by its ink.
         const QPointF at(kEdge - std::min(0.0, fitted.ink.left()),
                          std::round(middle - fitted.ink.center().y()));
-        picture.texts.push_back({fitted.text, at, kDetailGraphPoints, fitted.stretch, kNameColor,
-                                 fitted.ink.translated(at)});
+        picture.texts.push_back(
+            {fitted.text, at, points, fitted.stretch, kNameColor, fitted.ink.translated(at)});
     }
 }

@@ -36,18 +36,20 @@ struct BoxPlotGroup {
 // The leftmost whisker's column at which every name fits whole, or cut to
 // its share of a picture this wide: the graph leaves that much room at its
 // left.
+// The names are written at points, the graph's size.
 double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, double pictureWidth,
-                          TextInkQuery& measure);
+                          TextInkQuery& measure, double points = kDetailGraphPoints);
 
 // How tall the box plots are on this range, from the top given to
 // LayOutBoxPlots down to the last pixel they use, gaps included: a group
 // whose whisker the range cuts has a line for the value over its plot.
 double BoxPlotsHeight(std::span<const BoxPlotGroup> groups, const AxisRange& range,
-                      TextInkQuery& measure);
+                      TextInkQuery& measure, double points = kDetailGraphPoints);
 
 // Appends the box plots to the picture, the first from top down. The names
 // stand in a column from the picture's left edge to just before the leftmost
 // whisker, at most their share of the picture's width, condensed then cut
 // with 「…」 where they do not fit.
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure);
+                    DetailPicture& picture, TextInkQuery& measure,
+                    double points = kDetailGraphPoints);

@@ -1,11 +1,13 @@
 #include "detailgraphlayout.h"
 
+#include "dotplotlayout.h"
 #include "groupink.h"
 #include "groupnameshare.h"
 #include "inkgap.h"
 #include "surfacelook.h"
 #include "textfitting.h"
 #include "textinkquery.h"
+#include "textscale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,19 @@ const QColor kPolygonColor(0x00, 0x30, 0xC0);
 const QColor kMeanColor(0xD0, 0x00, 0x00);
 const QColor kMedianColor(0x80, 0x00, 0xB0);
 const QColor kModeColor(0x00, 0x70, 0x00);
+// The pointed class's bar, darker than the others, as its dots are.
+const QColor kMarkedBarColor(0xD8, 0x5C, 0x00);
+// The one group's 累積相対度数折れ線, apart from its 度数折れ線's blue.
+const QColor kCumulativeColor(0x00, 0x78, 0x78);
+// The right-hand scale's labels, from 0 to 1 in quarters so that the
+// quartiles' levels are labelled.
+const QStringList kCumulativeLabels{u"0.00"_s, u"0.25"_s, u"0.50"_s, u"0.75"_s, u"1.00"_s};
+// The dot plot's band over the plot: this share of the picture's height.
+constexpr double kDotBandShare = 0.14;
+constexpr double kLeastDotBand = 24;
+constexpr double kLargestDotBand = 80;
+// Between the dots' lowest row and the plot's top.
+constexpr double kDotBandGap = 3;
 
 constexpr double kEdge = 6;
 constexpr double kTick = 4;
@@ -47,15 +62,16 @@ struct Placed {
 
 class GraphWriter {
 public:
-    GraphWriter(DetailPicture& picture, TextInkQuery& measure)
+    GraphWriter(DetailPicture& picture, TextInkQuery& measure, double points)
         : picture_(picture)
-        , measure_(measure) {}
+        , measure_(measure)
+        , points_(points) {}
 
     void text(const Placed& placed) {
         if (placed.text.isEmpty())
             return;
-        picture_.texts.push_back({placed.text, placed.position, kDetailGraphPoints, placed.stretch,
-                                  placed.color, placed.ink});
+        picture_.texts.push_back(
+            {placed.text, placed.position, points_, placed.stretch, placed.color, placed.ink});
     }
     void line(QPointF from, QPointF to, QColor color) {
         picture_.shapes.push_back(PictureLine{from, to, color});
@@ -77,12 +93,31 @@ public:
             }
         }
     }
-    QRectF ink(const QString& text) { return measure_.ink(text, kDetailGraphPoints); }
+    // A horizontal line from left to right in dashes.
+    void dashedAcross(double y, double left, double right, std::initializer_list<int> pattern,
+                      QColor color) {
+        double x = left;
+        for (;;) {
+            bool on = true;
+            for (int length : pattern) {
+                if (x > right)
+                    return;
+                if (on)
+                    line({x, y}, {std::min(right, x + length - 1), y}, color);
+                x += length;
+                on = !on;
+            }
+        }
+    }
+    QRectF ink(const QString& text) { return measure_.ink(text, points_); }
     TextInkQuery& measure() { return measure_; }
+    double points() const { return points_; }
 
 private:
     DetailPicture& picture_;
     TextInkQuery& measure_;
+    // Every text of the graph, the box plots' names too.
+    double points_;
 };
 
 QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
@@ -228,6 +263,8 @@ struct GraphPlan {
     double titleBottom = 0;
     std::vector<QRectF> scaleInks;
     double labelHalf = 0;
+    // From the axis down to the bound labels' ink.
+    double labelsDrop = 0;
     QRectF digits;
     QRectF horizontalInk;
     double contentBottom = 0;
@@ -239,6 +276,17 @@ struct GraphPlan {
     std::vector<Name> names;
     std::vector<LegendEntry> legend;
     double scaleTop = 1;
+    // The 累積相対度数 scale at the right: its labels' inks and its title.
+    bool cumulative = false;
+    std::vector<QRectF> rightInks;
+    Placed rightTitle;
+    // Over the plot, what the readings give.
+    std::vector<Placed> notes;
+    // Over the plot, the dots; empty without a dot plot.
+    QRectF dotBand;
+    // Where the markers' lines and the classes' areas begin: the dots' top
+    // or the plot's.
+    double markerTop = 0;
 
     double xOf(double value) const { return scale.xOf(value); }
     // A marker of values below the first class, or beyond the last, stands
@@ -248,6 +296,10 @@ struct GraphPlan {
     }
     double yOf(double value) const {
         return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
+    }
+    // On the right-hand scale, from 0 to 1.
+    double yOfLevel(double level) const {
+        return std::round(plotBottom - level * (plotBottom - plotTop));
     }
 };
 
@@ -261,11 +313,15 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.width = width;
     plan.scaleTop = content.scaleTop;
     plan.zeroWidth = out.ink(u"0"_s).width();
+    plan.cumulative = !content.cumulative.empty();
 
-    // The vertical title in the top-left corner.
+    // The vertical title in the top-left corner; with the right-hand scale,
+    // its title shares the row from the right.
+    const double titleRoom =
+        plan.cumulative ? std::floor((width - 2 * kEdge - plan.zeroWidth) / 2) : width - 2 * kEdge;
     const QRectF verticalInk = out.ink(content.verticalTitle);
-    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, kDetailGraphPoints,
-                                          width - 2 * kEdge, Overflow::CondenseThenCut);
+    const PictureText vertical = *FitText(measure, content.verticalTitle, {}, out.points(),
+                                          titleRoom, Overflow::CondenseThenCut);
     const QPointF verticalAt(kEdge - std::min(0.0, vertical.ink.left()),
                              kEdge - (verticalInk.isEmpty() ? 0 : verticalInk.top()));
     plan.verticalTitle = {vertical.text, verticalAt,
@@ -273,6 +329,23 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
                                                  : vertical.ink.translated(verticalAt),
                           vertical.stretch};
     plan.titleBottom = plan.verticalTitle.ink.isEmpty() ? kEdge : plan.verticalTitle.ink.bottom();
+    double rightWidth = 0;
+    if (plan.cumulative) {
+        const PictureText right = *FitText(measure, content.cumulativeTitle, {}, out.points(),
+                                           titleRoom, Overflow::CondenseThenCut);
+        const QRectF rightInk = out.ink(content.cumulativeTitle);
+        const QPointF rightAt(width - kEdge - right.ink.right(),
+                              kEdge - (rightInk.isEmpty() ? 0 : rightInk.top()));
+        plan.rightTitle = {right.text, rightAt,
+                           right.ink.isEmpty() ? right.ink : right.ink.translated(rightAt),
+                           right.stretch};
+        if (!plan.rightTitle.ink.isEmpty())
+            plan.titleBottom = std::max(plan.titleBottom, plan.rightTitle.ink.bottom());
+        for (const QString& label : kCumulativeLabels) {
+            plan.rightInks.push_back(out.ink(label));
+            rightWidth = std::max(rightWidth, plan.rightInks.back().width());
+        }
+    }
 
     // The scale's labels fix the plot's left edge.
     double scaleWidth = 0;
@@ -284,7 +357,8 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     const double labelsLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
     double plotLeft = labelsLeft;
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure));
+        plotLeft =
+            std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure, out.points()));
 
     // The classes with the empty one on either side, where the polygon
     // comes down: whiskers beyond are cut there, so that no value far from
@@ -295,7 +369,7 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
 
     // The box plots take the bottom of the picture, the axis' labels and
     // title stand above them.
-    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots, range, measure);
+    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots, range, measure, out.points());
     plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
     plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
@@ -304,15 +378,22 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     plan.horizontalInk = out.ink(content.horizontalTitle);
     const double titleHeight =
         plan.horizontalInk.isEmpty() ? 0 : plan.horizontalInk.height() + kLayoutGap;
-    plan.plotBottom = std::floor(plan.contentBottom - titleHeight - plan.digits.height() -
-                                 kLayoutGap - kTick - 3);
+    // Under the ticks; lower where the scale's 「0」, centred on the axis,
+    // would come within kInkGap of the first bound's label, as large texts do.
+    const double zeroHalf = plan.scaleInks.empty() ? 0 : plan.scaleInks.front().height() / 2;
+    plan.labelsDrop =
+        std::max(2 + kTick + kLayoutGap, std::ceil(kPixelCentre + zeroHalf + kInkGap));
+    plan.plotBottom =
+        std::floor(plan.contentBottom - titleHeight - plan.digits.height() - plan.labelsDrop - 1);
 
     const double lastHalf =
         content.boundTexts.isEmpty() ? 0 : out.ink(content.boundTexts.back()).width() / 2;
     // The last bound stands one class before the axis' end; its label has
     // to stay inside the picture.
     const double lastAt = (classes + 1.0) / (classes + 2.0);
-    const double fullRight = width - kEdge - 1;
+    // The right-hand scale's axis stands in columns plotRight and plotRight + 1.
+    const double rightNeeded = plan.cumulative ? 2 + kTick + kLayoutGap + rightWidth : 0;
+    const double fullRight = width - kEdge - 1 - rightNeeded;
     double plotRight =
         std::floor(std::min(fullRight, plotLeft + (fullRight - lastHalf - plotLeft) / lastAt));
     // A label as wide as a quarter of the plot is left out rather than kept
@@ -323,7 +404,7 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     // first (it is then left out), then the names' column.
     const double least = kLeastClassWidth * (static_cast<double>(classes) + 2);
     if (plotRight - plotLeft < least) {
-        plotRight = std::max(plotRight, std::min(width - kEdge - 1, plotLeft + least));
+        plotRight = std::max(plotRight, std::min(fullRight, plotLeft + least));
         plotLeft = std::max(labelsLeft, std::min(plotLeft, plotRight - least));
     }
     plan.scale = {range, plotLeft, plotRight};
@@ -369,9 +450,8 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     const double rowTop = plan.titleBottom + kLayoutGap + 2;
     double x = plan.width - kEdge;
     for (std::size_t i = content.groups.size(); i-- > 0;) {
-        const PictureText fitted =
-            *FitText(out.measure(), content.groups[i].name, {}, kDetailGraphPoints,
-                     GroupNameRoom(plan.width), Overflow::CondenseThenCut);
+        const PictureText fitted = *FitText(out.measure(), content.groups[i].name, {}, out.points(),
+                                            GroupNameRoom(plan.width), Overflow::CondenseThenCut);
         const QPointF at(x - fitted.ink.right(), rowTop - rowInk.top());
         const double nameLeft = fitted.ink.isEmpty() ? x : at.x() + fitted.ink.left();
         plan.legend.push_back({{fitted.text, at, fitted.ink.translated(at), fitted.stretch},
@@ -382,24 +462,90 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     return std::ceil(rowTop + rowInk.height()) + 3;
 }
 
-GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+// The readings' lines under the legend, each in its group's ink; returns the
+// last one's bottom.
+double PlanNotes(const DetailGraphContent& content, double top, GraphWriter& out, GraphPlan& plan) {
+    if (content.notes.empty())
+        return top;
+    const QRectF rowInk = out.ink(u"国語Äg（）"_s);
+    double rowTop = top + kLayoutGap + 2;
+    for (const DetailGraphContent::Note& note : content.notes) {
+        const PictureText fitted = *FitText(out.measure(), note.text, {}, out.points(),
+                                            plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+        const QPointF at(kEdge - std::min(0.0, fitted.ink.left()), rowTop - rowInk.top());
+        const QColor color = note.group >= 0 ? InkOfGroup(note.group).line : kTextColor;
+        plan.notes.push_back({fitted.text, at,
+                              fitted.ink.isEmpty() ? fitted.ink : fitted.ink.translated(at),
+                              fitted.stretch, color});
+        rowTop = std::ceil(rowTop + rowInk.height() + kLayoutGap);
+    }
+    return rowTop;
+}
+
+// The dot plot's values: those in the classes, over their bars; values
+// below the first value stand in no class.
+std::vector<double> CountedDotValues(const DetailGraphContent& content) {
+    std::vector<double> counted;
+    for (const double value : content.dotValues)
+        if (value >= content.bounds.front() && value < content.bounds.back())
+            counted.push_back(value);
+    return counted;
+}
+
+// Over the plot: the readings' lines and the dots, each left out, the dots
+// first, where the plot would be too low to read with them.
+struct OverPlot {
+    bool notes = true;
+    bool dots = true;
+};
+
+GraphPlan PlanGraphWith(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
+                        OverPlot over) {
     GraphPlan plan;
     PlanFrame(content, size, out, plan);
     const double namePitch =
         std::ceil(plan.digits.height() + out.ink(u"平均値中央最頻"_s).height()) / 2 + 6;
     const int levels = PlanMarkerNames(content, out, plan);
     const double legendBottom = PlanLegend(content, out, plan);
-    plan.plotTop =
-        std::ceil(legendBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf + kLayoutGap);
-    // Level 0 sits just above the top label's ink.
+    const double notesBottom =
+        over.notes ? PlanNotes(content, legendBottom, out, plan) : legendBottom;
+    const std::vector<double> dotValues =
+        over.dots ? CountedDotValues(content) : std::vector<double>();
+    const DotPlotHeight dots =
+        dotValues.empty() ? DotPlotHeight{}
+                          : DotPlotHeightFor(dotValues, plan.scale,
+                                             std::clamp(std::floor(size.height() * kDotBandShare),
+                                                        kLeastDotBand, kLargestDotBand),
+                                             out.measure());
+    const double dotBand = std::ceil(dots.band);
+    const double overPlot = dotBand > 0 ? dotBand + kDotBandGap : 0;
+    plan.plotTop = std::ceil(notesBottom + kLayoutGap + 2 + levels * namePitch + plan.labelHalf +
+                             kLayoutGap + overPlot);
+    const double bandTop = plan.plotTop - overPlot;
+    if (dotBand > 0)
+        plan.dotBand = QRectF(plan.scale.leftX + 1, bandTop,
+                              plan.scale.rightX - plan.scale.leftX - 1, dotBand);
+    // The markers' lines pass the dots, not the key over them.
+    plan.markerTop = bandTop + (dotBand > 0 ? std::min(dotBand, dots.key) : 0);
+    // Level 0 sits just above the top label's ink, and the dots.
     for (GraphPlan::Name& name : plan.names) {
         const QRectF relative = name.placed.ink.translated(-name.placed.position);
-        const double inkBottom =
-            plan.plotTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
+        const double inkBottom = bandTop - plan.labelHalf - kLayoutGap - name.level * namePitch;
         name.placed.position.setY(inkBottom - relative.bottom());
         name.placed.ink = relative.translated(name.placed.position);
     }
     return plan;
+}
+
+GraphPlan PlanGraph(const DetailGraphContent& content, QSizeF size, GraphWriter& out) {
+    // A plot this low still shows its bars and the right-hand scale's ends.
+    constexpr double kLeastPlotHeight = 80;
+    for (const OverPlot over : {OverPlot{true, true}, OverPlot{true, false}}) {
+        GraphPlan plan = PlanGraphWith(content, size, out, over);
+        if (plan.plotBottom - plan.plotTop >= kLeastPlotHeight)
+            return plan;
+    }
+    return PlanGraphWith(content, size, out, {false, false});
 }
 
 // The grid behind everything, then the bars.
@@ -422,7 +568,8 @@ void EmitGridAndBars(const DetailGraphContent& content, const GraphPlan& plan, G
         const double right = plan.xOf(content.bounds[k + 1]);
         const double top = plan.yOf(h);
         const double bottom = plan.plotBottom - 1;
-        out.box(QRectF(left, top, right - left, bottom - top), barColor);
+        out.box(QRectF(left, top, right - left, bottom - top),
+                static_cast<int>(k) == content.markedClass ? kMarkedBarColor : barColor);
         out.line({left, top}, {left, bottom}, barEdgeColor);
         out.line({right, top}, {right, bottom}, barEdgeColor);
         out.line({left, top}, {right, top}, barEdgeColor);
@@ -465,7 +612,7 @@ void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, Graph
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
             if (plan.onScale(marker.at))
-                out.dashed(x, plan.plotTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
+                out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
                            marker.group >= 0 ? InkOfGroup(marker.group).line
                                              : MarkerColor(marker.kind));
 }
@@ -507,7 +654,7 @@ void EmitVerticalAxis(const DetailGraphContent& content, const GraphPlan& plan, 
 void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan,
                         GraphWriter& out) {
     std::vector<QRectF> boundInks;
-    const double labelsTop = plan.plotBottom + 2 + kTick + kLayoutGap;
+    const double labelsTop = plan.plotBottom + plan.labelsDrop;
     for (qsizetype i = 0; i < content.boundTexts.size(); ++i) {
         const double x = plan.xOf(content.bounds[static_cast<std::size_t>(i)]);
         out.line({x, plan.plotBottom + 2}, {x, plan.plotBottom + 1 + kTick}, kLineColor);
@@ -527,9 +674,8 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
     }
     if (plan.horizontalInk.isEmpty())
         return;
-    const PictureText fitted =
-        *FitText(out.measure(), content.horizontalTitle, {}, kDetailGraphPoints,
-                 plan.width - 2 * kEdge, Overflow::CondenseThenCut);
+    const PictureText fitted = *FitText(out.measure(), content.horizontalTitle, {}, out.points(),
+                                        plan.width - 2 * kEdge, Overflow::CondenseThenCut);
     const QPointF at(plan.width - kEdge - fitted.ink.right(),
                      plan.contentBottom - fitted.ink.bottom());
     out.text({fitted.text, at, fitted.ink.translated(at), fitted.stretch});
@@ -539,6 +685,9 @@ void EmitHorizontalAxis(const DetailGraphContent& content, const GraphPlan& plan
 // sample of its group's polygon before its name.
 void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
     out.text(plan.verticalTitle);
+    out.text(plan.rightTitle);
+    for (const Placed& note : plan.notes)
+        out.text(note);
     for (const GraphPlan::Name& name : plan.names)
         out.text(name.placed);
     for (std::size_t g = 0; g < plan.legend.size(); ++g) {
@@ -551,6 +700,81 @@ void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
         Vertex(out, {std::round((left + right) / 2), y}, ink);
         out.text(entry.name);
     }
+}
+
+// Each group's 累積相対度数折れ線 from bound to bound, and where it is read a
+// line from the right-hand scale to it and down to the axis, in dashes.
+void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
+    static constexpr std::initializer_list<int> kReadingDashes = {4, 3};
+    const GroupInk single{kCumulativeColor, kCumulativeColor, 0, 0, GroupInk::Vertex::Square};
+    for (std::size_t g = 0; g < content.cumulative.size(); ++g) {
+        const DetailGraphContent::Cumulative& cumulative = content.cumulative[g];
+        const GroupInk& ink = content.groups.empty() ? single : InkOfGroup(g);
+        std::vector<QPointF> points;
+        for (std::size_t k = 0; k < cumulative.levels.size() && k < content.bounds.size(); ++k)
+            points.emplace_back(plan.xOf(content.bounds[k]),
+                                plan.yOfLevel(std::clamp(cumulative.levels[k], 0.0, 1.0)));
+        PolygonLine(out, points, ink.line, ink.dashOn, ink.dashOff);
+        for (const QPointF& point : points)
+            Vertex(out, point, ink);
+        for (const DetailGraphContent::Cumulative::Reading& reading : cumulative.readings) {
+            const double x = plan.xOf(reading.at);
+            const double y = plan.yOfLevel(reading.level);
+            out.dashedAcross(y, x, plan.scale.rightX - 1, kReadingDashes, ink.line);
+            out.dashed(x, y, plan.plotBottom - 1, kReadingDashes, ink.line);
+        }
+    }
+}
+
+// The right-hand scale: its axis two pixels wide, ticks at every quarter and
+// their labels; a plot too low for five labels labels 0, 0.50 and 1.00, or
+// only 0 and 1.00.
+void EmitCumulativeAxis(const GraphPlan& plan, GraphWriter& out) {
+    if (!plan.cumulative)
+        return;
+    const double right = plan.scale.rightX;
+    out.line({right, plan.plotTop}, {right, plan.plotBottom + 1}, kLineColor);
+    out.line({right + 1, plan.plotTop}, {right + 1, plan.plotBottom + 1}, kLineColor);
+    double tallest = 0;
+    for (const QRectF& ink : plan.rightInks)
+        tallest = std::max(tallest, ink.height());
+    const double pitch = plan.yOfLevel(0) - plan.yOfLevel(0.25);
+    std::size_t every = 4;
+    for (const std::size_t labelled : {1, 2})
+        if (labelled * pitch >= std::ceil(tallest) + 4) {
+            every = labelled;
+            break;
+        }
+    const std::size_t steps = kCumulativeLabels.size() - 1;
+    for (std::size_t j = 0; j <= steps; ++j) {
+        const double y = plan.yOfLevel(static_cast<double>(j) / static_cast<double>(steps));
+        out.line({right + 2, y}, {right + 1 + kTick, y}, kLineColor);
+        const QRectF& ink = plan.rightInks[j];
+        if (ink.isEmpty() || j % every != 0)
+            continue;
+        const QPointF at(right + 2 + kTick + kLayoutGap - ink.left(),
+                         y + kPixelCentre - ink.center().y());
+        out.text({kCumulativeLabels[static_cast<qsizetype>(j)], at, ink.translated(at)});
+    }
+}
+
+// The dots over the plot, the pointed class's marked, and where each class
+// stands for the pointer.
+void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& plan,
+                           DetailPicture& picture, TextInkQuery& measure) {
+    for (std::size_t k = 0; k + 1 < content.bounds.size(); ++k) {
+        const double left = plan.xOf(content.bounds[k]);
+        picture.classAreas.emplace_back(left, plan.markerTop,
+                                        plan.xOf(content.bounds[k + 1]) - left,
+                                        plan.plotBottom - plan.markerTop);
+    }
+    if (plan.dotBand.isEmpty())
+        return;
+    std::optional<ValueSpan> marked;
+    const auto k = static_cast<std::size_t>(content.markedClass);
+    if (content.markedClass >= 0 && k + 1 < content.bounds.size())
+        marked = ValueSpan{content.bounds[k], content.bounds[k + 1]};
+    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure);
 }
 
 } // namespace
@@ -567,15 +791,19 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     if (!std::isfinite(content.bounds.front() - classWidth) ||
         !std::isfinite(content.bounds.back() + classWidth))
         return picture;
-    GraphWriter out(picture, measure);
+    GraphWriter out(picture, measure, ScaledPoints(kDetailGraphPoints, content.textScale));
     const GraphPlan plan = PlanGraph(content, size, out);
     EmitGridAndBars(content, plan, out);
     EmitPolygons(content, plan, out);
+    EmitCumulative(content, plan, out);
     EmitMarkers(content, plan, out);
+    EmitDotsAndClassAreas(content, plan, picture, measure);
     EmitVerticalAxis(content, plan, out);
+    EmitCumulativeAxis(plan, out);
     EmitHorizontalAxis(content, plan, out);
     EmitTitleNamesAndLegend(plan, out);
     if (!content.boxPlots.empty())
-        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure);
+        LayOutBoxPlots(content.boxPlots, plan.scale, plan.boxPlotsTop, picture, measure,
+                       out.points());
     return picture;
 }

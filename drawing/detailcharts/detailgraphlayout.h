@@ -54,6 +54,37 @@ struct DetailGraphContent {
     std::vector<Marker> markers;
     // Under the graph, one per group, on the histogram's scale.
     std::vector<BoxPlotGroup> boxPlots;
+    // How many times the window's first size the window is: every text of
+    // the graph that many times its size there (see ScaledPoints).
+    double textScale = 1;
+
+    // 累積相対度数折れ線 on a second scale, 0 ～ 1.00 at the right, named
+    // cumulativeTitle: one per group, in the group's GroupInk when compared.
+    struct Cumulative {
+        // At every bound, from 0 at the first to 1 at the last.
+        std::vector<double> levels;
+        // Where the polygon reaches a level, for a line from the right-hand
+        // scale to the polygon and down to the axis; empty: not read.
+        struct Reading {
+            double level = 0;
+            double at = 0;
+        };
+        std::vector<Reading> readings;
+    };
+    std::vector<Cumulative> cumulative;
+    QString cumulativeTitle;
+    // Over the plot, a line each: what the readings give beside the exact
+    // values, in the group's ink (-1: the one group's).
+    struct Note {
+        QString text;
+        int group = -1;
+    };
+    std::vector<Note> notes;
+    // The first group's values at 15 digits, smallest first, dotted over the
+    // histogram on its scale; empty: no ドットプロット.
+    std::vector<double> dotValues;
+    // The class pointed at: its bar and its dots marked; -1 for none.
+    int markedClass = -1;
 };
 
 // The narrowest a class is drawn while the picture has room for it: a bar's

@@ -22,6 +22,20 @@ struct DetailPicture {
     // Where each compared group's columns stand in a table, for the fields
     // the window puts over them; empty otherwise.
     std::vector<QRectF> groupColumns;
+    // Where a graph's classes stand (each from its lower bound to the next,
+    // over the plot and the dots), and its dots, for what the pointer is
+    // over. Initialised here, so that a picture without them needs not name them.
+    std::vector<QRectF> classAreas = {};
+    struct Dot {
+        QRectF area;
+        // The sorted values it stands for, from value to lastValue: equal
+        // ones unless the screen could not tell them apart.
+        int firstIndex = 0;
+        int valueCount = 1;
+        double value = 0;
+        double lastValue = 0;
+    };
+    std::vector<Dot> dots = {};
 };
 
 // The detail picture in the order it is drawn.

@@ -55,6 +55,13 @@ struct DetailTableContent {
     // The values stand in this many columns side by side, an equal share of
     // them in each (one column per compared group); 1 lets the layout choose.
     int valueColumns = 1;
+    // How many times the window's first size the window is: the sizes the
+    // table is tried at grow that many times (see ScaledPoints), the least
+    // one stays.
+    double textScale = 1;
+    // The row of the class pointed at in the graph, written in the marked
+    // colour; -1 for none.
+    int markedRow = -1;
 };
 
 inline constexpr double kDetailTablePoints = 12;
@@ -68,9 +75,9 @@ inline constexpr double kDetailLeastPoints = 7;
 inline constexpr QStringView kDetailTableCut = u"ウィンドウを大きくすると、表のすべてが見えます。";
 
 // Lays the table out in a picture of the given size: the largest size from
-// 12 points down to 9 at which the table, its notes and the values fit, the
-// values beside the table while they fit there, under it otherwise; below
-// 9 points only when nothing fits at 9.
+// 12 points down to 9 (each times the text scale) at which the table, its
+// notes and the values fit, the values beside the table while they fit
+// there, under it otherwise; below that only when nothing fits there.
 DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
                                 TextInkQuery& measure);
 

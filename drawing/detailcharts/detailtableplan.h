@@ -2,6 +2,7 @@
 
 #include "detailtablelayout.h"
 #include "detailtablemeasure.h"
+#include "textscale.h"
 
 #include <map>
 #include <optional>
@@ -100,7 +101,10 @@ void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept a
             found = measured.emplace(points, Measure(content, points, measure)).first;
         return found->second;
     };
-    const Measured& largest = at(kDetailTablePoints);
+    const double largestPoints = ScaledPoints(kDetailTablePoints, content.textScale);
+    const double smallestPoints = ScaledPoints(kDetailSmallestPoints, content.textScale);
+    const double valuesSmaller = ScaledPoints(kValuesSmaller, content.textScale);
+    const Measured& largest = at(largestPoints);
     const Plan judgedFrom = PlanAt(largest, largest, content, true);
     // The last size of each run is measured even when judged too large.
     const auto fitsAt = [&](double points, double values, bool last) {
@@ -111,19 +115,19 @@ void TrySizes(const DetailTableContent& content, TextInkQuery& measure, Accept a
                 return true;
         return false;
     };
-    for (double points = kDetailTablePoints; points >= kDetailSmallestPoints; points -= kSizeStep) {
-        const double smallestValues = std::max(kDetailSmallestPoints, points - kValuesSmaller);
+    for (double points = largestPoints; points >= smallestPoints; points -= kSizeStep) {
+        const double smallestValues = std::max(smallestPoints, points - valuesSmaller);
         for (double values = points; values >= smallestValues; values -= kSizeStep)
-            if (fitsAt(points, values, points <= kDetailSmallestPoints && values <= smallestValues))
+            if (fitsAt(points, values, points <= smallestPoints && values <= smallestValues))
                 return;
     }
     // Smaller than is meant for reading rather than a table without some of
     // its classes: the same steps on down, the values still at most 2 points
     // smaller than the table.
-    for (double points = kDetailSmallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
+    for (double points = smallestPoints; points >= kDetailLeastPoints; points -= kSizeStep) {
         const double smallestValues = std::max(kDetailLeastPoints, points - kValuesSmaller);
-        for (double values = std::min(points, kDetailSmallestPoints - kSizeStep);
-             values >= smallestValues; values -= kSizeStep)
+        for (double values = std::min(points, smallestPoints - kSizeStep); values >= smallestValues;
+             values -= kSizeStep)
             if (fitsAt(points, values, points <= kDetailLeastPoints && values <= smallestValues))
                 return;
     }

@@ -15,6 +15,8 @@ namespace detailtable {
 namespace {
 
 constexpr double kMessagePoints = 14;
+// The row of the class pointed at in the graph, as its bar and dots there.
+const QColor kMarkedRowColor(0xB0, 0x30, 0x00);
 
 bool Blank(const std::vector<bool>& blanks, std::size_t index) {
     return index < blanks.size() && blanks[index];
@@ -52,6 +54,8 @@ public:
         return fitted.text == text;
     }
     void groupColumns(const QRectF& columns) { picture_.groupColumns.push_back(columns); }
+    // For the texts placed from now on.
+    void setColor(QColor color) { color_ = color; }
     // A rule across or down, from its top or left end: one reaching past the
     // edges stops there.
     void line(double x0, double y0, double x1, double y1) {
@@ -72,8 +76,7 @@ private:
         if (text.isEmpty())
             return;
         const QPointF position(x, y);
-        add({text, position, points_, 100, kTextColor,
-             ink.isEmpty() ? ink : ink.translated(position)});
+        add({text, position, points_, 100, color_, ink.isEmpty() ? ink : ink.translated(position)});
     }
     // A line that would reach past the bottom is left out whole rather than
     // cut through, and so is a cell past the right edge.
@@ -90,6 +93,7 @@ private:
     double points_;
     double right_;
     double bottom_;
+    QColor color_ = kTextColor;
     bool leftOut_ = false;
 };
 
@@ -155,10 +159,12 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
     };
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
+        out.setColor(static_cast<int>(r) == content.markedRow ? kMarkedRowColor : kTextColor);
         writeRow(content.rows[r], m.cells[r],
                  rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
         rowTop += plan.pitch;
     }
+    out.setColor(kTextColor);
     const double totalRule = rowTop + kRuleGap;
     writeRow(content.total, m.cells.back(),
              totalRule + 1 + kRuleGap - m.lineInkTop +

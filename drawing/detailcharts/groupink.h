@@ -19,12 +19,15 @@ struct GroupInk {
     int dashOn = 0;
     int dashOff = 0;
     Vertex vertex = Vertex::Square;
+    // A box plot's box crossed by slanted lines in the line's colour: printed
+    // in grey, both boxes' fills come out alike.
+    bool hatched = false;
 };
 
-inline constexpr GroupInk kFirstGroupInk{QColor(0x00, 0x68, 0xB0), QColor(0xC6, 0xDE, 0xF0), 0, 0,
-                                         GroupInk::Vertex::Square};
-inline constexpr GroupInk kSecondGroupInk{QColor(0xC8, 0x4E, 0x00), QColor(0xF6, 0xD3, 0xB8), 8, 4,
-                                          GroupInk::Vertex::Triangle};
+inline constexpr GroupInk kFirstGroupInk{
+    QColor(0x00, 0x68, 0xB0), QColor(0xC6, 0xDE, 0xF0), 0, 0, GroupInk::Vertex::Square, false};
+inline constexpr GroupInk kSecondGroupInk{
+    QColor(0xC8, 0x4E, 0x00), QColor(0xF6, 0xD3, 0xB8), 8, 4, GroupInk::Vertex::Triangle, true};
 
 // The ink of the group at this place in the window's order; the first one's for any
 // beyond the second.

@@ -3,6 +3,7 @@
 #include "imageresolution.h"
 #include "japanesefont.h"
 #include "pixelmemory.h"
+#include "swappedcolour.h"
 
 #include <QtMath>
 
@@ -53,6 +54,14 @@ void SurfaceImage::render(QPainter& painter) const {
     painter.save();
     SurfacePainter target(painter, areaSize_, background_, logicalDpi_, face_, pen_);
     log_.replay(target);
+    painter.restore();
+}
+
+void SurfaceImage::renderOnPaper(QPainter& painter, QColor paper) const {
+    painter.save();
+    SurfacePainter target(painter, areaSize_, paper, logicalDpi_, face_, pen_);
+    SwappedColour onPaper(target, background_, paper);
+    log_.replay(onPaper);
     painter.restore();
 }
 

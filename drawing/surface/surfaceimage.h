@@ -38,11 +38,17 @@ public:
     QSize areaSize() const { return areaSize_; }
     QColor background() const { return background_; }
     qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+    int logicalDpi() const { return logicalDpi_; }
+    const QFont& face() const { return face_; }
     const SurfaceLog& log() const { return log_; }
 
     // Draws the picture again on the painter, whose transform maps the
     // drawing area's logical pixels to its device; cut at the area's edge.
     void render(QPainter& painter) const;
+    // The same on paper: wherever the drawing uses the surface's background
+    // (its Clear, a box that hides the grid behind a title) the paper's
+    // colour shows instead; every other colour stays as on the screen.
+    void renderOnPaper(QPainter& painter, QColor paper) const;
     // The picture drawn anew at scale × the logical size, that ratio set.
     QImage rendered(qreal scale) const;
     // Draws the image anew for a screen of another density.

@@ -49,12 +49,13 @@ bool ClipLine(QLineF& line, const QRectF& box) {
 } // namespace
 
 SurfacePainter::SurfacePainter(QPainter& painter, QSize areaSize, QColor background, int logicalDpi,
-                               const QFont& face, const SurfacePen& pen)
+                               const QFont& face, const SurfacePen& pen, Condensing condensing)
     : painter_(painter)
     , areaSize_(areaSize)
     , background_(background)
     , pointScale_(double(logicalDpi) / painter.device()->logicalDpiY())
     , pen_(pen)
+    , condensing_(condensing)
     , font_(face) {
     updateFont();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -122,8 +123,12 @@ void SurfacePainter::SetTextStretch(int percent) {
 
 void SurfacePainter::updateFont() {
     font_.setPointSizeF(pen_.fontPoints * pointScale_);
-    SetJapaneseGothicStretch(font_, pen_.textStretch);
+    SetJapaneseGothicStretch(font_, condensing_ == Condensing::ByFace ? pen_.textStretch : 100);
     fontMetrics_.reset();
+}
+
+double SurfacePainter::transformedStretch() const {
+    return condensing_ == Condensing::ByTransform ? pen_.textStretch / 100.0 : 1.0;
 }
 
 const QFontMetricsF& SurfacePainter::fontMetrics() {
@@ -137,7 +142,8 @@ QString SurfacePainter::visiblePart(const QString& text) {
     // Shaping may pull glyphs closer than their single advances add up to, so
     // keep one line height more than the area's width needs; the clip cuts
     // the rest. The count limit stops at a run of zero-width characters.
-    const double reach = areaSize_.width() - pen_.textPosition.x() + metrics.height();
+    const double reach =
+        (areaSize_.width() - pen_.textPosition.x()) / transformedStretch() + metrics.height();
     const qsizetype characterLimit = 4 * qsizetype(areaSize_.width()) + 16;
     // Most texts are short enough to need no measuring at all.
     if (text.size() <= characterLimit && text.size() * metrics.maxWidth() <= reach)
@@ -168,5 +174,15 @@ void SurfacePainter::DrawText(const QString& text) {
     if (painter_.font() != font_)
         painter_.setFont(font_);
     painter_.setPen(pen_.foreColor);
-    painter_.drawText(QPointF(x, y + metrics.ascent()), visible);
+    const double stretch = transformedStretch();
+    if (stretch == 1.0) {
+        painter_.drawText(QPointF(x, y + metrics.ascent()), visible);
+        return;
+    }
+    // Condensed from the text's left edge, as the face's stretch does.
+    painter_.save();
+    painter_.translate(x, 0);
+    painter_.scale(stretch, 1.0);
+    painter_.drawText(QPointF(0, y + metrics.ascent()), visible);
+    painter_.restore();
 }

@@ -29,9 +29,14 @@ struct SurfacePen {
 // antialiased, so a drawing's pixels are exactly predictable.
 class SurfacePainter final : public SurfaceOperations {
 public:
+    // How a condensed text is condensed: by the face's own stretch, or by the
+    // painter's transform for a device that keeps no stretch of a face (SVG).
+    enum class Condensing { ByFace, ByTransform };
+
     // The face is the surface's font; its size and stretch follow the pen.
     SurfacePainter(QPainter& painter, QSize areaSize, QColor background, int logicalDpi,
-                   const QFont& face, const SurfacePen& pen);
+                   const QFont& face, const SurfacePen& pen,
+                   Condensing condensing = Condensing::ByFace);
 
     const SurfacePen& pen() const { return pen_; }
 
@@ -49,6 +54,8 @@ private:
     void fillPixelSpan(double x0, double y0, double x1, double y1, QColor color);
     void updateFont();
     QString visiblePart(const QString& text);
+    // What the transform condenses texts by: 1 when the face does it.
+    double transformedStretch() const;
 
     QPainter& painter_;
     QSize areaSize_;
@@ -57,6 +64,7 @@ private:
     // resolution would make text larger on paper than the lines around it.
     double pointScale_;
     SurfacePen pen_;
+    Condensing condensing_;
     QFont font_;
     std::optional<QFontMetricsF> fontMetrics_;
 };

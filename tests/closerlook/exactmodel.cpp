@@ -234,4 +234,36 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
     return t;
 }
 
+Polygon PolygonOf(const Table& t) {
+    Polygon p;
+    for (int k = 0; k < t.classCount; ++k)
+        p.bounds.push_back(Parse(t.lower[k]));
+    p.bounds.push_back(Parse(t.upper.back()));
+    p.levels.push_back(0);
+    for (int k = 0; k < t.classCount; ++k)
+        p.levels.push_back(mpq_class(t.cumulative[k], t.total));
+    for (auto& level : p.levels)
+        level.canonicalize();
+    // Every rising segment that spans the level gives a place on it; the
+    // smallest is where the polygon first gets there.
+    for (const int quarters : {1, 2, 3}) {
+        const mpq_class level(quarters, 4);
+        bool found = false;
+        mpq_class leftmost;
+        for (std::size_t k = 0; k + 1 < p.bounds.size(); ++k) {
+            const mpq_class& y0 = p.levels[k];
+            const mpq_class& y1 = p.levels[k + 1];
+            if (y1 == y0 || level < y0 || level > y1)
+                continue;
+            mpq_class x = p.bounds[k] + (level - y0) * (p.bounds[k + 1] - p.bounds[k]) / (y1 - y0);
+            x.canonicalize();
+            if (!found || x < leftmost)
+                leftmost = x;
+            found = true;
+        }
+        p.read.push_back(leftmost);
+    }
+    return p;
+}
+
 } // namespace model

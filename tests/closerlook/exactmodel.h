@@ -74,4 +74,14 @@ Table Build(const std::vector<std::string>& valueTexts, const std::string& first
             const std::string& widthText, int relativeDecimals, int classCount = 0,
             int shownDecimals = -1, Classes classes = {});
 
+// The 累積相対度数折れ線 of a table: the corners (bound, share of the counted
+// values below it) and, as a ruler on the drawing reads them, the leftmost
+// place where the polygon reaches 1/4, 1/2 and 3/4. Needs a total above 0.
+struct Polygon {
+    std::vector<mpq_class> bounds, levels;
+    std::vector<mpq_class> read;
+};
+
+Polygon PolygonOf(const Table& table);
+
 } // namespace model

@@ -3,6 +3,7 @@
 #include "closerlook.h"
 #include "detailpicturefaults.h"
 #include "groupink.h"
+#include "surfaceimage.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -140,6 +141,8 @@ private slots:
     void aSingleValueLeavesAVisibleMark();
     void stacksTwoGroupsEachInItsInk();
     void namesItsGroupAtItsLeft();
+    void secondBoxDiffersInGrey_data();
+    void secondBoxDiffersInGrey();
     void cutsAWhiskerAtTheScalesEnd_data();
     void cutsAWhiskerAtTheScalesEnd();
     void staysLegibleForGeneratedGroups();
@@ -223,6 +226,58 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     QCOMPARE(one.texts.size(), 1u);
     QVERIFY(BoxPlotsHeight(std::span(groups).first(1), kScale.range, measure_) <
             BoxPlotsHeight(groups, kScale.range, measure_));
+}
+
+void BoxPlotLayoutTest::secondBoxDiffersInGrey_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+
+    QTest::newRow("wide boxes") << Counting(9) << Counting(10);
+    QTest::newRow("a box a few columns wide")
+        << Counting(7) << QStringList{u"4.9"_s, u"5"_s, u"5"_s, u"5.1"_s, u"5.2"_s};
+}
+
+// Printed in grey the two fills come out alike; the second box's inside is
+// crossed by lines of its edge's colour, the first's is one even grey, and
+// nothing of the lines leaves the box.
+void BoxPlotLayoutTest::secondBoxDiffersInGrey() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+
+    const std::vector<BoxPlotGroup> groups{GroupOf(first, u"1組"_s), GroupOf(second, u"2組"_s)};
+    const DetailPicture picture = Laid(groups, measure_);
+    SurfaceImage image(picture.size.toSize(), picture.background, Qt::black, 12);
+    DrawDetailPicture(picture, image);
+    // The share of the box's inside, the median's columns left out, in the
+    // grey its edges print in.
+    const auto darkShare = [&](const GroupInk& ink) {
+        const ReadPlot plot = ReadBack(picture, ink);
+        const int edgeGrey = qGray(ink.line.rgb());
+        int inside = 0, dark = 0;
+        // The ink rectangle's right and bottom lie one past its last pixel.
+        for (int y = int(plot.box.top()) + 2; y <= int(plot.box.bottom()) - 3; ++y) {
+            for (int x = int(plot.box.left()) + 2; x <= int(plot.box.right()) - 3; ++x) {
+                if (x == plot.medianX || x == plot.medianX + 1)
+                    continue;
+                ++inside;
+                dark += qGray(image.image().pixel(x, y)) == edgeGrey ? 1 : 0;
+            }
+        }
+        return inside > 0 ? double(dark) / inside : -1.0;
+    };
+    QCOMPARE(darkShare(kFirstGroupInk), 0.0);
+    const double hatched = darkShare(kSecondGroupInk);
+    QVERIFY2(hatched >= 1.0 / 6 && hatched <= 0.5, qPrintable(QString::number(hatched)));
+
+    // The slanted lines keep within the box's inside.
+    const QRectF box = ReadBack(picture, kSecondGroupInk).box;
+    for (const auto& shape : picture.shapes) {
+        const auto* line = std::get_if<PictureLine>(&shape);
+        if (!line || line->color != kSecondGroupInk.line)
+            continue;
+        QVERIFY(line->from.x() != line->to.x() && line->from.y() != line->to.y());
+        QVERIFY(box.adjusted(2, 2, -2, -2).contains(LinePixels(*line)));
+    }
 }
 
 void BoxPlotLayoutTest::namesItsGroupAtItsLeft() {

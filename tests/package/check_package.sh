@@ -43,7 +43,7 @@ has_dependency() {
     failed=1
 }
 for wanted in 'fonts-ipafont-gothic | fonts-vlgothic' xdg-utils qt6-translations-l10n \
-              libqt6widgets6 libqt6gui6 libqt6core6 libquazip1-qt6-1 libc6; do
+              libqt6widgets6 libqt6gui6 libqt6core6 libquazip1-qt6-1 libqt6svg6 libc6; do
     has_dependency "$wanted"
 done
 

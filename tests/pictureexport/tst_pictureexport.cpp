@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -33,6 +34,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(AnalysisState)
+Q_DECLARE_METATYPE(PictureFileType)
 
 namespace {
 
@@ -68,27 +70,32 @@ bool Near(QColor a, QColor b, int tolerance = 8) {
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// The runs of columns (or rows) that hold the colour somewhere: the extents
-// of the pictures across (or down) the page, as starts and lengths.
-QList<std::pair<int, int>> ExtentsOf(const QImage& image, QColor colour, bool across) {
-    const int length = across ? image.width() : image.height();
-    const int breadth = across ? image.height() : image.width();
+// The runs of columns (or rows) of the part of a printed page that hold ink,
+// anything not near the paper's white, as starts and lengths; runs closer
+// than a few pixels are one, as the columns between a scale's digits and
+// its axis belong to one picture.
+QList<std::pair<int, int>> InkRuns(const QImage& page, bool across, const QRect& part) {
+    constexpr int kJoined = 4;
+    const int from = across ? part.left() : part.top();
+    const int to = across ? part.right() : part.bottom();
     QList<std::pair<int, int>> runs;
-    for (int i = 0; i < length; ++i) {
-        bool found = false;
-        for (int j = 0; j < breadth && !found; ++j)
-            found = Near(across ? image.pixelColor(i, j) : image.pixelColor(j, i), colour);
-        if (!found)
+    for (int i = from; i <= to; ++i) {
+        bool ink = false;
+        const int breadthFrom = across ? part.top() : part.left();
+        const int breadthTo = across ? part.bottom() : part.right();
+        for (int j = breadthFrom; j <= breadthTo && !ink; ++j)
+            ink = !Near(across ? page.pixelColor(i, j) : page.pixelColor(j, i), Qt::white, 24);
+        if (!ink)
             continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
-            ++runs.last().second;
+        if (!runs.isEmpty() && i - (runs.last().first + runs.last().second) < kJoined)
+            runs.last().second = i - runs.last().first + 1;
         else
             runs.append({i, 1});
     }
     return runs;
 }
 
-enum class Output { SavedPicture, PrintedFile, SavedWorksheet, PrintedWorksheet };
+enum class Output { SavedPicture, SavedSvg, PrintedFile, SavedWorksheet, PrintedWorksheet };
 
 // Runs a program of poppler-utils on the file and gives what it wrote.
 QString Poppler(const char* program, const QStringList& arguments) {
@@ -201,6 +208,8 @@ private slots:
     void aLinkToAFileIsWrittenThrough_data();
     void aLinkToAFileIsWrittenThrough();
     void savingOverAFileReplacesItWhole();
+    void namedPictureIsSavedAsItsNameSays_data();
+    void namedPictureIsSavedAsItsNameSays();
     void bothPicturesStandAsInTheWindow();
     void printingPutsBothPicturesOnALandscapePage();
     void cancelledPrintPrintsNothing();
@@ -345,6 +354,8 @@ void PictureExportTest::savedPictureIsThreeTimesAt288Dpi() {
 
     QCOMPARE(platform_->savePathChooser.proposed,
              QStringList{QDir(folder_->path()).filePath(name)});
+    // The main window's pictures are saved as PNG only.
+    QCOMPARE(platform_->savePathChooser.offeredTypes, QList{PictureFileType::Png});
     QVERIFY(platform_->messageBox.messages.isEmpty());
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
@@ -457,6 +468,11 @@ void PictureExportTest::writeTo(Output output, const QString& path) {
         platform_->savePathChooser.answer = path;
         save(Picture::Table);
         break;
+    case Output::SavedSvg:
+        platform_->savePathChooser.answer = path;
+        platform_->savePathChooser.answerType = PictureFileType::Svg;
+        SaveNamedPicture(*table_, u"くわしい度数分布表.png", platform_->services);
+        break;
     case Output::PrintedFile:
         platform_->printerChooser.pdfPath = path;
         PrintBothPictures(pictures(), kTitleLine, platform_->services);
@@ -477,7 +493,8 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells_data() {
     QTest::addColumn<QString>("target");
 
     for (const auto& [output, name] :
-         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::PrintedFile, "print"},
+         {std::pair{Output::SavedPicture, "save"}, std::pair{Output::SavedSvg, "save as SVG"},
+          std::pair{Output::PrintedFile, "print"},
           std::pair{Output::SavedWorksheet, "save worksheet"},
           std::pair{Output::PrintedWorksheet, "print worksheet"}}) {
         const auto row = [&](const char* target) {
@@ -524,7 +541,8 @@ void PictureExportTest::unwritableTargetIsLeftAsItWasAndTells() {
         writeTo(output, chosen);
     }
 
-    const QString text = output == Output::SavedPicture ? u"図を保存できませんでした。"_s
+    const QString text = output == Output::SavedPicture || output == Output::SavedSvg
+                             ? u"図を保存できませんでした。"_s
                          : output == Output::SavedWorksheet
                              ? u"ワークシートを保存できませんでした。"_s
                              : u"印刷できませんでした。"_s;
@@ -598,6 +616,73 @@ void PictureExportTest::savingOverAFileReplacesItWhole() {
     QVERIFY(QFileInfo(path).size() < 10'000'000);
 }
 
+void PictureExportTest::namedPictureIsSavedAsItsNameSays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PictureFileType>("chosen");
+    QTest::addColumn<QByteArray>("format");
+
+    const PictureFileType png = PictureFileType::Png;
+    const PictureFileType svg = PictureFileType::Svg;
+    QTest::newRow("PNG as chosen") << u"表.png"_s << png << QByteArray("png");
+    QTest::newRow("SVG as chosen") << u"表.svg"_s << svg << QByteArray("svg");
+    QTest::newRow(".svg typed, PNG chosen") << u"表.svg"_s << png << QByteArray("svg");
+    QTest::newRow(".SVG typed, PNG chosen") << u"表.SVG"_s << png << QByteArray("svg");
+    QTest::newRow(".png typed, SVG chosen") << u"表.png"_s << svg << QByteArray("png");
+    QTest::newRow("another ending, SVG chosen") << u"表.v2"_s << svg << QByteArray("svg");
+    QTest::newRow("another ending, PNG chosen") << u"表.v2"_s << png << QByteArray("png");
+}
+
+// The SVG read back holds every text of the picture as <text>, in the order
+// drawn, and nothing drawn as a path in its place.
+void PictureExportTest::namedPictureIsSavedAsItsNameSays() {
+    QFETCH(QString, name);
+    QFETCH(PictureFileType, chosen);
+    QFETCH(QByteArray, format);
+
+    const QString path = QDir(folder_->path()).filePath(name);
+    platform_->savePathChooser.answer = path;
+    platform_->savePathChooser.answerType = chosen;
+    SaveNamedPicture(*table_, u"くわしい度数分布表.png", platform_->services);
+
+    QVERIFY(platform_->messageBox.messages.isEmpty());
+    QCOMPARE(platform_->savePathChooser.offeredTypes,
+             (QList{PictureFileType::Png, PictureFileType::Svg}));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{name});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (format == "png") {
+        QCOMPARE(QImage::fromData(bytes, "png").convertToFormat(QImage::Format_RGB32),
+                 SavedPicture(*table_));
+        return;
+    }
+    QStringList drawn;
+    for (const SurfaceLog::Operation& operation : table_->log().operations())
+        if (const auto* text = std::get_if<SurfaceLog::DrawText>(&operation))
+            drawn.append(text->text);
+    QStringList read;
+    QString title;
+    QXmlStreamReader reader(bytes);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name(), u"svg"_s);
+    QCOMPARE(reader.attributes().value(u"viewBox"_s), u"0 0 325 621"_s);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"text"_s)
+            read.append(reader.readElementText());
+        else if (reader.isStartElement() && reader.name() == u"title"_s)
+            title = reader.readElementText();
+        else if (reader.isStartElement() && reader.name() == u"path"_s)
+            QFAIL("a path in the SVG");
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(drawn.size() > 20);
+    // The writer gives each run of one script a <text> of its own
+    // (「年」「ごとの１２」…), so the words are compared as one sequence.
+    QCOMPARE(read.join(QString()), drawn.join(QString()));
+    QCOMPARE(title, u"くわしい度数分布表"_s);
+}
+
 void PictureExportTest::bothPicturesStandAsInTheWindow() {
     const QImage once = RenderBothPictures(pictures(), 1.0);
     QCOMPARE(once.size(), QSize(841, 625));
@@ -644,31 +729,54 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
     // A4 across: 297 × 210 mm at 50 dpi.
     QVERIFY2(std::abs(page.width() - 585) <= 2 && std::abs(page.height() - 413) <= 2,
              qPrintable(u"%1 × %2"_s.arg(page.width()).arg(page.height())));
-    // Two yellow pictures side by side, as wide as the table and the
-    // histogram are to each other, the pair centred across the page; with the
-    // title line above them (28 of the window's 653 pixels down the page) as
-    // high as the page between its margins of 10 mm (about 20 pixels).
-    const QList<std::pair<int, int>> across = ExtentsOf(page, kYellow, true);
+    // On white: nothing of the screen's yellow is left anywhere on the page.
+    int yellow = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            yellow += Near(page.pixelColor(x, y), kYellow, 24) ? 1 : 0;
+    QCOMPARE(yellow, 0);
+
+    // Two pictures side by side, their ink as far apart and as wide as in the
+    // window at one scale; the pair of drawing areas centred across the page,
+    // under the title line's band (28 of the window's pixels) and as high as
+    // the page between its margins of 10 mm (about 20 pixels).
+    const QList<int> tableMargins = InkMargins(table_->image());
+    const QList<int> histogramMargins = InkMargins(histogram_->image());
+    const int picturesFrom = 20 + 20;
+    const QList<std::pair<int, int>> across =
+        InkRuns(page, true, QRect(0, picturesFrom, page.width(), page.height() - picturesFrom));
     QCOMPARE(across.size(), 2);
-    const auto [tableStart, tableWidth] = across[0];
-    const auto [histogramStart, histogramWidth] = across[1];
-    QVERIFY2(std::abs(double(histogramWidth) / tableWidth - 501.0 / 325) < 0.05,
-             qPrintable(u"%1 and %2"_s.arg(tableWidth).arg(histogramWidth)));
-    const int left = tableStart;
-    const int right = page.width() - (histogramStart + histogramWidth);
-    QVERIFY2(std::abs(left - right) <= 2, qPrintable(u"%1 and %2"_s.arg(left).arg(right)));
-    const QList<std::pair<int, int>> down = ExtentsOf(page, kYellow, false);
-    QCOMPARE(down.size(), 1);
-    const int pageHigh = page.height() - 2 * 20;
-    const int titleBand = qRound(pageHigh * 28.0 / 653);
-    QVERIFY2(std::abs(down[0].first - 20 - titleBand) <= 2 &&
-                 std::abs(page.height() - 20 - down[0].first - down[0].second) <= 2,
-             qPrintable(u"%1 + %2"_s.arg(down[0].first).arg(down[0].second)));
+    const auto [tableStart, tableInk] = across[0];
+    const auto [histogramStart, histogramInk] = across[1];
+    const double scale =
+        double(tableInk) / (kTable.areaSize.width() - tableMargins[0] - tableMargins[2]);
+    const auto near = [](double found, double wanted) {
+        return std::abs(found - wanted) <= 2;
+    };
+    QVERIFY2(near(histogramInk, scale * (kHistogram.areaSize.width() - histogramMargins[0] -
+                                         histogramMargins[2])),
+             qPrintable(u"%1 and %2"_s.arg(tableInk).arg(histogramInk)));
+    const int windowGap = (kHistogramPlace.x() + histogramMargins[0]) -
+                          (kTablePlace.x() + kTable.areaSize.width() - tableMargins[2]);
+    QVERIFY2(near(histogramStart - tableStart - tableInk, scale * windowGap),
+             qPrintable(QString::number(histogramStart - tableStart - tableInk)));
+    const double left = tableStart - scale * tableMargins[0];
+    const double right = histogramStart + histogramInk + scale * histogramMargins[2];
+    QVERIFY2(near(left, page.width() - right), qPrintable(u"%1 and %2"_s.arg(left).arg(right)));
+    const QList<std::pair<int, int>> down =
+        InkRuns(page, false, QRect(tableStart, 0, qRound(right - left), page.height()));
+    QVERIFY(down.size() >= 2);
+    const double top = down.last().first - scale * std::min(tableMargins[1], histogramMargins[1]);
+    const double bottom = down.last().first + down.last().second +
+                          scale * std::min(tableMargins[3], histogramMargins[3]);
+    QVERIFY2(near(top, 20 + scale * 28) && near(bottom, page.height() - 20),
+             qPrintable(u"%1 to %2"_s.arg(top).arg(bottom)));
+    const int pictureTop = down.last().first;
 
     // The title line stands in its band, from the table's left edge, in ink.
     int titleInk = 0;
     int titleLeft = page.width();
-    for (int y = 20; y < down[0].first; ++y) {
+    for (int y = 20; y < pictureTop; ++y) {
         for (int x = 0; x < page.width(); ++x) {
             if (page.pixelColor(x, y).lightness() < 128) {
                 ++titleInk;
@@ -677,8 +785,7 @@ void PictureExportTest::printingPutsBothPicturesOnALandscapePage() {
         }
     }
     QVERIFY2(titleInk > 100, qPrintable(QString::number(titleInk)));
-    QVERIFY2(std::abs(titleLeft - tableStart) <= 3,
-             qPrintable(u"%1 and %2"_s.arg(titleLeft).arg(tableStart)));
+    QVERIFY2(std::abs(titleLeft - left) <= 3, qPrintable(u"%1 and %2"_s.arg(titleLeft).arg(left)));
     // And as text, which a reader of the PDF finds.
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     QVERIFY2(!pdftotext.isEmpty(), "poppler-utils is not installed");

@@ -8,17 +8,21 @@
 #include <QString>
 #include <QStringList>
 
-// Answers the save dialog with a fixed path (empty: cancelled) and remembers
-// the paths it was offered.
+// Answers the save dialog with a fixed path (empty: cancelled) and kind of
+// file, and remembers the paths and the kinds it was offered.
 class RecordingSavePathChooser final : public SavePathChooser {
 public:
-    QString chooseSavePath(const QString& proposedPath) override {
+    ChosenSavePath chooseSavePath(const QString& proposedPath,
+                                  const QList<PictureFileType>& offered) override {
         proposed.append(proposedPath);
-        return answer;
+        offeredTypes = offered;
+        return {answer, answerType};
     }
 
     QString answer;
+    PictureFileType answerType = PictureFileType::Png;
     QStringList proposed;
+    QList<PictureFileType> offeredTypes;
 };
 
 // Answers the print dialog by printing to a PDF file (empty: cancelled), and

@@ -30,6 +30,7 @@ private slots:
     void replayStartsAtTheLastClear();
     void condensedTextStaysCondensed();
     void replayIsCutAtTheArea();
+    void paperTakesTheBackgroundsPlace();
 };
 
 void SurfaceReplayTest::replayStartsAtTheLastClear() {
@@ -102,6 +103,38 @@ void SurfaceReplayTest::replayIsCutAtTheArea() {
         for (int x = 0; x < sheet.width(); ++x)
             if (!area.contains(x, y) && sheet.pixelColor(x, y) != QColor(Qt::white))
                 QFAIL(qPrintable(u"ink outside the area at %1,%2"_s.arg(x).arg(y)));
+}
+
+// On paper the background's colour goes wherever the drawing used it, also
+// in a box and a line of that colour over other ink; nothing else changes.
+void SurfaceReplayTest::paperTakesTheBackgroundsPlace() {
+    SurfaceImage surface(QSize(100, 60), kBackground, Qt::black, 18);
+    surface.Clear();
+    surface.SetForeColor(kOrange);
+    surface.FillBox(10, 10, 80, 40);
+    surface.DrawLine(0, 55, 100, 0, kLine);
+    surface.SetForeColor(kBackground);
+    surface.FillBox(20, 20, 30, 10);
+    surface.DrawLine(60, 0, 0, 60, kBackground);
+
+    QImage paper(surface.areaSize(), QImage::Format_RGB32);
+    paper.fill(Qt::gray);
+    {
+        QPainter painter(&paper);
+        surface.renderOnPaper(painter, Qt::white);
+    }
+    QImage expected = surface.image();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixelColor(x, y) == kBackground)
+                expected.setPixelColor(x, y, Qt::white);
+    QCOMPARE(paper, expected);
+    QCOMPARE(paper.pixelColor(30, 25), QColor(Qt::white));
+    QCOMPARE(paper.pixelColor(60, 30), QColor(Qt::white));
+    QCOMPARE(paper.pixelColor(15, 15), kOrange);
+    // The screen's picture stays as it was.
+    QCOMPARE(surface.rendered(1.0), surface.image());
+    QCOMPARE(surface.image().pixelColor(30, 25), kBackground);
 }
 
 QTEST_MAIN(SurfaceReplayTest)

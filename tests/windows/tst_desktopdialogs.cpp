@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ class DesktopDialogsTest : public QObject {
 private slots:
     void opensInTheDataFolderForTextFiles();
     void cancelledGivesNothing();
+    void saveOffersTheKindsAndFollowsTheChoice_data();
+    void saveOffersTheKindsAndFollowsTheChoice();
 };
 
 void DesktopDialogsTest::opensInTheDataFolderForTextFiles() {
@@ -61,6 +64,73 @@ void DesktopDialogsTest::cancelledGivesNothing() {
     WhenOpen([](QFileDialog& dialog) { dialog.reject(); });
     OpenDataFileDialog dialog;
     QCOMPARE(dialog.chooseDataFile(folder.path()), QString());
+}
+
+Q_DECLARE_METATYPE(PictureFileType)
+
+void DesktopDialogsTest::saveOffersTheKindsAndFollowsTheChoice_data() {
+    QTest::addColumn<QList<PictureFileType>>("offered");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<PictureFileType>("type");
+
+    const QList<PictureFileType> pngOnly{PictureFileType::Png};
+    const QList<PictureFileType> both{PictureFileType::Png, PictureFileType::Svg};
+    const QString png = u"PNG (*.png)"_s;
+    const QString svg = u"SVG (*.svg)"_s;
+    QTest::newRow("PNG only, the proposed name")
+        << pngOnly << png << QString() << u"表.png"_s << PictureFileType::Png;
+    QTest::newRow("SVG chosen: the proposed name's ending follows")
+        << both << svg << QString() << u"表.svg"_s << PictureFileType::Svg;
+    QTest::newRow("SVG chosen, a name without an ending")
+        << both << svg << u"図"_s << u"図.svg"_s << PictureFileType::Svg;
+    QTest::newRow("PNG chosen, a name without an ending")
+        << both << png << u"図"_s << u"図.png"_s << PictureFileType::Png;
+    QTest::newRow("a worksheet: PDF only, a name without an ending")
+        << QList<PictureFileType>{PictureFileType::Pdf} << u"PDF (*.pdf)"_s << u"シート"_s
+        << u"シート.pdf"_s << PictureFileType::Pdf;
+    QTest::newRow(".svg typed, PNG left chosen")
+        << both << png << u"図.svg"_s << u"図.svg"_s << PictureFileType::Png;
+}
+
+// Which kinds the save dialog lists, and what it gives back once a kind is
+// chosen and a name typed.
+void DesktopDialogsTest::saveOffersTheKindsAndFollowsTheChoice() {
+    QFETCH(QList<PictureFileType>, offered);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(PictureFileType, type);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList filters;
+    WhenOpen([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        // Chosen as the pupil chooses it, in the list of kinds.
+        auto* kinds = dialog.findChild<QComboBox*>(u"fileTypeCombo"_s);
+        QVERIFY(kinds);
+        const int index = kinds->findText(filter);
+        QVERIFY(index >= 0);
+        kinds->setCurrentIndex(index);
+        emit kinds->activated(index);
+        emit kinds->textActivated(filter);
+        if (!typed.isEmpty())
+            dialog.selectFile(typed);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    SaveFileDialog dialog;
+    const ChosenSavePath chosen = dialog.chooseSavePath(folder.filePath(u"表.png"_s), offered);
+
+    QStringList expectedFilters;
+    for (const PictureFileType kind : offered)
+        expectedFilters.append(kind == PictureFileType::Svg   ? u"SVG (*.svg)"_s
+                               : kind == PictureFileType::Pdf ? u"PDF (*.pdf)"_s
+                                                              : u"PNG (*.png)"_s);
+    QCOMPARE(filters, expectedFilters);
+    QCOMPARE(chosen.path, QDir(folder.path()).filePath(saved));
+    QCOMPARE(chosen.type, type);
 }
 
 QTEST_MAIN(DesktopDialogsTest)

@@ -13,7 +13,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <variant>
@@ -58,6 +60,7 @@ private slots:
     void namesTheComparedFileInEveryMessage_data();
     void namesTheComparedFileInEveryMessage();
     void printsBothGroupsInTheTitleLine();
+    void printsOnWhiteInTheGroupsInks();
     void namesEachGroupOnOneLineAndOnce_data();
     void namesEachGroupOnOneLineAndOnce();
     void takesAPastedNameWhole();
@@ -384,6 +387,44 @@ void DetailCompareTest::printsBothGroupsInTheTitleLine() {
     QCOMPARE(
         f.detail()->printedPageLine(),
         u"身長（1 と 2組）　最初の値 135　階級の幅 5　資料の個数 1 40・2組 35　2026年12月22日"_s);
+}
+
+// The printed page rendered as a printer would: no pixel of the screen's
+// yellow, much white paper, and both groups' inks as on the screen.
+void DetailCompareTest::printsOnWhiteInTheGroupsInks() {
+    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    QVERIFY2(!pdftoppm.isEmpty(), "poppler-utils is not installed");
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    compare(f);
+    f.platform.printerChooser.pdfPath = f.folder.path() + u"/page.pdf"_s;
+    f.detail()->findChild<QMenu*>(u"DetailTableMenu"_s)->actions().value(2)->trigger();
+    QVERIFY(f.platform.messageBox.messages.isEmpty());
+
+    QProcess raster;
+    raster.start(pdftoppm, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s,
+                            f.platform.printerChooser.pdfPath, f.folder.path() + u"/page"_s});
+    QVERIFY(raster.waitForFinished(30000));
+    QCOMPARE(raster.exitCode(), 0);
+    const QImage page(f.folder.path() + u"/page.png"_s);
+    QVERIFY(!page.isNull());
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+               std::abs(a.blue() - b.blue()) <= 24;
+    };
+    int yellow = 0, white = 0, first = 0, second = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            yellow += near(c, QColor(0xFF, 0xFF, 0x80)) ? 1 : 0;
+            white += c == QColor(Qt::white) ? 1 : 0;
+            first += near(c, kFirstGroupInk.line) ? 1 : 0;
+            second += near(c, kSecondGroupInk.line) ? 1 : 0;
+        }
+    }
+    QCOMPARE(yellow, 0);
+    QVERIFY2(white > page.width() * page.height() / 2, qPrintable(QString::number(white)));
+    QVERIFY2(first > 200 && second > 200, qPrintable(u"%1 and %2"_s.arg(first).arg(second)));
 }
 
 void DetailCompareTest::namesEachGroupOnOneLineAndOnce_data() {

@@ -11,6 +11,7 @@
 #include "stepfield.h"
 
 #include <cmath>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -38,7 +39,7 @@ struct Generated {
     AnalysisState state;
     QString firstValue;
     QString classWidth;
-    std::array<bool, 6> choices{};
+    std::array<bool, 9> choices{};
     QString description;
 };
 
@@ -120,6 +121,14 @@ QString AxisLabelFaults(const DetailPicture& picture, const QStringList& boundTe
     return {};
 }
 
+// A check box, or a checkable entry of the figures' menu.
+void SetChoice(const DetailWindow& window, const QString& name, bool checked) {
+    if (auto* box = window.findChild<QCheckBox*>(name))
+        box->setChecked(checked);
+    else
+        window.findChild<QAction*>(name)->setChecked(checked);
+}
+
 } // namespace
 
 // Every drawing of the window, laid out for generated data at the window's
@@ -138,6 +147,8 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("the default size") << DetailWindow::kDefaultSize;
     QTest::newRow("the smallest size") << DetailWindow::kSmallestSize;
+    // Where every text is larger by half.
+    QTest::newRow("a projector's whole screen") << QSize(1920, 1080);
 }
 
 void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
@@ -156,8 +167,9 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
     device.setDotsPerMeterY(3780);
     const double zeroWidth =
         QFontMetricsF(JapaneseGothicFont(12), &device).tightBoundingRect(u"0"_s).width();
-    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Polygon"_s,
-                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    const QStringList choiceNames = {u"ThreeDecimals"_s,     u"RelativeAxis"_s,  u"Polygon"_s,
+                                     u"MeanMarker"_s,        u"MedianMarker"_s,  u"ModeMarker"_s,
+                                     u"CumulativePolygon"_s, u"ReadQuartiles"_s, u"DotPlot"_s};
     // A fixed seed: a failure names its state and happens again.
     QRandomGenerator random(20261222);
     for (int n = 0; n < 150; ++n) {
@@ -166,7 +178,7 @@ void DetailDrawingsTest::noTextTouchesAnythingForGeneratedStates() {
         window.findChild<StepField*>(u"FirstValueField"_s)->setText(g.firstValue);
         window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
         for (std::size_t c = 0; c < g.choices.size(); ++c)
-            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+            SetChoice(window, choiceNames[qsizetype(c)], g.choices[c]);
         QVERIFY2(window.table(), qPrintable(g.description));
         const QString where = u"state %1 (%2): "_s.arg(n).arg(g.description);
 
@@ -229,8 +241,9 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
     const auto* table = window.findChild<DetailSurface*>(u"DetailTable"_s);
     const auto* graph = window.findChild<DetailSurface*>(u"DetailGraph"_s);
     auto* compare = window.findChild<QPushButton*>(u"CompareButton"_s);
-    const QStringList choiceNames = {u"ThreeDecimals"_s, u"RelativeAxis"_s, u"Histogram"_s,
-                                     u"MeanMarker"_s,    u"MedianMarker"_s, u"ModeMarker"_s};
+    const QStringList choiceNames = {u"ThreeDecimals"_s,     u"RelativeAxis"_s,  u"Histogram"_s,
+                                     u"MeanMarker"_s,        u"MedianMarker"_s,  u"ModeMarker"_s,
+                                     u"CumulativePolygon"_s, u"ReadQuartiles"_s, u"DotPlot"_s};
     QRandomGenerator random(20261223);
     for (int n = 0; n < 80; ++n) {
         const Generated g = Generate(random);
@@ -246,7 +259,7 @@ void DetailDrawingsTest::noTextTouchesAnythingWhenComparing() {
         window.findChild<StepField*>(u"ClassWidthField"_s)->setText(g.classWidth);
         compare->click();
         for (std::size_t c = 0; c < g.choices.size(); ++c)
-            window.findChild<QCheckBox*>(choiceNames[qsizetype(c)])->setChecked(g.choices[c]);
+            SetChoice(window, choiceNames[qsizetype(c)], g.choices[c]);
         const QString where =
             u"state %1 (%2; second %3): "_s.arg(n).arg(g.description, h.description);
         QVERIFY2(window.table() && window.table()->groups.size() == 2, qPrintable(where));

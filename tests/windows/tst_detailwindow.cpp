@@ -3,6 +3,7 @@
 #include "detailfixture.h"
 #include "detailpicturefaults.h"
 #include "groupink.h"
+#include "htmltables.h"
 #include "textinkquery.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +79,7 @@ private slots:
     void graphDrawsBarsPolygonAndMarkers();
     void choicesRedraw();
     void copyIsTheLibrarysText();
+    void copyForDocumentsIsAnHtmlTable();
     void saveEntries_data();
     void saveEntries();
     void printedPageCarriesItsLine();
@@ -832,39 +835,101 @@ void DetailWindowTest::copyIsTheLibrarysText() {
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
 }
 
+// 表をコピー（文書用）: an HTML table that pastes back into the table's cells,
+// the headings with their units, beside the tab-separated text.
+void DetailWindowTest::copyForDocumentsIsAnHtmlTable() {
+    DetailFixture f;
+    openLoaded(f, FortyHeights());
+    f.run(u"135"_s, u"5"_s);
+    QGuiApplication::clipboard()->clear();
+    QAction* entry = f.detail()->findChild<QMenu*>(u"DetailTableMenu"_s)->actions().last();
+    QCOMPARE(entry->text(), u"表をコピー（文書用）"_s);
+    entry->trigger();
+
+    const auto expected = LibraryTable(f.window->state(), u"135"_s, u"5"_s, RelativeDecimals::Two);
+    QVERIFY(expected);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasHtml() && data->hasText());
+    QVERIFY(!data->hasImage());
+    QCOMPARE(data->text(), TableCopyText(*expected));
+    QString error;
+    const QList<QList<QStringList>> tables = HtmlTables(data->html(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(tables.size(), 2);
+    const QList<QStringList>& rows = tables[0];
+    QCOMPARE(rows.first(),
+             (QStringList{u"以上(cm)"_s, u"未満(cm)"_s, u"階級値(cm)"_s, u"度数(人)"_s,
+                          u"相対度数"_s, u"累積度数(人)"_s, u"累積相対度数"_s}));
+    QCOMPARE(rows.size(), expected->classes.classCount + 2);
+    for (int k = 0; k < expected->classes.classCount; ++k) {
+        const GroupColumns& group = expected->groups.front();
+        QCOMPARE(rows[k + 1],
+                 (QStringList{expected->lowerBounds[k], expected->upperBounds[k],
+                              expected->classMarks[k], QString::number(group.frequencies[k]),
+                              group.relativeFrequencies[k],
+                              QString::number(group.cumulativeFrequencies[k]),
+                              group.cumulativeRelativeFrequencies[k]}));
+    }
+    QCOMPARE(rows.last().mid(0, 4), (QStringList{u"合計"_s, QString(), QString(), u"40"_s}));
+    QCOMPARE(tables[1].first(), (QStringList{u"資料の個数"_s, u"40"_s}));
+}
+
 void DetailWindowTest::saveEntries_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("name");
-    QTest::newRow("the table") << u"DetailTableMenu"_s << u"くわしい度数分布表.png"_s;
-    QTest::newRow("the graph") << u"DetailGraphMenu"_s << u"くわしいヒストグラム.png"_s;
+    QTest::addColumn<QStringList>("entries");
+    const QStringList both{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s, u"ワークシートを保存…"_s,
+                           u"ワークシートを印刷…"_s};
+    QTest::newRow("the table") << u"DetailTableMenu"_s << u"くわしい度数分布表.png"_s
+                               << both + QStringList{u"表をコピー（文書用）"_s};
+    QTest::newRow("the graph") << u"DetailGraphMenu"_s << u"くわしいヒストグラム.png"_s << both;
 }
 
 void DetailWindowTest::saveEntries() {
     QFETCH(QString, menu);
     QFETCH(QString, name);
+    QFETCH(QStringList, entries);
     DetailFixture f;
     openLoaded(f, FortyHeights());
-    const QList<QAction*> entries = f.detail()->findChild<QMenu*>(menu)->actions();
+    const QList<QAction*> actions = f.detail()->findChild<QMenu*>(menu)->actions();
     QStringList texts;
-    for (const QAction* entry : entries)
+    for (const QAction* entry : actions)
         texts.append(entry->text());
-    QCOMPARE(texts, (QStringList{u"図をコピー"_s, u"図を保存…"_s, u"印刷…"_s,
-                                 u"ワークシートを保存…"_s, u"ワークシートを印刷…"_s}));
+    QCOMPARE(texts, entries);
 
     const QString path = f.folder.path() + u"/saved.png"_s;
     f.platform.savePathChooser.answer = path;
-    entries[1]->trigger();
+    actions[1]->trigger();
     QCOMPARE(f.platform.savePathChooser.proposed, QStringList{f.folder.path() + u'/' + name});
+    QCOMPARE(f.platform.savePathChooser.offeredTypes,
+             (QList{PictureFileType::Png, PictureFileType::Svg}));
     QImageReader reader(path);
     const DetailSurface* surface =
         menu == u"DetailTableMenu"_s ? f.tableSurface() : f.graphSurface();
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), surface->areaSize() * 3);
 
+    // As SVG, its texts as texts: every one the picture shows.
+    const QString svgPath = f.folder.path() + u"/saved.svg"_s;
+    f.platform.savePathChooser.answer = svgPath;
+    actions[1]->trigger();
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader svgReader(&svg);
+    QString words;
+    while (!svgReader.atEnd())
+        if (svgReader.readNext() == QXmlStreamReader::StartElement && svgReader.name() == u"text"_s)
+            words += svgReader.readElementText();
+    QVERIFY2(!svgReader.hasError(), qPrintable(svgReader.errorString()));
+    QCOMPARE(words, DetailFixture::texts(surface->laidOut()).join(QString()));
+    QVERIFY(words.contains(menu == u"DetailTableMenu"_s ? u"合計"_s : u"度数(人)"_s));
+    svg.close();
+    QFile::remove(svgPath);
+
     // Cancelled: nothing written, nothing said.
     QFile::remove(path);
     f.platform.savePathChooser.answer.clear();
-    entries[1]->trigger();
+    actions[1]->trigger();
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(f.platform.messageBox.messages.isEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void focusStartsInTheFirstValueAndTabGoesInOrder();
     void escapeClosesIt();
+    void f11FillsTheScreenAndEscapeLeavesIt();
     void minimisedComesBackInFrontAndActive();
 
 private:
@@ -70,8 +72,8 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     const QStringList order = {u"ClassWidthField"_s, u"CompareButton"_s,  u"ThreeDecimals"_s,
                                u"RelativeAxis"_s,    u"Histogram"_s,      u"Polygon"_s,
                                u"MeanMarker"_s,      u"MedianMarker"_s,   u"ModeMarker"_s,
-                               u"CloseLastClass"_s,  u"ClassesInWords"_s, u"DetailTable"_s,
-                               u"DetailGraph"_s,     u"FirstValueField"_s};
+                               u"FiguresButton"_s,   u"CloseLastClass"_s, u"ClassesInWords"_s,
+                               u"DetailTable"_s,     u"DetailGraph"_s,    u"FirstValueField"_s};
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -93,6 +95,33 @@ void DetailWindowStateTest::escapeClosesIt() {
     QCOMPARE(open(), detail);
     waitUntilActive(detail);
     f_->graphSurface()->setFocus();
+    QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isVisible());
+}
+
+// At the projector: F11 to full screen and back; Escape at full screen
+// leaves it, and only then closes the window.
+void DetailWindowStateTest::f11FillsTheScreenAndEscapeLeavesIt() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    const QRect screen = detail->screen()->geometry();
+    const QRect before = detail->geometry();
+    QVERIFY(before.size() != screen.size());
+
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_VERIFY(detail->isFullScreen());
+    QTRY_COMPARE(detail->geometry(), screen);
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_VERIFY(!detail->isFullScreen());
+    QTRY_COMPARE(detail->size(), before.size());
+
+    QTest::keyClick(f_->firstValue(), Qt::Key_F11);
+    QTRY_COMPARE(detail->geometry(), screen);
+    f_->graphSurface()->setFocus();
+    QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
+    QTRY_VERIFY(!detail->isFullScreen());
+    QTRY_COMPARE(detail->size(), before.size());
+    QVERIFY(detail->isVisible());
     QTest::keyClick(f_->graphSurface(), Qt::Key_Escape);
     QTRY_VERIFY(!detail->isVisible());
 }

@@ -137,6 +137,8 @@ void DetailWorksheetTest::entriesAfterPrint() {
     if (goText == u"保存"_s) {
         QCOMPARE(f.platform.savePathChooser.proposed,
                  QStringList{f.folder.path() + u"/ワークシート.pdf"_s});
+        // Offered as the PDF it is, not as a picture.
+        QCOMPARE(f.platform.savePathChooser.offeredTypes, QList{PictureFileType::Pdf});
         QCOMPARE(f.platform.printerChooser.asked, 0);
     } else {
         QVERIFY(f.platform.savePathChooser.proposed.isEmpty());

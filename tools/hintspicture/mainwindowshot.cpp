@@ -37,7 +37,9 @@ public:
 // The shot never saves, prints or opens a file to compare.
 class NoSaveDialog final : public SavePathChooser {
 public:
-    QString chooseSavePath(const QString&) override { return {}; }
+    ChosenSavePath chooseSavePath(const QString&, const QList<PictureFileType>&) override {
+        return {};
+    }
 };
 
 class NoPrintDialog final : public PrinterChooser {

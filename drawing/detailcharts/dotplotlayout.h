@@ -1,0 +1,35 @@
+#pragma once
+
+#include "detailpicture.h"
+#include "horizontalscale.h"
+
+#include <optional>
+#include <QRectF>
+#include <vector>
+
+class TextInkQuery;
+
+// Values from low up to, not including, high: a class's.
+struct ValueSpan {
+    double low = 0;
+    double high = 0;
+};
+
+// The ドットプロット over the histogram: sortedValues (at 15 digits, smallest
+// first) dotted on the graph's horizontal scale, each stack from the band's
+// bottom up; when a dot has to stand for several values, the key
+// 「● 1 個 = 2 個の資料」 at the band's top right, clear of the dots. The
+// marked class's dots stand out. Appends the dots to the picture's shapes
+// and to its pointed dots.
+// How high a band, at most largest, the dots need, and how much of it the
+// key takes at its top.
+struct DotPlotHeight {
+    double band = 0;
+    double key = 0;
+};
+DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
+                               const HorizontalScale& scale, double largest, TextInkQuery& measure);
+
+void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
+                   const QRectF& band, std::optional<ValueSpan> marked, DetailPicture& picture,
+                   TextInkQuery& measure);
