@@ -1,4 +1,5 @@
 #include "classcounting.h"
+#include "classfields.h"
 #include "closerlook.h"
 #include "exactdecimal.h"
 #include "numberconversions.h"
@@ -73,6 +74,10 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
     // for a range of k + 1 digits; the count falls as the width grows.
     FieldTexts best;
     double bestCount = 0;
+    // Where no width gives as few classes as values (two values near the
+    // largest double), the fewest classes there are.
+    FieldTexts fewest;
+    double fewestCount = 0;
     for (int exponent = rangeExponent - 2; exponent <= rangeExponent + 1; ++exponent) {
         for (const int mantissa : kRoundMantissas) {
             const Exact width = mantissa * PowerOfTen(exponent);
@@ -84,9 +89,15 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
             // Counted as the main window counts, so the table shows this many.
             const double count = ClassCountFor(range.largest, firstValue, classWidth);
             if (!(count <= AnalysisState::kMaxClassCount) || UsableClassCount(count) == 0 ||
-                count > static_cast<double>(valueCount) ||
-                NeighbouringBoundsMeet(firstValue, classWidth, count))
+                !BoundsWrittenWhole(firstValue, classWidth, UsableClassCount(count)))
                 continue;
+            if (count > static_cast<double>(valueCount)) {
+                if (fewest.classWidth.isEmpty() || count < fewestCount) {
+                    fewest = texts;
+                    fewestCount = count;
+                }
+                continue;
+            }
             const double distance = std::fabs(count - aimed);
             const double bestDistance = std::fabs(bestCount - aimed);
             if (best.classWidth.isEmpty() || distance < bestDistance ||
@@ -96,7 +107,7 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
             }
         }
     }
-    return best;
+    return best.classWidth.isEmpty() ? fewest : best;
 }
 
 FieldTexts FieldsOfRun(double firstValue, double classWidth) {

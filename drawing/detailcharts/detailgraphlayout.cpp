@@ -2,6 +2,7 @@
 
 #include "dotplotlayout.h"
 #include "groupink.h"
+#include "groupnameshare.h"
 #include "inkgap.h"
 #include "surfacelook.h"
 #include "textfitting.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -213,6 +215,9 @@ void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor co
         const QPointF beside =
             std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
         const double length = std::max(std::abs(run.x()), std::abs(run.y()));
+        // A point off the picture's numbers would dash on for ever.
+        if (!std::isfinite(length))
+            continue;
         if (period <= 0 || length == 0) {
             pair(points[i], points[i + 1], beside);
             continue;
@@ -305,6 +310,8 @@ struct GraphPlan {
     struct LegendEntry {
         enum class Sample { Polygon, Bars, Marker };
         Placed name;
+        // The widest the name may be.
+        double nameRoom = std::numeric_limits<double>::infinity();
         double sampleLeft = 0;
         Sample sample = Sample::Polygon;
         // The polygon's group; the marker's kind and colour.
@@ -347,6 +354,11 @@ struct GraphPlan {
     double markerTop = 0;
 
     double xOf(double value) const { return scale.xOf(value); }
+    // A marker of values below the first class, or beyond the last, stands
+    // nowhere on the scale; the table tells of those values.
+    bool onScale(double value) const {
+        return scale.range.left <= value && value <= scale.range.right;
+    }
     double yOf(double value) const {
         return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
     }
@@ -407,14 +419,23 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
         scaleWidth = std::max(scaleWidth, plan.scaleInks.back().width());
     }
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
-    double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    const double labelsLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    double plotLeft = labelsLeft;
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure, out.points()));
+        plotLeft =
+            std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure, out.points()));
+
+    // The classes with the empty one on either side, where the polygon
+    // comes down: whiskers beyond are cut there, so that no value far from
+    // the rest narrows the bars.
+    plan.classWidth = content.bounds[1] - content.bounds[0];
+    const AxisRange range{content.bounds.front() - plan.classWidth,
+                          content.bounds.back() + plan.classWidth};
 
     // The box plots and their own number line take the bottom of the
     // picture, the axis' labels and title stand above them.
     plan.digits = out.ink(u"0123456789.-"_s);
-    plan.boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure, out.points());
+    plan.boxPlotsHeight = BoxPlotsHeight(content.boxPlots, range, measure, out.points());
     const double numberLineHeight =
         content.boxPlots.empty()
             ? 0
@@ -441,13 +462,20 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     const double lastAt = (classes + 1.0) / (classes + 2.0);
     // The right-hand scale's axis stands in columns plotRight and plotRight + 1.
     const double rightNeeded = plan.cumulative ? 2 + kTick + kLayoutGap + rightWidth : 0;
-    const double plotRight =
-        std::floor(std::min(width - kEdge - 1 - rightNeeded,
-                            plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
-    plan.classWidth = content.bounds[1] - content.bounds[0];
-    const AxisRange range = CoverWhiskers(
-        {content.bounds.front() - plan.classWidth, content.bounds.back() + plan.classWidth},
-        content.boxPlots, plan.classWidth);
+    const double fullRight = width - kEdge - 1 - rightNeeded;
+    double plotRight =
+        std::floor(std::min(fullRight, plotLeft + (fullRight - lastHalf - plotLeft) / lastAt));
+    // A label as wide as a quarter of the plot is left out rather than kept
+    // inside at that cost (309 digits of 1e308).
+    if (plotRight - plotLeft < (fullRight - plotLeft) * 3 / 4)
+        plotRight = fullRight;
+    // Classes too narrow to read: the last bound's label gives up its room
+    // first (it is then left out), then the names' column.
+    const double least = kLeastClassWidth * (static_cast<double>(classes) + 2);
+    if (plotRight - plotLeft < least) {
+        plotRight = std::max(plotRight, std::min(fullRight, plotLeft + least));
+        plotLeft = std::max(labelsLeft, std::min(plotLeft, plotRight - least));
+    }
     plan.scale = {range, plotLeft, plotRight};
 }
 
@@ -469,7 +497,7 @@ bool PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphP
     for (const auto& marker : content.markers) {
         const QString label = MarkerLabel(marker);
         const QRectF ink = out.ink(label);
-        if (ink.isEmpty())
+        if (ink.isEmpty() || !plan.onScale(marker.at))
             continue;
         // Centred on the marker, two pixels wide from its x.
         double x = plan.xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
@@ -512,7 +540,8 @@ EntryRows RowsAt(const std::vector<GraphPlan::LegendEntry>& entries, double poin
     rows.fits = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         rows.inks.push_back(out.measure().ink(entries[i].name.text, points));
-        const double width = kEntrySample + std::ceil(rows.inks.back().width());
+        const double width =
+            kEntrySample + std::min(std::ceil(rows.inks.back().width()), entries[i].nameRoom);
         rows.fits = rows.fits && width <= across;
         if (i == 0 || used + kLegendEntryGap + width > across) {
             rows.rowStarts.push_back(i);
@@ -542,6 +571,8 @@ double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop
         rows = RowsAt(entries, points, height, out, plan);
     const double across = plan.width - 2 * kEdge;
     std::vector<double> shares(entries.size(), across);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        shares[i] = std::min(across, kEntrySample + entries[i].nameRoom);
     if (!rows.fits) {
         // One row at least, even where a low plot leaves no height for one.
         const std::size_t allowed =
@@ -557,8 +588,9 @@ double PlanEntryRows(std::vector<GraphPlan::LegendEntry>& entries, double rowTop
                 natural += kEntrySample + std::ceil(rows.inks[i].width());
             const double room = across - static_cast<double>(end - first - 1) * kLegendEntryGap;
             for (std::size_t i = first; i < end; ++i)
-                shares[i] =
-                    std::floor(room * (kEntrySample + std::ceil(rows.inks[i].width())) / natural);
+                shares[i] = std::min(
+                    shares[i],
+                    std::floor(room * (kEntrySample + std::ceil(rows.inks[i].width())) / natural));
         }
     }
     rows.rowStarts.push_back(entries.size());
@@ -600,10 +632,19 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
         made.name = {name, {}, out.ink(name)};
         made.sample = sample;
         made.group = group;
+        // A long name takes no more of the drawing than its share, condensed
+        // first.
+        made.nameRoom = GroupNameRoom(plan.width);
         plan.legend.push_back(made);
     };
-    if (content.histogram && !content.histogramName.isEmpty())
-        entry(content.histogramName, Sample::Bars, 0);
+    // The bars' entry: the name within its share, then what it names whole.
+    if (content.histogram && !content.histogramSuffix.isEmpty()) {
+        entry(
+            GroupNameWithin(out.measure(), content.groups.front().name, out.points(), plan.width) +
+                content.histogramSuffix,
+            Sample::Bars, 0);
+        plan.legend.back().nameRoom = std::numeric_limits<double>::infinity();
+    }
     if (content.polygon)
         for (std::size_t g = 0; g < content.groups.size(); ++g)
             entry(content.groups[g].name, Sample::Polygon, g);
@@ -625,6 +666,9 @@ double PlanMarkerKey(const DetailGraphContent& content, double top, double plotT
     std::vector<const DetailGraphContent::Marker*> firsts;
     std::vector<QString> labels;
     for (const auto& marker : content.markers) {
+        // A marker off the scale is not drawn, so not named either.
+        if (!plan.onScale(marker.at))
+            continue;
         const auto same = std::find_if(firsts.begin(), firsts.end(), [&](const auto* first) {
             return first->kind == marker.kind && first->group == marker.group &&
                    first->name == marker.name;
@@ -796,7 +840,8 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
         std::vector<QPointF> points;
         points.emplace_back(plan.xOf(content.bounds.front() - plan.classWidth / 2), plan.yOf(0));
         for (std::size_t k = 0; k < classes; ++k)
-            points.emplace_back(plan.xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+            // In halves: two bounds near 1e308 add up past the doubles.
+            points.emplace_back(plan.xOf(content.bounds[k] / 2 + content.bounds[k + 1] / 2),
                                 plan.yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
         points.emplace_back(plan.xOf(content.bounds.back() + plan.classWidth / 2), plan.yOf(0));
         return points;
@@ -821,9 +866,10 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
 void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
-            out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
-                       marker.group >= 0 ? InkOfGroup(marker.group).line
-                                         : MarkerColor(marker.kind));
+            if (plan.onScale(marker.at))
+                out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
+                           marker.group >= 0 ? InkOfGroup(marker.group).line
+                                             : MarkerColor(marker.kind));
 }
 
 // The axes, the vertical scale's ticks and labels; a plot too low for a
@@ -1024,6 +1070,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
+        return picture;
+    // The empty class on either side has to end within the doubles.
+    const double classWidth = content.bounds[1] - content.bounds[0];
+    if (!std::isfinite(content.bounds.front() - classWidth) ||
+        !std::isfinite(content.bounds.back() + classWidth))
         return picture;
     GraphWriter out(picture, measure, ScaledPoints(kDetailGraphPoints, content.textScale));
     const GraphPlan plan = PlanGraph(content, size, out);
