@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -58,6 +59,7 @@ private slots:
     void cleanup();
     void columnsOfAFile();
     void sheetOfAWorkbook();
+    void odsWorkbook();
     void pastedCells();
     void readAgainAtEveryLoad();
     void takingOneOut();
@@ -169,6 +171,82 @@ void DetailGroupsTest::sheetOfAWorkbook() {
     QCOMPARE(dialogs_, QStringList{SheetChoiceDialog::kTitle});
     QCOMPARE(detail->groups().size(), std::size_t(2));
     QCOMPARE(detail->groups()[1].name(), u"2組"_s);
+}
+
+// A LibreOffice workbook of two sheets: the sheet dialog names both, the
+// column dialog offers the first sheet's numeric columns with their counts
+// and first values; the teacher leaves one out, and the file stays as it was.
+void DetailGroupsTest::odsWorkbook() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    const QString path = f_->folder.path() + u"/記録.ods"_s;
+    QVERIFY(QFile::copy(QStringLiteral(DOSUBUNPU_GROUP_FIXTURES) + u"/records.ods"_s, path));
+    const auto digest = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    };
+    const QByteArray before = digest();
+    QVERIFY(!before.isEmpty());
+    f_->platform.dataFileChooser.answer = path;
+    QStringList sheets;
+    int offered = -1;
+    QList<QStringList> columns;
+    answer_ = [&](QDialog& dialog) {
+        if (auto* list = dialog.findChild<QListWidget*>(u"sheetList"_s)) {
+            for (int i = 0; i < list->count(); ++i)
+                sheets.append(list->item(i)->text());
+            offered = list->currentRow();
+        }
+        if (auto* list = dialog.findChild<QTreeWidget*>(u"columnList"_s)) {
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                columns.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+            }
+            // C列 left out.
+            list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        }
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(dialogs_, (QStringList{SheetChoiceDialog::kTitle, ColumnChoiceDialog::kTitle}));
+    QCOMPARE(sheets, (QStringList{u"記録"_s, u"2学期"_s}));
+    QCOMPARE(offered, 0);
+    QCOMPARE(columns, (QList<QStringList>{{u"A"_s, u"1組"_s, u"3"_s, u"12、15、27"_s},
+                                          {u"B"_s, u"気温"_s, u"4"_s, u"20.5、21、22.25、5"_s},
+                                          {u"C"_s, u"C列"_s, u"4"_s, u"30、31、32、5"_s}}));
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    QCOMPARE(detail->groups()[1].name(), u"1組"_s);
+    QCOMPARE(detail->groups()[1].sortedValues(), (QList<double>{12, 15, 27}));
+    QCOMPARE(detail->groups()[2].name(), u"気温"_s);
+    QCOMPARE(detail->groups()[2].sortedValues(), (QList<double>{5, 20.5, 21, 22.25}));
+    QCOMPARE(f_->platform.messageBox.messages.size(), 1);
+    QCOMPARE(f_->platform.messageBox.messages.front().text,
+             u"資料【 記録.ods 】に、数として読めないセルが 1 個あります（A4「欠席」）。"
+             u"これらはふくめずに数えます。"_s);
+    QCOMPARE(detail->findChild<QLabel*>(u"UnitLine"_s)->text(), u"単位のちがう資料があります。"_s);
+    QVERIFY(detail->boxPlotCopyText().startsWith(u"\t1\t1組\t気温\n資料の個数\t40\t3\t4\n"_s));
+    QCOMPARE(digest(), before);
+
+    // The second sheet instead: its one column, without the column dialog.
+    dialogs_.clear();
+    answer_ = [](QDialog& dialog) {
+        if (auto* list = dialog.findChild<QListWidget*>(u"sheetList"_s))
+            list->setCurrentRow(1);
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(dialogs_, QStringList{SheetChoiceDialog::kTitle});
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(detail->groups()[3].name(), u"2組"_s);
+    QCOMPARE(detail->groups()[3].sortedValues(), (QList<double>{20, 21}));
+
+    // Read again at the next load, the sheet chosen kept.
+    f_->child<QPushButton>(u"Command1"_s)->click();
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(detail->groups()[3].name(), u"2組"_s);
+    QCOMPARE(digest(), before);
 }
 
 void DetailGroupsTest::pastedCells() {
