@@ -48,9 +48,12 @@ double RowGap(double points) {
     return std::max(kGap, std::floor(kRowGap * points / kLargestPoints));
 }
 
+// Reaches as high and as low as the texts of a line do.
+constexpr QStringView kTallestSample = u"国語Äg（）約-0.9";
+
 // The tallest ink a line of these texts has at a size.
 double TallestInk(TextInkQuery& measure, double points) {
-    return std::ceil(measure.ink(u"国語Äg（）約-0.9"_s, points).height());
+    return std::ceil(measure.ink(kTallestSample.toString(), points).height());
 }
 
 // A text whose ink ends within width of its line box's left edge: condensed,
@@ -219,9 +222,13 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         picture.shapes.push_back(
             PictureLine{{x, top}, {x, top + double(rows) * plan.rowHeight}, kRuleColor});
 
+    // A row's texts stand on one baseline: numbers, whose ink is shorter than
+    // a name's, would otherwise ride above the names beside them.
     const double tallest = TallestInk(measure, plan.points);
-    const auto inkTop = [&](std::size_t row) {
-        return top + double(row) * plan.rowHeight + std::floor((plan.rowHeight - tallest) / 2);
+    const double tallestTop = measure.ink(kTallestSample.toString(), plan.points).top();
+    const auto inkTop = [&](std::size_t row, const QRectF& ink) {
+        return top + double(row) * plan.rowHeight + std::floor((plan.rowHeight - tallest) / 2) -
+               tallestTop + ink.top();
     };
     // Headings centred, names at the left, numbers at the right of their cells.
     for (std::size_t c = 0; c < plan.columnWidths.size(); ++c) {
@@ -229,7 +236,7 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         const QRectF ink = measure.ink(heading, plan.points);
         const double x = columnLefts[c + 1] + std::floor((plan.columnWidths[c] - ink.width()) / 2);
         picture.texts.push_back(
-            TextAt(measure, heading, plan.points, 100, x, inkTop(0), kTextColor));
+            TextAt(measure, heading, plan.points, 100, x, inkTop(0, ink), kTextColor));
     }
     for (std::size_t r = 0; r + 1 < rows; ++r) {
         const QStringList& row = content.rows[r];
@@ -240,14 +247,16 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
             FitWithin(measure, row.front(), plan.points, plan.nameWidth - 2 * kCellPad);
         if (!name.ink.isEmpty())
             picture.texts.push_back(TextAt(measure, name.text, plan.points, name.stretch,
-                                           left + kCellPad, inkTop(r + 1), InkOfGroup(ink).line));
+                                           left + kCellPad, inkTop(r + 1, name.ink),
+                                           InkOfGroup(ink).line));
         for (qsizetype c = 1; c < row.size() && std::size_t(c) < columnLefts.size() - 1; ++c) {
             const QRectF cell = measure.ink(row[c], plan.points);
             if (cell.isEmpty())
                 continue;
             const double cellRight = columnLefts[std::size_t(c) + 1] - kCellPad;
             picture.texts.push_back(TextAt(measure, row[c], plan.points, 100,
-                                           cellRight - cell.width(), inkTop(r + 1), kTextColor));
+                                           cellRight - cell.width(), inkTop(r + 1, cell),
+                                           kTextColor));
         }
     }
 }

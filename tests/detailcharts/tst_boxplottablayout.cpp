@@ -5,6 +5,7 @@
 #include "inkgap.h"
 #include "textinkquery.h"
 
+#include <algorithm>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,8 @@ private slots:
     void whiskersAndOutliersInsideTheLine_data();
     void whiskersAndOutliersInsideTheLine();
     void valuesLeftOutWhenThereIsNoRoom();
+    void tableRowsOnOneBaseline_data();
+    void tableRowsOnOneBaseline();
     void message();
 };
 
@@ -135,6 +138,59 @@ void BoxPlotTabLayoutTest::valuesLeftOutWhenThereIsNoRoom() {
     // The table's rows that do not fit are left out, and it says so.
     QVERIFY(texts.contains(kDetailTableCut.toString()));
     QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+}
+
+void BoxPlotTabLayoutTest::tableRowsOnOneBaseline_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("whole numbers beside a class's name")
+        << QStringList{u"40"_s, u"23"_s, u"52"_s} << QSizeF(900, 500);
+    QTest::newRow("約 and decimals")
+        << QStringList{u"40"_s, u"139.8"_s, u"約 151.70"_s} << QSizeF(900, 500);
+    QTest::newRow("negatives, small picture")
+        << QStringList{u"12"_s, u"-7.5"_s, u"約 -0.83"_s} << QSizeF(600, 420);
+}
+
+// Every row of the table, the headings' too, writes its texts on one
+// baseline, each between the row's rules.
+void BoxPlotTabLayoutTest::tableRowsOnOneBaseline() {
+    QFETCH(QStringList, cells);
+    QFETCH(QSizeF, size);
+    BoxPlotTabContent content = Content(
+        {Plot(u"1組"_s, 0, {23, 40, 52, 57, 75}), Plot(u"ハンドボール"_s, 1, {-7.5, 2, 5, 9, 14})});
+    for (QStringList& row : content.rows)
+        row = QStringList{row.front()} + cells;
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    double tableTop = -1;
+    for (const PictureText& text : picture.texts)
+        if (text.text == u"資料の個数"_s)
+            tableTop = text.ink.top();
+    QVERIFY(tableTop > 0);
+    // The table's rules across, top to bottom.
+    std::vector<double> rules;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.y() == line->to.y() && line->from.y() < tableTop + 40 * 4 &&
+                line->from.y() >= tableTop - 20 && line->color != QColor(0, 0, 0))
+                rules.push_back(line->from.y());
+    std::sort(rules.begin(), rules.end());
+    QCOMPARE(rules.size(), content.rows.size() + 2);
+    for (std::size_t r = 0; r + 1 < rules.size(); ++r) {
+        QStringList inRow;
+        QList<double> baselines;
+        for (const PictureText& text : picture.texts) {
+            if (text.ink.center().y() <= rules[r] || text.ink.center().y() >= rules[r + 1])
+                continue;
+            inRow.append(text.text);
+            baselines.append(text.position.y());
+            QVERIFY2(text.ink.top() > rules[r] && text.ink.bottom() < rules[r + 1],
+                     qPrintable(text.text));
+        }
+        QCOMPARE(inRow.size(), r == 0 ? content.headings.size() : cells.size() + 1);
+        for (const double baseline : baselines)
+            QVERIFY2(baseline == baselines.front(), qPrintable(inRow.join(u' ')));
+    }
 }
 
 void BoxPlotTabLayoutTest::message() {
