@@ -275,10 +275,21 @@ struct ValueLabel {
 struct PlotRow {
     double top = 0;
     double height = 0;
+    // Over the box, the labels' second line; 0 without one.
+    double abovePart = 0;
     // The box's part of the height, the box in its middle.
     double boxPart = 0;
     std::vector<ValueLabel> labels;
     int lines = 0;
+
+    // A second line of labels stands over the box: under the first it would
+    // stand nearer the next plot's box than its own.
+    double labelTop(const ValueLabel& label, double lineHeight) const {
+        if (label.line == 1)
+            return top;
+        const int under = label.line == 0 ? 0 : label.line - 1;
+        return top + abovePart + boxPart + kGap + under * (lineHeight + kGap);
+    }
 };
 
 struct PlotsPlan {
@@ -380,9 +391,19 @@ PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, doub
         // A value beside the box is as tall as a line of text.
         const double boxPart = std::max(boxHeight + 2 * kMedianReach, plan.lineHeight + kGap);
         row.boxPart = boxPart;
+        if (row.lines > 1) {
+            row.abovePart = plan.lineHeight + kGap;
+            // Further from the plot above than from its own box.
+            if (!plan.rows.empty()) {
+                row.top += kGap + std::floor((boxPart - boxHeight) / 2);
+                y = row.top;
+            }
+        }
+        const int under = row.lines > 1 ? row.lines - 1 : row.lines;
         const double labelPart =
-            row.lines > 0 ? kGap + row.lines * plan.lineHeight + (row.lines - 1) * kGap : 0;
-        row.height = std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
+            under > 0 ? kGap + under * plan.lineHeight + (under - 1) * kGap : 0;
+        row.height =
+            row.abovePart + std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
         y += row.height + RowGap(points);
         plan.rows.push_back(std::move(row));
     }
@@ -434,7 +455,7 @@ void Ring(double x, double y, double radius, QColor color, DetailPicture& pictur
 void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const PlotsPlan& plan,
               const AxisPlan& axis, DetailPicture& picture, TextInkQuery& measure) {
     const GroupInk& ink = InkOfGroup(plot.ink);
-    const double boxTop = row.top + std::floor((row.boxPart - plan.boxHeight) / 2);
+    const double boxTop = row.top + row.abovePart + std::floor((row.boxPart - plan.boxHeight) / 2);
     const double boxBottom = boxTop + plan.boxHeight - 1;
     const double middle = std::round((boxTop + boxBottom) / 2);
     const Fitted name = FitWithin(measure, plot.name, plan.valuePoints, axis.namesRight - kEdge);
@@ -466,12 +487,11 @@ void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const Plo
     for (const double outlier : plot.outliers)
         Ring(axis.xOf(outlier), middle, radius, ink.line, picture);
 
-    const double labelsTop = row.top + row.boxPart + kGap;
     for (const ValueLabel& label : row.labels) {
         const double top =
             label.line < 0
                 ? std::round(middle - measure.ink(label.text, plan.valuePoints).height() / 2)
-                : labelsTop + label.line * (plan.lineHeight + kGap);
+                : row.labelTop(label, plan.lineHeight);
         picture.texts.push_back(
             TextAt(measure, label.text, plan.valuePoints, 100, label.inkLeft, top, kTextColor));
     }
