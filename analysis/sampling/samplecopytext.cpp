@@ -25,12 +25,6 @@ QString SampleCopyText(const SamplingPopulation& population, const SampleRun& ru
             QString::number(request.seed) + u"\n\n"_s;
     text += request.threshold ? u"回\t標本の割合\t標本の値\n"_s : u"回\t標本の平均値\t標本の値\n"_s;
 
-    // Every value written once, not once per time it is drawn.
-    QStringList valueTexts;
-    valueTexts.reserve(population.size());
-    for (const double value : population.values())
-        valueTexts.append(ShortestText(ToShownDecimal(value)));
-
     PositionDrawer drawer(population.size());
     std::vector<int> positions;
     const int samples = static_cast<int>(run.scaledSums.size());
@@ -45,7 +39,7 @@ QString SampleCopyText(const SamplingPopulation& population, const SampleRun& ru
         for (std::size_t j = 0; j < positions.size(); ++j) {
             if (j > 0)
                 text += u' ';
-            text += valueTexts[positions[j]];
+            text += population.valueText(positions[j]);
         }
         text += u'\n';
     }

@@ -41,6 +41,14 @@ Exact WidthNearest(double target) {
     return *best;
 }
 
+// The middle one, or the mean of the two middle ones, of sorted whole numbers.
+Exact MiddleOf(std::span<const ExactInteger> sorted) {
+    const std::size_t n = sorted.size();
+    if (n % 2 == 1)
+        return Exact(sorted[n / 2]);
+    return Exact(sorted[n / 2 - 1] + sorted[n / 2], ExactInteger(2));
+}
+
 } // namespace
 
 SampleFigures MeansOf(const SamplingPopulation& population, const SampleRun& run) {
@@ -65,24 +73,27 @@ QString CopiedText(const Exact& value, int shownDecimals) {
 
 SampleSpread SpreadOf(const SampleFigures& figures) {
     // The quartiles of the numerators over the one denominator are the
-    // quartiles of the figures, and whole numbers are cheap to sort.
-    std::vector<Exact> sorted(figures.numerators.begin(), figures.numerators.end());
+    // quartiles of the figures, and whole numbers sort without the
+    // cross-multiplying a comparison of fractions takes.
+    std::vector<ExactInteger> sorted(figures.numerators);
     std::sort(sorted.begin(), sorted.end());
     const Exact denominator(figures.denominator);
     ExactInteger sum = 0;
     for (const ExactInteger& numerator : figures.numerators)
         sum += numerator;
 
-    const std::span<const Exact> all(sorted);
+    const std::span<const ExactInteger> all(sorted);
     const std::size_t half = all.size() / 2;
     SampleSpread spread;
     spread.mean = Exact(sum, figures.denominator * static_cast<int>(all.size()));
-    spread.smallest = all.front() / denominator;
-    spread.largest = all.back() / denominator;
+    spread.smallest = Exact(all.front()) / denominator;
+    spread.largest = Exact(all.back()) / denominator;
     spread.range = spread.largest - spread.smallest;
-    spread.median = MedianOf(all) / denominator;
-    spread.firstQuartile = (half == 0 ? all.front() : MedianOf(all.first(half))) / denominator;
-    spread.thirdQuartile = (half == 0 ? all.front() : MedianOf(all.last(half))) / denominator;
+    spread.median = MiddleOf(all) / denominator;
+    spread.firstQuartile =
+        (half == 0 ? Exact(all.front()) : MiddleOf(all.first(half))) / denominator;
+    spread.thirdQuartile =
+        (half == 0 ? Exact(all.front()) : MiddleOf(all.last(half))) / denominator;
     spread.interquartileRange = spread.thirdQuartile - spread.firstQuartile;
     return spread;
 }

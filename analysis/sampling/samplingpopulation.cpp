@@ -6,15 +6,60 @@
 #include <cmath>
 #include <limits>
 
-SamplingPopulation::SamplingPopulation(QString name, std::span<const double> values)
+namespace {
+
+// A plain decimal (digits, one full stop, a leading minus) without the zeros
+// that do not change it: 「007.50」 gives 「7.5」. Empty for any other text.
+QString WithoutSpareZeros(QStringView text) {
+    const bool negative = text.startsWith(u'-');
+    QStringView digits = negative ? text.mid(1) : text;
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView whole = point < 0 ? digits : digits.first(point);
+    QStringView fraction = point < 0 ? QStringView() : digits.mid(point + 1);
+    const auto allDigits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (whole.isEmpty() || (point >= 0 && fraction.isEmpty()) || !allDigits(whole) ||
+        !allDigits(fraction))
+        return {};
+    while (whole.size() > 1 && whole.front() == u'0')
+        whole = whole.mid(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    QString plain = negative ? QStringLiteral("-") : QString();
+    plain += whole;
+    if (!fraction.isEmpty()) {
+        plain += u'.';
+        plain += fraction;
+    }
+    return plain;
+}
+
+// The data's own text only where it writes the number counted, so that a
+// spreadsheet reads the copy as the same numbers: 「152.30」 stays, while
+// 「12cm」, 「１２」 or 「1e3」 are written as the number they count as.
+QString WrittenText(QStringView text, const ShownDecimal& decimal) {
+    const QString shortest = ShortestText(decimal);
+    const QStringView trimmed = text.trimmed();
+    return WithoutSpareZeros(trimmed) == shortest ? trimmed.toString() : shortest;
+}
+
+} // namespace
+
+SamplingPopulation::SamplingPopulation(QString name, std::span<const double> values,
+                                       std::span<const QString> texts)
     : name_(std::move(name)) {
     std::vector<ShownDecimal> decimals;
-    for (const double value : values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
         if (!std::isfinite(value))
             continue;
         const ShownDecimal decimal = ToShownDecimal(value);
         decimals.push_back(decimal);
         values_.push_back(RoundToShownPrecision(value));
+        valueTexts_.push_back(i < texts.size() ? WrittenText(texts[i], decimal)
+                                               : ShortestText(decimal));
         decimals_ = std::max(decimals_, DecimalsOf(decimal));
     }
     scale_ = boost::multiprecision::pow(ExactInteger(10), static_cast<unsigned>(decimals_));

@@ -14,12 +14,17 @@ class SamplingPopulation {
 public:
     // The finite values in the data's order, at 15 significant digits; values
     // that are not finite are left out, as the window's counting leaves them out.
-    SamplingPopulation(QString name, std::span<const double> values);
+    // texts, one per value when given, are how the data writes them.
+    SamplingPopulation(QString name, std::span<const double> values,
+                       std::span<const QString> texts = {});
 
     const QString& name() const { return name_; }
     int size() const { return static_cast<int>(values_.size()); }
     // Position p holds the p-th value.
     const std::vector<double>& values() const { return values_; }
+    // Position p's value as the data writes it (「152.30」) where that text is
+    // a plain decimal of the very number counted, else its shortest form.
+    const QString& valueText(int position) const { return valueTexts_[std::size_t(position)]; }
     // The most decimals among the values: 「152.30」 has 1.
     int decimals() const { return decimals_; }
     // Σ values ÷ size, exactly; 0 without values.
@@ -36,6 +41,7 @@ public:
 private:
     QString name_;
     std::vector<double> values_;
+    std::vector<QString> valueTexts_;
     int decimals_ = 0;
     Exact mean_;
     ExactInteger scale_ = 1;

@@ -1,6 +1,7 @@
 #include "detailboxplottab.h"
 
 #include "controls.h"
+#include "detailsortedlist.h"
 #include "detailsurface.h"
 #include "japanesefont.h"
 
@@ -35,11 +36,24 @@ BoxPlotTab::BoxPlotTab(TextInkQuery& measure, QWidget* parent)
     values_ = addChoice(u"BoxPlotValues"_s, u"値を表示"_s);
     byMedian_ = addChoice(u"BoxPlotsByMedian"_s, u"中央値の大きい順に並べる"_s);
     outliers_ = addChoice(u"BoxPlotOutliers"_s, u"外れ値を ○ で表す"_s);
+    // Beside the box plots, where the quartiles they are drawn at are found.
+    sortedChoice_ = new QCheckBox(u"資料を小さい順に並べる"_s, this);
+    SetNames(sortedChoice_, u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s);
+    sortedChoice_->setFont(JapaneseGothicFont(kControlPoints));
+    choices->addWidget(sortedChoice_);
     choices->addStretch(1);
     column->addLayout(choices);
+    auto* drawings = new QHBoxLayout;
+    drawings->setSpacing(8);
+    // Made before the picture, so that Tab reaches the list first, as it stands.
+    sortedList_ = new DetailSortedList(this);
+    sortedList_->hide();
+    connect(sortedChoice_, &QCheckBox::toggled, sortedList_, &QWidget::setVisible);
+    drawings->addWidget(sortedList_);
     surface_ = new DetailSurface(this);
     SetNames(surface_, u"BoxPlotPicture"_s, u"箱ひげ図"_s);
-    column->addWidget(surface_, 1);
+    drawings->addWidget(surface_, 1);
+    column->addLayout(drawings, 1);
     redraw();
 }
 
@@ -48,12 +62,14 @@ void BoxPlotTab::showGroups(std::span<const ValueGroup> groups, const QString& a
     axisTitle_ = axisTitle;
     table_ = MakeBoxPlotTable(groups);
     medianOrder_ = OrderByMedian(groups);
+    sortedList_->showGroups(groups);
     redraw();
 }
 
 void BoxPlotTab::showMessage(const QString& message) {
     message_ = message;
     table_.reset();
+    sortedList_->showGroups({});
     redraw();
 }
 
@@ -69,7 +85,8 @@ QString BoxPlotTab::copyText() const {
 }
 
 QList<QWidget*> BoxPlotTab::tabOrder() const {
-    return {values_, byMedian_, outliers_, surface_};
+    return QList<QWidget*>{values_, byMedian_, outliers_, sortedChoice_} +
+           sortedList_->focusOrder() + QList<QWidget*>{surface_};
 }
 
 void BoxPlotTab::redraw() {

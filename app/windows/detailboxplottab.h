@@ -8,13 +8,15 @@
 #include <QWidget>
 #include <span>
 
+class DetailSortedList;
 class DetailSurface;
 class QCheckBox;
 class TextInkQuery;
 
 // The 箱ひげ図 tab of the 「くわしく調べる」 window: the choices 「値を表示」,
 // 「中央値の大きい順に並べる」 and 「外れ値を ○ で表す」 over one picture, the
-// groups' box plots on a number line of their own above their table. The
+// groups' box plots on a number line of their own above their table, and
+// 「資料を小さい順に並べる」 with the sorted values beside it. The
 // window hands it the groups at every change and wires the picture's menu.
 class BoxPlotTab final : public QWidget {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     const std::optional<BoxPlotTable>& table() const { return shown_; }
     QString copyText() const;
     DetailSurface* picture() const { return surface_; }
-    // The choices, then the picture.
+    // The choices, the sorted list, then the picture.
     QList<QWidget*> tabOrder() const;
 
 private:
@@ -57,5 +59,7 @@ private:
     QCheckBox* values_ = nullptr;
     QCheckBox* byMedian_ = nullptr;
     QCheckBox* outliers_ = nullptr;
+    QCheckBox* sortedChoice_ = nullptr;
+    DetailSortedList* sortedList_ = nullptr;
     DetailSurface* surface_ = nullptr;
 };

@@ -2,14 +2,19 @@
 
 #include "controls.h"
 #include "japanesefont.h"
+#include "valuesummary.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -52,9 +57,15 @@ QVariant SortedValuesModel::data(const QModelIndex& index, int role) const {
         case Value:
             return values_.valueText(row);
         case Half:
-            return SortedHalfText(half);
+            // The list stands narrow beside the box plots: the middle row
+            // says まん中 there, and why in its tooltip.
+            return half == SortedHalf::Middle && role == Qt::DisplayRole ? u"まん中"_s
+                                                                         : SortedHalfText(half);
         }
         return {};
+    case Qt::ToolTipRole:
+        return index.column() == Half && half == SortedHalf::Middle ? QVariant(SortedHalfText(half))
+                                                                    : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == Half ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -87,95 +98,145 @@ DetailSortedList::DetailSortedList(QWidget* parent)
     : QWidget(parent) {
     setObjectName(u"SortedList"_s);
     setAccessibleName(u"資料を小さい順に並べる"_s);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    chooser_ = new QComboBox(this);
+    SetNames(chooser_, u"SortedGroupChoice"_s, u"並べる組"_s);
+    chooser_->setFont(JapaneseGothicFont(kListPoints));
+    chooser_->hide();
+    connect(chooser_, &QComboBox::activated, this, &DetailSortedList::showGroup);
+    column->addWidget(chooser_);
+
+    view_ = new QTableView(this);
+    SetNames(view_, u"SortedValues"_s, u"資料を小さい順に"_s);
+    view_->setFont(JapaneseGothicFont(kListPoints));
+    view_->verticalHeader()->hide();
+    // Rows of one height, so the view never measures 100,000 of them.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the list rather than walk its cells; the arrows walk them.
+    view_->setTabKeyNavigation(false);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    view_->installEventFilter(this);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { openMenu(view_->viewport()->mapToGlobal(at)); });
+    column->addWidget(view_, 1);
+
+    quartiles_ = new QLabel(this);
+    quartiles_->setObjectName(u"SortedQuartiles"_s);
+    quartiles_->setFont(JapaneseGothicFont(kListPoints));
+    quartiles_->setWordWrap(true);
+    quartiles_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(quartiles_);
 }
 
-void DetailSortedList::showGroups(std::span<const ValueGroup> groups, int valueDecimals) {
-    for (const List& list : lists_)
-        delete list.box;
-    lists_.clear();
+void DetailSortedList::showGroups(std::span<const ValueGroup> groups) {
+    const QString shownName = shown_ >= 0 ? groups_[std::size_t(shown_)].groupName() : QString();
+    // As the tables write the groups' values: with the most decimals any has.
+    int valueDecimals = 0;
+    for (const ValueGroup& group : groups)
+        valueDecimals = std::max(valueDecimals, group.summary().decimals);
+    groups_.clear();
+    const QSignalBlocker quiet(chooser_);
+    chooser_->clear();
+    int shown = 0;
     for (const ValueGroup& group : groups) {
-        const int index = static_cast<int>(lists_.size());
-        List list;
-        list.box = new QWidget(this);
-        auto* column = new QVBoxLayout(list.box);
-        column->setContentsMargins(0, 0, 0, 0);
-        if (groups.size() > 1) {
-            auto* name = new QLabel(group.name(), list.box);
-            name->setFont(JapaneseGothicFont(kListPoints, true));
-            column->addWidget(name);
-        }
-        list.model = new SortedValuesModel(SortedValues(group, valueDecimals), list.box);
-        list.view = new QTableView(list.box);
-        SetNames(list.view, u"SortedValues%1"_s.arg(index + 1),
-                 groups.size() > 1 ? group.name() + u"の資料を小さい順に"_s
-                                   : u"資料を小さい順に"_s);
-        list.view->setFont(JapaneseGothicFont(kListPoints));
-        list.view->setModel(list.model);
-        list.view->verticalHeader()->hide();
-        // Rows of one height, so the view never measures 100,000 of them.
-        list.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        list.view->verticalHeader()->setDefaultSectionSize(list.view->fontMetrics().height() + 4);
-        list.view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        list.view->horizontalHeader()->setStretchLastSection(true);
-        list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list.view->setContextMenuPolicy(Qt::CustomContextMenu);
-        list.view->installEventFilter(this);
-        connect(list.view, &QWidget::customContextMenuRequested, this,
-                [this, index](const QPoint& at) {
-                    openMenu(index, lists_[std::size_t(index)].view->viewport()->mapToGlobal(at));
-                });
-        column->addWidget(list.view, 1);
-        QStringList lines;
-        for (const QuartilePosition& quartile : list.model->values().quartiles())
-            lines.append(quartile.line());
-        auto* quartiles = new QLabel(lines.join(u'\n'), list.box);
-        quartiles->setObjectName(u"SortedQuartiles%1"_s.arg(index + 1));
-        quartiles->setFont(JapaneseGothicFont(kListPoints));
-        quartiles->setWordWrap(true);
-        quartiles->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        column->addWidget(quartiles);
-        layout()->addWidget(list.box);
-        lists_.push_back(list);
+        if (group.name() == shownName)
+            shown = static_cast<int>(groups_.size());
+        groups_.emplace_back(group, valueDecimals);
+        chooser_->addItem(group.name());
     }
+    chooser_->setVisible(groups_.size() > 1);
+    present(groups_.empty() ? -1 : shown);
 }
 
-QString DetailSortedList::copyText(int list) const {
-    return lists_[std::size_t(list)].model->values().copyText();
+void DetailSortedList::showGroup(int group) {
+    if (group < groupCount() && (group != shown_ || (!model_ && isVisible())))
+        present(group);
 }
 
-void DetailSortedList::copy(int list) const {
-    QGuiApplication::clipboard()->setText(copyText(list));
+void DetailSortedList::present(int group) {
+    shown_ = group;
+    {
+        const QSignalBlocker quiet(chooser_);
+        chooser_->setCurrentIndex(group);
+    }
+    view_->setAccessibleName(groups_.size() > 1
+                                 ? chooser_->itemText(group) + u"の資料を小さい順に"_s
+                                 : u"資料を小さい順に"_s);
+    QStringList lines;
+    if (group >= 0)
+        for (const QuartilePosition& quartile : groups_[std::size_t(group)].quartiles())
+            lines.append(quartile.line());
+    quartiles_->setText(lines.join(u'\n'));
+    // The rows wait until the list is shown: the groups change at every
+    // load and rename while the list is mostly not ticked.
+    SortedValuesModel* old = model_;
+    model_ = group >= 0 && isVisible() ? new SortedValuesModel(groups_[std::size_t(group)], this)
+                                       : nullptr;
+    view_->setModel(model_);
+    delete old;
 }
 
-void DetailSortedList::openMenu(int list, QPoint globalPosition) {
+void DetailSortedList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!model_ && shown_ >= 0)
+        present(shown_);
+}
+
+QList<QWidget*> DetailSortedList::focusOrder() const {
+    return {chooser_, view_};
+}
+
+QSize DetailSortedList::sizeHint() const {
+    // 番号 and 値 at their longest and the halves' heading, the view's
+    // frame and scroll bar: the box plots keep the rest of the tab.
+    const QFontMetrics metrics(view_->font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view_) + 8;
+    const int columns = metrics.horizontalAdvance(u"100000番目"_s) +
+                        metrics.horizontalAdvance(u"0000.00"_s) +
+                        metrics.horizontalAdvance(u"前半・後半"_s) + 3 * padding;
+    const int frame =
+        2 * view_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    return {columns + frame, QWidget::sizeHint().height()};
+}
+
+QString DetailSortedList::copyText() const {
+    return shown_ >= 0 ? groups_[std::size_t(shown_)].copyText() : QString();
+}
+
+void DetailSortedList::copy() const {
+    if (shown_ >= 0)
+        QGuiApplication::clipboard()->setText(copyText());
+}
+
+void DetailSortedList::openMenu(QPoint globalPosition) {
     QMenu menu(this);
     menu.setObjectName(u"SortedListMenu"_s);
-    menu.addAction(u"コピー"_s, this, [this, list] { copy(list); });
+    menu.addAction(u"コピー"_s, this, [this] { copy(); });
     menu.exec(globalPosition);
 }
 
 bool DetailSortedList::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    if (watched != view_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        QTableView* view = lists_[i].view;
-        if (watched != view)
-            continue;
-        if (key->matches(QKeySequence::Copy)) {
-            copy(static_cast<int>(i));
-            return true;
-        }
-        // The menu key reaches the view's own menu request; Shift+F10 does
-        // not on every desktop.
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            const QRect current = view->visualRect(view->currentIndex());
-            openMenu(static_cast<int>(i), view->viewport()->mapToGlobal(
-                                              current.isValid() ? current.center() : QPoint(8, 8)));
-            return true;
-        }
+    if (key->matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    // The menu key reaches the view's own menu request; Shift+F10 does not
+    // on every desktop.
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        const QRect current = view_->visualRect(view_->currentIndex());
+        openMenu(
+            view_->viewport()->mapToGlobal(current.isValid() ? current.center() : QPoint(8, 8)));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QTableView;
 
@@ -31,31 +32,44 @@ private:
     SortedValues values_;
 };
 
-// 「資料を小さい順に並べる」: each group's values in order beside each other,
-// under each list the positions its quartiles are read from. A list's menu
-// (right click, the menu key, Shift+F10) and Ctrl+C copy it as text.
+// 「資料を小さい順に並べる」: one group's values in order, under them the
+// positions its quartiles are read from. With several groups a choice above
+// the list names the group shown: eight lists side by side would leave none
+// of them room to be read. The list's menu (right click, the menu key,
+// Shift+F10) and Ctrl+C copy it as text.
 class DetailSortedList final : public QWidget {
     Q_OBJECT
 
 public:
     explicit DetailSortedList(QWidget* parent = nullptr);
 
-    // valueDecimals: as the table writes its values.
-    void showGroups(std::span<const ValueGroup> groups, int valueDecimals);
-    int listCount() const { return static_cast<int>(lists_.size()); }
-    QString copyText(int list) const;
-    void copy(int list) const;
+    // The group shown stays while one of its name is among the new groups.
+    void showGroups(std::span<const ValueGroup> groups);
+    int groupCount() const { return static_cast<int>(groups_.size()); }
+    // The group shown, by its index in the groups given.
+    int shownGroup() const { return shown_; }
+    void showGroup(int group);
+    QString copyText() const;
+    void copy() const;
+    // The choice of the group, while there is one, then the list; made once,
+    // so the window sets their Tab order once.
+    QList<QWidget*> focusOrder() const;
+    // As wide as a list of the longest numbers needs.
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    struct List {
-        QWidget* box = nullptr;
-        QTableView* view = nullptr;
-        SortedValuesModel* model = nullptr;
-    };
-    void openMenu(int list, QPoint globalPosition);
+    // The group's rows and quartiles, whatever was shown before.
+    void present(int group);
+    void openMenu(QPoint globalPosition);
 
-    std::vector<List> lists_;
+    std::vector<SortedValues> groups_;
+    int shown_ = -1;
+    QComboBox* chooser_ = nullptr;
+    QTableView* view_ = nullptr;
+    SortedValuesModel* model_ = nullptr;
+    QLabel* quartiles_ = nullptr;
 };

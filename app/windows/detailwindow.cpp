@@ -8,7 +8,6 @@
 #include "detailboxplottab.h"
 #include "detailfields.h"
 #include "detailgraphpointer.h"
-#include "detailsortedlist.h"
 #include "detailsurface.h"
 #include "detailworksheet.h"
 #include "groupink.h"
@@ -16,6 +15,7 @@
 #include "pictureexport.h"
 #include "picturemenu.h"
 #include "programlook.h"
+#include "samplingtab.h"
 #include "stepfield.h"
 #include "tablehtml.h"
 #include "worksheetdialog.h"
@@ -127,6 +127,10 @@ void DetailWindow::buildControls() {
     boxPlotTab_ = new BoxPlotTab(measure_, tabs_);
     boxPlotTab_->setAccessibleName(u"箱ひげ図"_s);
     tabs_->addTab(boxPlotTab_, u"箱ひげ図"_s);
+    samplingTab_ = new SamplingTab(services_, tabs_);
+    samplingTab_->setAccessibleName(u"標本調査"_s);
+    samplingTab_->setToday([this] { return today_(); });
+    tabs_->addTab(samplingTab_, u"標本調査"_s);
     connectControls();
     setTabOrders();
     firstValue_->setFocus();
@@ -181,7 +185,7 @@ void DetailWindow::setTabOrders() {
         if (removeButtons_[i])
             order.push_back(removeButtons_[i]);
     }
-    order.insert(order.end(), {tableSurface_, sortedList_, graphSurface_});
+    order.insert(order.end(), {tableSurface_, graphSurface_});
     chain(order);
 }
 
@@ -273,7 +277,6 @@ void DetailWindow::addFigureChoices(QBoxLayout* row) {
     // Read off the polygon, so only with it.
     readQuartiles_->setEnabled(false);
     dotPlot_ = add(u"DotPlot"_s, u"ドットプロット"_s);
-    sortedChoice_ = add(u"SortedValuesChoice"_s, u"資料を小さい順に並べる"_s);
     figures_->setMenu(menu);
     row->addWidget(figures_);
 }
@@ -373,10 +376,7 @@ void DetailWindow::addDrawings(QBoxLayout* column) {
     SetNames(tableSurface_, u"DetailTable"_s, u"度数分布表"_s);
     graphSurface_ = new DetailSurface(drawings_);
     SetNames(graphSurface_, u"DetailGraph"_s, u"ヒストグラム"_s);
-    sortedList_ = new DetailSortedList(drawings_);
-    sortedList_->hide();
     row->addWidget(tableSurface_);
-    row->addWidget(sortedList_);
     row->addWidget(graphSurface_, 1);
     column->addWidget(drawings_, 1);
     drawings_->installEventFilter(this);
@@ -392,7 +392,7 @@ void DetailWindow::connectControls() {
     for (QCheckBox* box :
          {threeDecimals_, relativeAxis_, histogram_, polygon_, closeLastClass_, classesInWords_})
         connect(box, &QCheckBox::toggled, this, &DetailWindow::choicesChanged);
-    for (QAction* action : {cumulative_, readQuartiles_, dotPlot_, sortedChoice_})
+    for (QAction* action : {cumulative_, readQuartiles_, dotPlot_})
         connect(action, &QAction::toggled, this, &DetailWindow::choicesChanged);
     connect(cumulative_, &QAction::toggled, readQuartiles_, &QAction::setEnabled);
     for (const auto& [value, box] : markerChoices_)
@@ -425,6 +425,8 @@ void DetailWindow::followLoad(const AnalysisState& state) {
     classes_.reset();
     table_.reset();
     ValueGroup first(state, GroupNameOfDataFile(u"1.txt"_s));
+    const std::span<const QString> lines(state.DataLines);
+    loadedTexts_.assign(lines.begin() + 1, lines.begin() + 1 + first.loadedValues().size());
     const bool empty = !loaded_ || first.isEmpty();
     if (groups_.isEmpty()) {
         groups_.add(std::move(first));
@@ -560,6 +562,8 @@ void DetailWindow::updateDrawings() {
         graphContent_.message = tableContent_.message;
         table_.reset();
         boxPlotTab_->showMessage(tableContent_.message);
+        if (boxPlotsStale_)
+            feedSampling();
         boxPlotsStale_ = true;
     } else if (classes_) {
         const DetailChoices chosen = choices();
@@ -588,11 +592,28 @@ void DetailWindow::updateDrawings() {
             GraphContent(*table_, labels_, drawn, {values.constData(), std::size_t(values.size())});
         // The box plots do not depend on the classes: drawn anew only when
         // the groups or their names change.
-        if (boxPlotsStale_)
+        if (boxPlotsStale_) {
             boxPlotTab_->showGroups(groups(), labels_.VariableName + labels_.VariableUnit);
+            feedSampling();
+        }
         boxPlotsStale_ = false;
+        samplingTab_->setClasses(classes_);
     }
     layOutSurfaces();
+}
+
+void DetailWindow::feedSampling() {
+    std::vector<SamplingGroup> sampled;
+    if (loaded_) {
+        const std::span<const ValueGroup> shown = groups();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::span<const double> values = shown[i].loadedValues();
+            sampled.push_back({shown[i].name(),
+                               {values.begin(), values.end()},
+                               i == 0 ? loadedTexts_ : std::vector<QString>()});
+        }
+    }
+    samplingTab_->setGroups(std::move(sampled), labels_);
 }
 
 void DetailWindow::layOutSurfaces() {
@@ -609,8 +630,6 @@ void DetailWindow::layOutSurfaces() {
         tableContent_, QSizeF(std::max(1.0, largest), std::max(1, room.height() - border)),
         measure_);
     const int outer = static_cast<int>(width) + border;
-    showSortedList();
-    sortedList_->setFixedWidth(outer);
     tableSurface_->setPictureLayout(
         [this](QSizeF size) { return LayOutDetailTable(tableContent_, size, measure_); });
     graphSurface_->setPictureLayout(
@@ -626,28 +645,10 @@ void DetailWindow::layOutSurfaces() {
     placeNameFields();
 }
 
-void DetailWindow::showSortedList() {
-    const bool shown = sortedChoice_->isChecked() && table_.has_value();
-    tableSurface_->setVisible(!shown);
-    sortedList_->setVisible(shown);
-    if (!shown)
-        return;
-    QStringList shows{QString::number(table_->valueDecimals)};
-    for (const ValueGroup& group : groups_.groups())
-        shows << group.name() << QString::number(group.sortedValues().size())
-              << QString::number(group.sortedValues().front(), 'g', 17)
-              << QString::number(group.sortedValues().back(), 'g', 17);
-    if (shows == sortedListShows_ && sortedList_->listCount() == int(groups_.size()))
-        return;
-    sortedListShows_ = shows;
-    sortedList_->showGroups(groups(), table_->valueDecimals);
-}
-
 void DetailWindow::placeNameFields() {
     const std::vector<QRectF>& columns = tableSurface_->laidOut().groupColumns;
     for (std::size_t i = 0; i < nameFields_.size(); ++i) {
-        const bool shown =
-            i < columns.size() && int(i) < groups_.size() && !tableSurface_->isHidden();
+        const bool shown = i < columns.size() && int(i) < groups_.size();
         nameFields_[i]->setVisible(shown);
         if (removeButtons_[i])
             removeButtons_[i]->setVisible(shown);

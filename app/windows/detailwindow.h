@@ -21,8 +21,8 @@
 
 struct AnalysisState;
 class BoxPlotTab;
+class SamplingTab;
 class DetailGraphPointer;
-class DetailSortedList;
 class DetailSurface;
 class QAction;
 class QBoxLayout;
@@ -116,11 +116,9 @@ private:
     void addFrequencyTab();
     void addChoiceRow(QBoxLayout* column);
     // The figures over the histogram (the cumulative polygon, its readings,
-    // the dot plot) and the sorted values, from a button at the end of the
-    // choices' row.
+    // the dot plot), from a button at the end of the choices' row.
     void addFigureChoices(QBoxLayout* row);
     void addGraphPointer();
-    void showSortedList();
     void addColumnChoiceRow(QBoxLayout* column);
     // Under the fields: why they cannot be used; in the tab, while comparing,
     // what differs.
@@ -163,6 +161,8 @@ private:
     void groupsChanged();
     // The groups' names, as the teacher typed them or their sources give them.
     void nameGroups();
+    // The groups as the 標本調査 tab takes them.
+    void feedSampling();
     void updateCompareControls();
     // Over each group's columns in the table, with its button to take it out.
     void placeNameFields();
@@ -204,6 +204,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* frequencyTab_ = nullptr;
     BoxPlotTab* boxPlotTab_ = nullptr;
+    SamplingTab* samplingTab_ = nullptr;
+    // How the loaded file writes each value, for the 標本調査 tab's copy.
+    std::vector<QString> loadedTexts_;
     std::array<QLineEdit*, ComparedGroups::kMaxGroups> nameFields_{};
     // No button for the loaded file's group, which is always there.
     std::array<QToolButton*, ComparedGroups::kMaxGroups> removeButtons_{};
@@ -222,12 +225,6 @@ private:
     QAction* cumulative_ = nullptr;
     QAction* readQuartiles_ = nullptr;
     QAction* dotPlot_ = nullptr;
-    QAction* sortedChoice_ = nullptr;
-    // In the table's place while 「資料を小さい順に並べる」 is ticked.
-    DetailSortedList* sortedList_ = nullptr;
-    // What the list shows, so that a redraw that changes none of it keeps
-    // the list and where it is scrolled to.
-    QStringList sortedListShows_;
     // One per value the graph can mark, in the order of ValueMarkerChoices.
     std::vector<std::pair<MarkedValue, QCheckBox*>> markerChoices_;
     QWidget* columnChoices_ = nullptr;

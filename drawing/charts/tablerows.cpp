@@ -43,12 +43,15 @@ public:
     // low for the text's reach.
     std::optional<QList<double>> centred(double points) {
         QList<double> ys;
-        const QRectF ink = InkAt(query_, glyphs_, {0, 0}, points);
+        // Only how high the ink is matters here, which the reach tells
+        // without matching the face at a size that may be rejected.
+        const auto [inkTop, inkBottom] = reach_.laidOut(glyphs_, points);
+        const double inkHeight = inkBottom - inkTop;
         // Too high even as laid out at 1 ×: no ratio needs asking.
-        if (ink.height() + 2 * kInkGap > lowestBand_)
+        if (inkHeight + 2 * kInkGap > lowestBand_)
             return std::nullopt;
         for (const TableRow& row : rows_) {
-            if (ink.isEmpty()) {
+            if (!(inkHeight > 0)) {
                 ys.append(row.bandTop);
                 continue;
             }
@@ -56,7 +59,7 @@ public:
             // device pixels of some ratio needs it; clear of the band's
             // edges as drawn at every ratio.
             const double centre = (row.bandTop + row.bandBottom) / 2;
-            const double centred = std::round(centre - ink.center().y());
+            const double centred = std::round(centre - (inkTop + inkHeight / 2));
             std::optional<double> placed;
             for (const double y : {centred, centred - 1, centred + 1}) {
                 const auto [top, bottom] = reach_.at(glyphs_, points, y);
@@ -115,23 +118,31 @@ RowInkReach::RowInkReach(TextInkQuery& layout)
 
 std::pair<double, double> RowInkReach::at(const QString& glyphs, double points, double y) {
     if (!last_ || last_->points != points || last_->glyphs != glyphs) {
-        last_ = Asked{glyphs, points, ratios_[0].ascent(points), {}};
+        last_ = Asked{glyphs, points, ratios_[0].deviceAscent(points), {}};
         for (size_t k = 0; k < ratios_.size(); ++k)
-            last_->boxes[k] = ratios_[k].deviceGlyphs(glyphs, points);
+            last_->rows[k] = ratios_[k].deviceRows(glyphs, points);
     }
     const double ascent = last_->ascent;
     double top = 0, bottom = 0;
     for (size_t k = 0; k < ratios_.size(); ++k) {
         const double ratio = kPixelRatios[k];
-        const QRectF& box = last_->boxes[k];
+        const GlyphRows& rows = last_->rows[k];
         const double baseline = std::round(ratio * (y + ascent));
         const double smoothing = ratio == 1 ? 0 : kSmoothingPixels;
-        const double inkTop = (std::floor(baseline + box.top()) - smoothing) / ratio - y;
-        const double inkBottom = (std::ceil(baseline + box.bottom()) + smoothing) / ratio - y;
+        const double inkTop = (std::floor(baseline + rows.top) - smoothing) / ratio - y;
+        const double inkBottom = (std::ceil(baseline + rows.bottom) + smoothing) / ratio - y;
         top = k == 0 ? inkTop : std::min(top, inkTop);
         bottom = k == 0 ? inkBottom : std::max(bottom, inkBottom);
     }
     return {top, bottom};
+}
+
+std::pair<double, double> RowInkReach::laidOut(const QString& glyphs, double points) {
+    const double ascent = ratios_[0].deviceAscent(points);
+    const GlyphRows rows = ratios_[0].deviceRows(glyphs, points);
+    if (!(rows.bottom > rows.top))
+        return {ascent, ascent};
+    return {ascent + rows.top, ascent + rows.bottom};
 }
 
 TableRowFit FitTableRows(TextInkQuery& query, RowInkReach& reach, const QList<TableRow>& rows,

@@ -62,6 +62,9 @@ public:
 
     // The ink's top and bottom for a text y, as offsets from it.
     std::pair<double, double> at(const QString& glyphs, double points, double y);
+    // The ink's top and bottom as laid out at 1 x, from the line box's top;
+    // both the same for glyphs without ink.
+    std::pair<double, double> laidOut(const QString& glyphs, double points);
     // Across, a long text's ink as a saved picture draws it.
     TextInkQuery& replayed() { return ratios_[4]; }
 
@@ -75,7 +78,7 @@ private:
         QString glyphs;
         double points = 0;
         double ascent = 0;
-        std::array<QRectF, 5> boxes;
+        std::array<GlyphRows, 5> rows;
     };
     std::optional<Asked> last_;
 };

@@ -627,6 +627,23 @@ void EmitGridAndBars(const DetailGraphContent& content, const GraphPlan& plan, G
         out.line({right, top}, {right, bottom}, barEdgeColor);
         out.line({left, top}, {right, top}, barEdgeColor);
     }
+    // Two pixels wide inside each bar's edges, so that they do not hide the
+    // edges of the bars beneath.
+    const QColor openColor = kFirstGroupInk.line;
+    for (std::size_t k = 0; k < content.openHeights.size() && k < content.heights.size(); ++k) {
+        const double h = content.openHeights[k];
+        if (!(h > 0))
+            continue;
+        const double left = plan.xOf(content.bounds[k]) + 1;
+        const double right = plan.xOf(content.bounds[k + 1]) - 1;
+        const double top = plan.yOf(h);
+        const double bottom = plan.plotBottom - 1;
+        for (const double inset : {0.0, 1.0}) {
+            out.line({left + inset, top + inset}, {left + inset, bottom}, openColor);
+            out.line({right - inset, top + inset}, {right - inset, bottom}, openColor);
+            out.line({left + inset, top + inset}, {right - inset, top + inset}, openColor);
+        }
+    }
 }
 
 // The frequency polygons, down to 0 at the empty class on either side.
@@ -825,7 +842,8 @@ void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& p
     const auto k = static_cast<std::size_t>(content.markedClass);
     if (content.markedClass >= 0 && k + 1 < content.bounds.size())
         marked = ValueSpan{content.bounds[k], content.bounds[k + 1]};
-    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure);
+    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure,
+                  content.chosenDotValues);
 }
 
 } // namespace

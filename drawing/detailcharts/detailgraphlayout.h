@@ -28,6 +28,10 @@ struct DetailGraphContent {
     bool histogram = true;
     // Behind the polygons of compared groups, the bars are lightened.
     bool lightHistogram = false;
+    // A second histogram on the same classes over the first, its bars open
+    // (edges only) so that the bars under them stay in sight: a sample's
+    // over its population's. Empty: none.
+    std::vector<double> openHeights;
     // Each compared group's bar heights, for its polygon in its GroupInk, and
     // its name for the legend. Empty: the one polygon of heights, without a
     // legend.
@@ -83,6 +87,9 @@ struct DetailGraphContent {
     // The first group's values at 15 digits, smallest first, dotted over the
     // histogram on its scale; empty: no ドットプロット.
     std::vector<double> dotValues;
+    // Some of dotValues, smallest first, whose dots stand out: a sample's
+    // values among its population's.
+    std::vector<double> chosenDotValues;
     // The class pointed at: its bar and its dots marked; -1 for none.
     int markedClass = -1;
 };

@@ -90,18 +90,36 @@ DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
 
 void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
                    const QRectF& band, std::optional<ValueSpan> marked, DetailPicture& picture,
-                   TextInkQuery& measure) {
+                   TextInkQuery& measure, const std::vector<double>& chosenValues) {
     const QList<double> values(sortedValues.begin(), sortedValues.end());
     const DotPlan plan = PlanDots(values, scale, band, measure);
     if (plan.key)
         picture.texts.push_back(*plan.key);
     const DotStacks& plot = plan.plot;
+    // Both lists are sorted and a stack's dots come from its bottom up, so one
+    // pass pairs each chosen value with the lowest dot of its value not yet taken.
+    std::size_t nextChosen = 0;
+    const auto takesChosen = [&](const StackedDot& dot) {
+        bool taken = false;
+        for (int i = dot.firstIndex; i < dot.firstIndex + dot.valueCount; ++i) {
+            const double value = values[i];
+            while (nextChosen < chosenValues.size() && chosenValues[nextChosen] < value)
+                ++nextChosen;
+            if (nextChosen < chosenValues.size() && chosenValues[nextChosen] == value) {
+                ++nextChosen;
+                taken = true;
+            }
+        }
+        return taken;
+    };
     for (const StackedDot& dot : plot.dots) {
         const double left = std::round(dot.centre - plot.dotSize / 2.0);
         // The band's rows run from its top to one above its bottom edge.
         const double bottom = band.bottom() - 1 - dot.row * plot.pitch;
         const bool inMarked = marked && dot.value >= marked->low && dot.value < marked->high;
-        AddDot(picture, left, bottom, plot.dotSize, inMarked ? kMarkedDotColor : kDotColor);
+        const bool chosen = takesChosen(dot);
+        AddDot(picture, left, bottom, plot.dotSize,
+               inMarked || chosen ? kMarkedDotColor : kDotColor);
         picture.dots.push_back({QRectF(left, bottom - plot.dotSize + 1, plot.dotSize, plot.dotSize),
                                 dot.firstIndex, dot.valueCount, dot.value, dot.lastValue});
     }

@@ -30,6 +30,9 @@ struct DotPlotHeight {
 DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
                                const HorizontalScale& scale, double largest, TextInkQuery& measure);
 
+// chosenValues (smallest first, each one of sortedValues) stand out too: a
+// sample among its population, one dot per value from the bottom of its
+// stack, and a dot that stands for several values when any of them is chosen.
 void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
                    const QRectF& band, std::optional<ValueSpan> marked, DetailPicture& picture,
-                   TextInkQuery& measure);
+                   TextInkQuery& measure, const std::vector<double>& chosenValues = {});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "scaledglyphrows.h"
+
+#include <memory>
 #include <optional>
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,7 +21,7 @@ public:
     explicit TextInkQuery(double pixelRatio = 1);
 
     // A query of the same face at another pixel ratio: the face is looked up
-    // once for both.
+    // once for both, and each text shaped once for both.
     TextInkQuery atPixelRatio(double pixelRatio);
 
     // The ink of text relative to the top-left corner of its line box, in
@@ -26,8 +29,11 @@ public:
     // its left edge. Spaces have no ink; a text without ink, or a size of
     // zero and below, gives an empty rectangle.
     QRectF ink(const QString& text, double points, int stretch = 100);
-    // The glyphs' tight box relative to the baseline, in device pixels.
-    QRectF deviceGlyphs(const QString& text, double points);
+    // The device pixel rows the glyphs reach from the baseline, and the
+    // ascent they are measured from, as this ratio hints the face. Neither
+    // needs the face matched at this size.
+    GlyphRows deviceRows(const QString& text, double points);
+    double deviceAscent(double points);
     // The height of one line of text, ascent and descent, and the ascent, in
     // the drawing's pixels.
     double lineHeight(double points);
@@ -55,9 +61,12 @@ private:
     };
 
     const QFont& face();
+    QFont sized(double points, int stretch);
     const QFontMetricsF& metrics(double points, int stretch);
-    QRectF cached(QHash<Key, QRectF>& answers, const Key& key,
-                  QRectF (*measure)(const QFontMetricsF&, const QString&));
+    int devicePixels(double points) const;
+    GlyphRows measureRows(const QString& text, double points);
+    template <class Answer, class Measure>
+    Answer cached(QHash<Key, Answer>& answers, const Key& key, Measure&& measure);
 
     // A window kept open through a lesson of typing asks ever new bounds:
     // past this many answers, far more than one drawing asks, they are
@@ -67,10 +76,13 @@ private:
     double pixelRatio_;
     // Its resolution is what points are turned into pixels with.
     QImage device_;
+    // The layouts' own resolution, at which every text is shaped.
+    QImage layoutDevice_;
     // Looked up at the first question: finding the installed families costs
     // more than laying out a drawing whose texts need no measuring.
     std::optional<QFont> face_;
     QHash<Size, QFontMetricsF> metrics_;
     QHash<Key, QRectF> inks_;
-    QHash<Key, QRectF> glyphs_;
+    QHash<Key, GlyphRows> rows_;
+    std::shared_ptr<ScaledGlyphRows> scaledRows_;
 };

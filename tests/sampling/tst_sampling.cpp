@@ -102,6 +102,8 @@ private slots:
     void threshold_data();
     void threshold();
     void freshSeedRejectsUnevenTop();
+    void valuesAsTheDataWritesThem_data();
+    void valuesAsTheDataWritesThem();
     void copyText_data();
     void copyText();
     void wideValuesStayExact();
@@ -495,6 +497,33 @@ void SamplingTest::freshSeedRejectsUnevenTop() {
     QCOMPARE(FreshSeed(source), 1);
     QCOMPARE(FreshSeed(source), 1);
     QCOMPARE(next, raw.size());
+}
+
+void SamplingTest::valuesAsTheDataWritesThem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a zero the data keeps") << u"152.30"_s << u"152.30"_s;
+    QTest::newRow("spaces around") << u" 148 \r"_s << u"148"_s;
+    QTest::newRow("leading zeros") << u"007"_s << u"007"_s;
+    QTest::newRow("negative with zeros") << u"-0.50"_s << u"-0.50"_s;
+    // Texts a spreadsheet would not take as the number counted.
+    QTest::newRow("a unit after it") << u"12cm"_s << u"12"_s;
+    QTest::newRow("full-width digits") << u"１５２．３"_s << u"152.3"_s;
+    QTest::newRow("an exponent") << u"1.5e2"_s << u"150"_s;
+    QTest::newRow("no number, counted as 0") << u"欠席"_s << u"0"_s;
+    QTest::newRow("a full stop alone at the end") << u"15."_s << u"15"_s;
+    // More digits than the 15 counted: the number counted, not the text.
+    QTest::newRow("past 15 digits") << u"0.12345678901234567"_s << u"0.123456789012346"_s;
+}
+
+void SamplingTest::valuesAsTheDataWritesThem() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    const std::vector<double> values{TextToNumber(text), 1};
+    const std::vector<QString> texts{text, u"1"_s};
+    const SamplingPopulation population(u"1組"_s, values, texts);
+    QCOMPARE(population.valueText(0), written);
+    QCOMPARE(population.valueText(1), u"1"_s);
 }
 
 void SamplingTest::copyText_data() {

@@ -97,9 +97,9 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), f_->firstValue());
     const QStringList boxPlotOrder = {
-        u"ClassWidthField"_s, u"CompareButton"_s,  u"PasteButton"_s,    tabBar,
-        u"CloseLastClass"_s,  u"ClassesInWords"_s, u"BoxPlotValues"_s,  u"BoxPlotsByMedian"_s,
-        u"BoxPlotOutliers"_s, u"BoxPlotPicture"_s, u"FirstValueField"_s};
+        u"ClassWidthField"_s, u"CompareButton"_s,      u"PasteButton"_s,    tabBar,
+        u"CloseLastClass"_s,  u"ClassesInWords"_s,     u"BoxPlotValues"_s,  u"BoxPlotsByMedian"_s,
+        u"BoxPlotOutliers"_s, u"SortedValuesChoice"_s, u"BoxPlotPicture"_s, u"FirstValueField"_s};
     QCOMPARE(visit(boxPlotOrder.size()), boxPlotOrder);
     QCOMPARE(detail->findChild<QWidget*>(u"BoxPlotPicture"_s)->accessibleName(), u"箱ひげ図"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
