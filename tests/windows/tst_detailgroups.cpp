@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QListWidget>
 #include <QMimeData>
@@ -63,6 +64,8 @@ private slots:
     void pastedCells();
     void readAgainAtEveryLoad();
     void takingOneOut();
+    void namesShownWholeInNarrowFields_data();
+    void namesShownWholeInNarrowFields();
     void stopComparingAsks_data();
     void stopComparingAsks();
     void threeGroupsChooseTheirColumns();
@@ -341,6 +344,39 @@ void DetailGroupsTest::takingOneOut() {
     QCOMPARE(detail->table()->groups.size(), 3);
     // The last field stands free.
     QVERIFY(!detail->findChild<QLineEdit*>(u"GroupName4"_s)->isVisible());
+}
+
+void DetailGroupsTest::namesShownWholeInNarrowFields_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("columns");
+    // The same heading thrice: 「3年2組」, 「3年2組（2）」, 「3年2組（3）」.
+    QTest::newRow("repeated headings, eight groups") << u"3年2組"_s << 7;
+    QTest::newRow("a long heading, six groups") << u"ハンドボール"_s << 5;
+}
+
+// However narrow a group's columns, its name field shows the whole name,
+// condensed: a field that shows only part of 「3年2組（2）」 names another group.
+void DetailGroupsTest::namesShownWholeInNarrowFields() {
+    QFETCH(QString, heading);
+    QFETCH(int, columns);
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    QStringList lines{QStringList(columns, heading).join(u'\t')};
+    for (int r = 0; r < 6; ++r)
+        lines.append(QStringList(columns, QString::number(150 + r)).join(u'\t'));
+    paste(lines.join(u"\n"_s));
+    QCOMPARE(int(detail->groups().size()), columns + 1);
+    QTRY_COMPARE(f_->tableSurface()->laidOut().size, QSizeF(f_->tableSurface()->areaSize()));
+    int condensed = 0;
+    for (int i = 1; i <= columns + 1; ++i) {
+        auto* field = detail->findChild<QLineEdit*>(u"GroupName%1"_s.arg(i));
+        QVERIFY(field->isVisible());
+        const double advance = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        // Inside the frame and QLineEdit's margin of 2 px on either side.
+        QVERIFY2(advance <= field->width() - 2 * (1 + 2), qPrintable(field->text()));
+        condensed += field->font().stretch() < 100;
+    }
+    QVERIFY(condensed > 0);
 }
 
 void DetailGroupsTest::stopComparingAsks_data() {
