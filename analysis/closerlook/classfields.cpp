@@ -1,3 +1,5 @@
+#include "classfields.h"
+
 #include "classcounting.h"
 #include "closerlook.h"
 #include "exactdecimal.h"
@@ -34,6 +36,21 @@ FieldReading Refused(ClassField field, QString line) {
 
 } // namespace
 
+bool BoundsWrittenWhole(double firstValue, double classWidth, int classCount) {
+    if (!std::isfinite(firstValue) || !std::isfinite(classWidth))
+        return false;
+    const Exact first = ExactShown(firstValue);
+    const Exact width = ExactShown(classWidth);
+    for (int k = 1; k <= classCount; ++k) {
+        const double bound = ClassLowerBound(firstValue, classWidth, k);
+        if (!std::isfinite(bound) || ExactShown(bound) != first + k * width)
+            return false;
+    }
+    // The graph draws the empty class on either side too.
+    return std::isfinite(ClassLowerBound(firstValue, classWidth, -1)) &&
+           std::isfinite(ClassLowerBound(firstValue, classWidth, classCount + 1));
+}
+
 FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthText,
                              std::span<const ValueGroup> groups) {
     const double largest = LargestValue(groups);
@@ -53,12 +70,16 @@ FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthT
     if (!(classWidth > 0) || !std::isfinite(classWidth))
         return Refused(ClassField::ClassWidth, u"階級の幅は 0 より大きい数にしましょう。"_s);
 
-    // The main window's own count and refusal: the same classes, or none.
+    // The main window's own count: the same classes, or none.
     const double classCount = ClassCountFor(largest, firstValue, classWidth);
-    if (!(classCount <= AnalysisState::kMaxClassCount) || UsableClassCount(classCount) == 0 ||
-        NeighbouringBoundsMeet(firstValue, classWidth, classCount))
+    if (!(classCount <= AnalysisState::kMaxClassCount) || UsableClassCount(classCount) == 0)
         return Refused(ClassField::ClassWidth,
                        u"階級が 40 をこえます。階級の幅を大きくしましょう。"_s);
+    // Stricter than the main window, which only refuses bounds that meet: a
+    // bound the table cannot write whole would show the pupil another class.
+    if (!BoundsWrittenWhole(firstValue, classWidth, UsableClassCount(classCount)))
+        return Refused(ClassField::ClassWidth,
+                       u"階級の区切りの値を 15 けたで書けません。階級の幅を変えましょう。"_s);
 
     FieldReading reading;
     reading.classes = Classes{firstValue, classWidth, UsableClassCount(classCount)};

@@ -1,4 +1,5 @@
 #include "classcounting.h"
+#include "classfields.h"
 #include "closerlook.h"
 #include "exactdecimal.h"
 #include "numberconversions.h"
@@ -72,7 +73,7 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
             // Counted as the main window counts, so the table shows this many.
             const double count = ClassCountFor(range.largest, firstValue, classWidth);
             if (!(count <= AnalysisState::kMaxClassCount) || UsableClassCount(count) == 0 ||
-                NeighbouringBoundsMeet(firstValue, classWidth, count))
+                !BoundsWrittenWhole(firstValue, classWidth, UsableClassCount(count)))
                 continue;
             const double distance = std::fabs(count - kAimedClassCount);
             const double bestDistance = std::fabs(bestCount - kAimedClassCount);

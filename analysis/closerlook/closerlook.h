@@ -84,8 +84,9 @@ struct FieldReading {
 // full-width forms) and checks them in this order: a first value that does not
 // begin with a number (an empty field, a lone sign, letters) or is infinite;
 // a first value above the largest value of every group; a width that is not a
-// positive finite number (an empty width reads as 0); more than 40 classes or
-// neighbouring bounds that meet at 15 digits. The class count is the main
+// positive finite number (an empty width reads as 0); more than 40 classes;
+// a bound that 15 digits cannot write whole, or that lies beyond the
+// doubles (bounds that meet at 15 digits among them). The class count is the main
 // window's ClassCountFor on the largest value of every group. Needs at least
 // one value in the groups; without any, nothing is usable and the line is
 // empty.

@@ -82,15 +82,14 @@ void ComparedGroups::nameGroups() {
 }
 
 QString GroupListText(const QStringList& names) {
-    constexpr qsizetype kNamed = 3;
     if (names.size() < 2)
         return {};
     QString list;
-    if (names.size() <= kNamed) {
+    if (names.size() <= kGroupsListedByName) {
         list = names.first(names.size() - 1).join(u"、"_s) + u" と "_s + names.last();
     } else {
-        list = names.first(kNamed).join(u"、"_s) + u" ほか "_s +
-               QString::number(names.size() - kNamed) + u" つ"_s;
+        list = names.first(kGroupsListedByName).join(u"、"_s) + u" ほか "_s +
+               QString::number(names.size() - kGroupsListedByName) + u" つ"_s;
     }
     return u"（"_s + list + u"）"_s;
 }

@@ -61,3 +61,4 @@ QString NameOnOneLine(const QString& name);
 // three and how many more, 「（1組、2組、3組 ほか 2 つ）」, so that the title stays
 // short enough for the title bar.
 QString GroupListText(const QStringList& names);
+inline constexpr qsizetype kGroupsListedByName = 3;

@@ -46,6 +46,10 @@ std::optional<TableReading> ReadTable(std::span<const Exact> sorted,
         classes.lastClassClosed
             ? std::upper_bound(firstCounted, sorted.end(), classes.bounds.back())
             : std::lower_bound(firstCounted, sorted.end(), classes.bounds.back());
+    // Counts that no value between the bounds stands for come only from
+    // bounds the values cannot be compared with; the table then gives nothing.
+    if (firstCounted == lastCounted)
+        return std::nullopt;
     const Exact countedMedian =
         MedianOf(sorted.subspan(firstCounted - sorted.begin(), lastCounted - firstCounted));
     const auto above =

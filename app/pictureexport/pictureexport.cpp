@@ -6,6 +6,7 @@
 #include "imageresolution.h"
 #include "japanesefont.h"
 #include "platformservices.h"
+#include "printedtitle.h"
 #include "surfaceimage.h"
 #include "surfacesvg.h"
 #include "wholeoutput.h"
@@ -62,23 +63,22 @@ bool WritePng(const QImage& image, const QString& path) {
 constexpr double kTitleBand = 28;
 constexpr int kTitlePixels = 16;
 
-void DrawTitleLine(QPainter& painter, const QString& line, const QRectF& band) {
+QFont TitleFont(int pixels) {
     QFont font = JapaneseGothicFont(9);
-    font.setPixelSize(kTitlePixels);
-    // A long line (a long variable name) is drawn smaller, down to half the
-    // size, and cut at its end beyond that.
-    const double advance = QFontMetricsF(font).horizontalAdvance(line);
-    if (advance > band.width())
-        font.setPixelSize(std::max(kTitlePixels / 2, int(kTitlePixels * band.width() / advance)));
-    painter.setFont(font);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void DrawTitleLine(QPainter& painter, const TitleLine& line, const QRectF& band) {
+    const ShownTitle shown = TitleOnPage(line, band.width());
+    painter.setFont(TitleFont(shown.pixels));
     painter.setPen(Qt::black);
-    const QString shown = QFontMetricsF(font).elidedText(line, Qt::ElideRight, band.width());
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown.text);
 }
 
 // The title line, then both pictures as they stand beside each other in the
 // window, scaled to fit the painter's page and centred on it.
-void DrawPage(QPainter& painter, const WindowPictures& pictures, const QString& titleLine) {
+void DrawPage(QPainter& painter, const WindowPictures& pictures, const TitleLine& titleLine) {
     const QRect tableArea(pictures.tablePlace, pictures.table.areaSize());
     const QRect histogramArea(pictures.histogramPlace, pictures.histogram.areaSize());
     const QRect both = tableArea | histogramArea;
@@ -206,7 +206,25 @@ void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
         services.messageBox.show(u"図を保存できませんでした。"_s, MessageBox::kNoticeTitle);
 }
 
+ShownTitle TitleOnPage(const TitleLine& line, double width) {
+    const QFontMetricsF full(TitleFont(kTitlePixels));
+    // The names give up their ends first, then the line is drawn smaller,
+    // down to half the size, and at last cut at its end.
+    const QString text = NamesCutToFit(
+        line, width, [&](const QString& part) { return full.horizontalAdvance(part); });
+    int pixels = kTitlePixels;
+    const double advance = full.horizontalAdvance(text);
+    if (advance > width)
+        pixels = std::max(kTitlePixels / 2, int(kTitlePixels * width / advance));
+    return {QFontMetricsF(TitleFont(pixels)).elidedText(text, Qt::ElideRight, width), pixels};
+}
+
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
+                       const PlatformServices& services) {
+    PrintBothPictures(pictures, TitleLine{{{titleLine, false}}}, services);
+}
+
+void PrintBothPictures(const WindowPictures& pictures, const TitleLine& titleLine,
                        const PlatformServices& services) {
     // Made only now: finding the printers can take seconds.
     QPrinter printer(QPrinter::HighResolution);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printedtitle.h"
 #include "windowpictures.h"
 
 #include <QImage>
@@ -67,3 +68,15 @@ void SaveNamedPicture(const SurfaceImage& picture, QStringView fileName,
 // any failure the printer or the file reports tells the pupil.
 void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
                        const PlatformServices& services);
+// The same under a line whose names are cut first where it is too long.
+void PrintBothPictures(const WindowPictures& pictures, const TitleLine& titleLine,
+                       const PlatformServices& services);
+
+// The title line as the page draws it over a width of the window's pixels:
+// its names cut first (NamesCutToFit), then its letters smaller, down to
+// half their size, then its end cut with 「…」.
+struct ShownTitle {
+    QString text;
+    int pixels = 0;
+};
+ShownTitle TitleOnPage(const TitleLine& line, double width);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 struct AnalysisState;
@@ -24,3 +26,28 @@ std::optional<ClassChoice> ShownClassChoice(const AnalysisState& state);
 // brackets after the picture's name; an empty histogram (none) adds nothing.
 QString PrintedTitleLine(const AnalysisState& state, std::optional<ClassChoice> histogram,
                          QDate date);
+
+// A printed page's line in pieces, the compared groups' names among them:
+// a line too long for its page gives up its names' ends first.
+struct TitleLine {
+    struct Piece {
+        QString text;
+        bool isName = false;
+    };
+    QList<Piece> pieces;
+
+    // The line as it stands, nothing cut.
+    QString whole() const;
+};
+
+// A name is never cut to fewer characters than this before its 「…」.
+inline constexpr int kShortestCutName = 4;
+
+// The line's text for a page this wide, advance giving a text's width there:
+// each name cut with 「…」 to a fifth of the width, then, while the line is
+// still wider, the longest name one character shorter, down to
+// kShortestCutName characters. A name stands cut alike wherever it stands; a
+// cut never splits a character. The rest stays whole: a line still too wide
+// is drawn smaller or cut at its end by the page.
+QString NamesCutToFit(const TitleLine& line, double width,
+                      const std::function<double(const QString&)>& advance);

@@ -172,6 +172,8 @@ void DetailWindow::nameGroups() {
         // Not while the teacher types, so that emptying a field leaves it empty.
         if (!nameFields_[std::size_t(i)]->hasFocus())
             nameFields_[std::size_t(i)]->setText(names[i]);
+        // The drawings may cut a long name; here it stays whole.
+        nameFields_[std::size_t(i)]->setToolTip(names[i]);
     }
     setWindowTitle(DetailWindowTitle(labels_, names.size() > 1 ? names : QStringList()));
 }

@@ -187,8 +187,16 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
     }
     for (const GroupColumns& group : table.groups) {
         const GroupNumbers& n = group.numbers;
-        content.boxPlots.push_back(
-            {group.name, n.minimum, n.firstQuartile, n.median, n.thirdQuartile, n.maximum});
+        // Written as the table writes them, where the scale cuts a whisker.
+        const auto shown = [&](QStringView name) {
+            for (const RepresentativeValue& value : group.representativeValues)
+                if (value.name == name)
+                    return value.text;
+            return QString();
+        };
+        content.boxPlots.push_back({group.name, n.minimum, n.firstQuartile, n.median,
+                                    n.thirdQuartile, n.maximum, shown(u"最小値"),
+                                    shown(u"最大値")});
     }
     AddCumulative(table, choices, content);
     if (choices.dotPlot)
@@ -211,26 +219,45 @@ QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNa
     return u"くわしく調べる ― "_s + named;
 }
 
-QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
-                        const QList<std::pair<QString, int>>& groups, QDate day) {
+TitleLine PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
+                          const QList<std::pair<QString, int>>& groups, QDate day) {
     const FieldTexts fields = FieldsOfRun(classes.firstValue, classes.classWidth);
-    QString counts;
-    if (groups.size() == 1) {
-        counts = u"資料の個数 "_s + QString::number(groups.front().second);
-    } else {
-        QStringList each;
-        for (const auto& [name, count] : groups)
-            each.append(u"%1 %2"_s.arg(name, QString::number(count)));
-        counts = u"資料の個数 "_s + each.join(u"・"_s);
-    }
-    QString variable = labels.VariableName;
+    const auto text = [](QString piece) {
+        return TitleLine::Piece{std::move(piece), false};
+    };
+    const auto name = [](QString piece) {
+        return TitleLine::Piece{std::move(piece), true};
+    };
+    TitleLine line;
+    line.pieces.append(text(labels.VariableName));
     if (groups.size() > 1) {
-        QStringList names;
-        for (const auto& group : groups)
-            names.append(group.first);
-        variable += GroupListText(names);
+        // Listed as the window's title lists them, each name a piece of its own
+        // for the line to cut.
+        const qsizetype named = std::min(groups.size(), kGroupsListedByName);
+        line.pieces.append(text(u"（"_s));
+        for (qsizetype g = 0; g < named; ++g) {
+            if (g > 0)
+                line.pieces.append(text(g + 1 == groups.size() ? u" と "_s : u"、"_s));
+            line.pieces.append(name(groups[g].first));
+        }
+        if (groups.size() > named)
+            line.pieces.append(
+                text(u" ほか "_s + QString::number(groups.size() - named) + u" つ"_s));
+        line.pieces.append(text(u"）"_s));
     }
-    return u"%1　最初の値 %2　階級の幅 %3　%4　%5年%6月%7日"_s.arg(
-        variable, fields.firstValue, fields.classWidth, counts, QString::number(day.year()),
-        QString::number(day.month()), QString::number(day.day()));
+    line.pieces.append(text(
+        u"　最初の値 %1　階級の幅 %2　資料の個数 "_s.arg(fields.firstValue, fields.classWidth)));
+    if (groups.size() == 1) {
+        line.pieces.append(text(QString::number(groups.front().second)));
+    } else {
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (g > 0)
+                line.pieces.append(text(u"・"_s));
+            line.pieces.append(name(groups[g].first));
+            line.pieces.append(text(u" "_s + QString::number(groups[g].second)));
+        }
+    }
+    line.pieces.append(text(u"　%1年%2月%3日"_s.arg(
+        QString::number(day.year()), QString::number(day.month()), QString::number(day.day()))));
+    return line;
 }

@@ -5,6 +5,7 @@
 #include "detailgraphlayout.h"
 #include "detailtablelayout.h"
 #include "headerlabels.h"
+#include "printedtitle.h"
 
 #include <QDate>
 #include <QList>
@@ -69,6 +70,7 @@ QString DetailWindowTitle(const HeaderLabels& labels, const QStringList& groupNa
 // The line a printed page carries above the pictures:
 // 「身長　最初の値 135　階級の幅 5　資料の個数 40　2026年12月22日」; with
 // compared groups 「身長（1組 と 2組）　最初の値 135　階級の幅 5　資料の個数
-// 1組 35・2組 38　2026年12月22日」. Each group: its name and its value count.
-QString PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
-                        const QList<std::pair<QString, int>>& groups, QDate day);
+// 1組 35・2組 38　2026年12月22日」, the names marked as names. Each group: its
+// name and its value count.
+TitleLine PrintedPageLine(const HeaderLabels& labels, const Classes& classes,
+                          const QList<std::pair<QString, int>>& groups, QDate day);

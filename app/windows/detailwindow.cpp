@@ -689,13 +689,17 @@ QString DetailWindow::boxPlotCopyText() const {
     return boxPlotTab_->copyText();
 }
 
-QString DetailWindow::printedPageLine() const {
+TitleLine DetailWindow::printedPageTitle() const {
     if (!classes_ || groups_.isEmpty())
         return {};
     QList<std::pair<QString, int>> groups;
     for (const ValueGroup& group : groups_.groups())
         groups.append({group.name(), static_cast<int>(group.sortedValues().size())});
     return PrintedPageLine(labels_, *classes_, groups, today_());
+}
+
+QString DetailWindow::printedPageLine() const {
+    return printedPageTitle().whole();
 }
 
 void DetailWindow::copyTableForDocuments() {
@@ -731,7 +735,7 @@ void DetailWindow::printPictures() {
                                   tableSurface_->palette(),
                                   palette().color(QPalette::Window),
                                   QRect(drawings_->mapTo(this, QPoint()), drawings_->size())};
-    PrintBothPictures(pictures, printedPageLine(), services_);
+    PrintBothPictures(pictures, printedPageTitle(), services_);
 }
 
 void DetailWindow::copyBoxPlotPicture() {
@@ -756,7 +760,7 @@ void DetailWindow::printBoxPlotPicture() {
                                   surface->palette(),
                                   palette().color(QPalette::Window),
                                   QRect(surface->mapTo(this, QPoint()), surface->size())};
-    PrintBothPictures(pictures, printedPageLine(), services_);
+    PrintBothPictures(pictures, printedPageTitle(), services_);
 }
 
 std::optional<WorksheetChoices> DetailWindow::askWorksheet(WorksheetOutput output) {

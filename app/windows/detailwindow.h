@@ -84,6 +84,8 @@ public:
     QString tableCopyText() const;
     QString boxPlotCopyText() const;
     QString printedPageLine() const;
+    // The same in pieces, the groups' names marked, as the page fits it.
+    TitleLine printedPageTitle() const;
 
     void copyTablePicture();
     // 「表をコピー（文書用）」: the table as HTML beside its tab-separated text,

@@ -1,6 +1,8 @@
 #include "boxplotlayout.h"
 
 #include "groupink.h"
+#include "groupnameshare.h"
+#include "inkgap.h"
 #include "textfitting.h"
 #include "textinkquery.h"
 
@@ -55,72 +57,161 @@ void HatchBox(double left, double top, double right, double bottom, QColor color
     }
 }
 
-AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, double step) {
-    for (const BoxPlotGroup& group : groups) {
-        if (group.minimum < range.left)
-            range.left = step > 0
-                             ? range.left - std::ceil((range.left - group.minimum) / step) * step
-                             : group.minimum;
-        if (group.maximum > range.right)
-            range.right = step > 0
-                              ? range.right + std::ceil((group.maximum - range.right) / step) * step
-                              : group.maximum;
-    }
-    return range;
+namespace {
+
+// A cut whisker's arrowhead: this many columns, widening from the whisker's
+// two rows by one row on each side a column.
+constexpr double kArrowLength = 5;
+
+// Where the range cuts a group's plot, and what is written there.
+struct Cut {
+    bool left = false;
+    bool right = false;
+    QString leftText;
+    QString rightText;
+};
+
+// A plot wholly beyond one end is written as its whole reach there.
+Cut CutOf(const BoxPlotGroup& group, const AxisRange& range) {
+    Cut cut;
+    cut.left = group.minimum < range.left;
+    cut.right = group.maximum > range.right;
+    const QString whole = group.minimumText + u" ～ "_s + group.maximumText;
+    if (cut.left)
+        cut.leftText = group.maximum < range.left ? whole : group.minimumText;
+    if (cut.right)
+        cut.rightText = group.minimum > range.right ? whole : group.maximumText;
+    return cut;
 }
 
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure,
-                          double points) {
+// The line a cut value takes over its plot.
+double ValueLineHeight(TextInkQuery& measure, double points) {
+    return std::ceil(measure.ink(u"0123456789.-～約"_s, points).height()) + kLayoutGap;
+}
+
+// The arrowhead at a cut end, its tip at tipX, pointing away from the plot.
+void Arrowhead(double tipX, double middle, bool pointsLeft, QColor color, DetailPicture& picture) {
+    for (int c = 0; c < kArrowLength; ++c) {
+        const double x = pointsLeft ? tipX + c : tipX - c;
+        picture.shapes.push_back(Pixels(x, middle - 1 - c, x, middle + c, color));
+    }
+}
+
+// A cut value over its end of the plot: from the left end rightwards, or to
+// the right end leftwards, within room.
+void CutValue(const QString& text, double endX, bool atLeft, double room, double inkBottom,
+              QColor color, DetailPicture& picture, TextInkQuery& measure, double points) {
+    const PictureText fitted = *FitText(measure, text, {}, points, room, Overflow::CondenseThenCut);
+    if (fitted.ink.isEmpty())
+        return;
+    const double x = atLeft ? endX - fitted.ink.left() : endX - fitted.ink.right();
+    const QPointF at(x, inkBottom - fitted.ink.bottom());
+    picture.texts.push_back(
+        {fitted.text, at, points, fitted.stretch, color, fitted.ink.translated(at)});
+}
+
+} // namespace
+
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, double pictureWidth,
+                          TextInkQuery& measure, double points) {
     double widest = 0;
     for (const BoxPlotGroup& group : groups)
         widest = std::max(widest, measure.ink(group.name, points).right());
-    return std::ceil(kEdge + widest + kNameGap);
+    return std::ceil(kEdge + std::min(widest, GroupNameRoom(pictureWidth)) + kNameGap);
 }
 
-double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure, double points) {
-    if (groupCount == 0)
-        return 0;
-    return static_cast<double>(groupCount) * (RowHeight(measure, points) + kRowGap);
+double BoxPlotsHeight(std::span<const BoxPlotGroup> groups, const AxisRange& range,
+                      TextInkQuery& measure, double points) {
+    double height = 0;
+    for (const BoxPlotGroup& group : groups) {
+        const Cut cut = CutOf(group, range);
+        height += RowHeight(measure, points) + kRowGap;
+        if (cut.left || cut.right)
+            height += ValueLineHeight(measure, points);
+    }
+    return height;
 }
 
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
                     DetailPicture& picture, TextInkQuery& measure, double points) {
     const double rowHeight = RowHeight(measure, points);
+    const double valueLine = ValueLineHeight(measure, points);
+    const AxisRange& range = scale.range;
+    const auto inside = [&](double value) {
+        return range.left <= value && value <= range.right;
+    };
+    // Columns on the scale, a cut whisker's at the end it reaches.
+    const auto columnOf = [&](double value) {
+        return std::clamp(scale.xOf(value), scale.leftX, scale.rightX);
+    };
     double leftmost = scale.rightX;
     for (const BoxPlotGroup& group : groups)
-        leftmost = std::min(leftmost, scale.xOf(group.minimum));
-    const double nameWidth = leftmost - kNameGap - kEdge;
+        leftmost = std::min(leftmost, columnOf(group.minimum));
+    const double nameWidth =
+        std::min(leftmost - kNameGap - kEdge, GroupNameRoom(picture.size.width()));
+    const double right = kThickness - 1;
 
+    double rowTop = top;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const BoxPlotGroup& group = groups[i];
         const GroupInk& ink = InkOfGroup(i);
-        const double rowTop = top + kRowGap + static_cast<double>(i) * (rowHeight + kRowGap);
+        const Cut cut = CutOf(group, range);
+        rowTop += kRowGap;
+        const double valueBottom = rowTop + valueLine - kLayoutGap;
+        if (cut.left || cut.right)
+            rowTop += valueLine;
         const double middle = std::round(rowTop + rowHeight / 2);
         const double boxTop = std::round(middle - kBoxHeight / 2);
         const double boxBottom = boxTop + kBoxHeight - 1;
 
-        const double low = scale.xOf(group.minimum);
-        const double q1 = scale.xOf(group.firstQuartile);
-        const double median = scale.xOf(group.median);
-        const double q3 = scale.xOf(group.thirdQuartile);
-        const double high = scale.xOf(group.maximum);
-        const double right = kThickness - 1;
+        const double low = columnOf(group.minimum);
+        const double q1 = columnOf(group.firstQuartile);
+        const double median = columnOf(group.median);
+        const double q3 = columnOf(group.thirdQuartile);
+        const double high = columnOf(group.maximum);
 
         // The whisker runs under the box, so a box of no width leaves it whole.
         picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
-        picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
-        if (ink.hatched)
-            HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness, ink.line,
-                     picture);
-        picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
-        picture.shapes.push_back(Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
-        picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
-        picture.shapes.push_back(Pixels(q3, boxTop, q3 + right, boxBottom, ink.line));
+        const bool boxShown =
+            group.firstQuartile <= range.right && group.thirdQuartile >= range.left;
+        if (boxShown) {
+            picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
+            if (ink.hatched)
+                HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness,
+                         ink.line, picture);
+            picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
+            picture.shapes.push_back(
+                Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
+        }
+        // An edge past the scale's end is not the box's: the box runs on there.
+        if (inside(group.firstQuartile))
+            picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
+        if (inside(group.thirdQuartile))
+            picture.shapes.push_back(Pixels(q3, boxTop, q3 + right, boxBottom, ink.line));
         // The median reaches past the box, so that it reads apart from an
         // edge it meets (3, 3, 3, 5, 5).
-        picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + right,
-                                        boxBottom + kMedianReach, ink.line));
+        if (inside(group.median))
+            picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + right,
+                                            boxBottom + kMedianReach, ink.line));
 
+        // Over the box, where the box runs on past the end too.
+        if (cut.left)
+            Arrowhead(scale.leftX, middle, true, ink.line, picture);
+        if (cut.right)
+            Arrowhead(scale.rightX + right, middle, false, ink.line, picture);
+
+        // Both ends cut share the line over the plot, each half of it.
+        const double plotWidth = scale.rightX + right - scale.leftX + 1;
+        const double valueRoom =
+            cut.left && cut.right ? std::floor((plotWidth - kNumberGap) / 2) : plotWidth;
+        if (cut.left)
+            CutValue(cut.leftText, scale.leftX, true, valueRoom, valueBottom, ink.line, picture,
+                     measure, points);
+        if (cut.right)
+            CutValue(cut.rightText, scale.rightX + kThickness, false, valueRoom, valueBottom,
+                     ink.line, picture, measure, points);
+
+        rowTop += rowHeight;
         if (nameWidth <= 0 || group.name.isEmpty())
             continue;
         const PictureText fitted =

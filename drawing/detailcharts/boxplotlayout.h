@@ -13,6 +13,12 @@ class TextInkQuery;
 // value, the box from the first to the third quartile and a line at the
 // median, as the textbook draws them (no mean, no outliers), each group in
 // its GroupInk and named at its left.
+//
+// The scale is the histogram's, and stays so: a whisker that reaches past
+// one of its ends stops there with an arrowhead, and the value it reaches
+// is written above that end, so that a value far from the rest never
+// narrows the bars. Of a box or median past the end only what lies within
+// is drawn.
 
 struct BoxPlotGroup {
     QString name;
@@ -21,6 +27,10 @@ struct BoxPlotGroup {
     double median = 0;
     double thirdQuartile = 0;
     double maximum = 0;
+    // How the smallest and the largest value are written where a whisker
+    // is cut (「123456789012345.6」).
+    QString minimumText = {};
+    QString maximumText = {};
 };
 
 // Slanted lines a few columns apart across a box's inside (left .. right,
@@ -29,26 +39,23 @@ struct BoxPlotGroup {
 void HatchBox(double left, double top, double right, double bottom, QColor color,
               DetailPicture& picture);
 
-// The range widened where a whisker would pass one of its ends, by whole
-// steps (a class width) so that the axis' bounds stay where they were; by
-// the whisker's end exactly when step is not positive.
-AxisRange CoverWhiskers(AxisRange range, std::span<const BoxPlotGroup> groups, double step);
-
-// The leftmost whisker's column at which every name fits whole: the graph
-// may leave that much room at its left while the names are short.
+// The leftmost whisker's column at which every name fits whole, or cut to
+// its share of a picture this wide: the graph leaves that much room at its
+// left.
 // The names are written at points, the graph's size.
-double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, TextInkQuery& measure,
-                          double points = kDetailGraphPoints);
+double BoxPlotsLeftNeeded(std::span<const BoxPlotGroup> groups, double pictureWidth,
+                          TextInkQuery& measure, double points = kDetailGraphPoints);
 
-// How tall the box plots of this many groups are, from the top given to
-// LayOutBoxPlots down to the last pixel they use, gaps included.
-double BoxPlotsHeight(std::size_t groupCount, TextInkQuery& measure,
-                      double points = kDetailGraphPoints);
+// How tall the box plots are on this range, from the top given to
+// LayOutBoxPlots down to the last pixel they use, gaps included: a group
+// whose whisker the range cuts has a line for the value over its plot.
+double BoxPlotsHeight(std::span<const BoxPlotGroup> groups, const AxisRange& range,
+                      TextInkQuery& measure, double points = kDetailGraphPoints);
 
 // Appends the box plots to the picture, the first from top down. The names
 // stand in a column from the picture's left edge to just before the leftmost
-// whisker, condensed then cut with 「…」 where they do not fit. Every whisker
-// must lie within the scale's range (see CoverWhiskers).
+// whisker, at most their share of the picture's width, condensed then cut
+// with 「…」 where they do not fit.
 void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
                     DetailPicture& picture, TextInkQuery& measure,
                     double points = kDetailGraphPoints);

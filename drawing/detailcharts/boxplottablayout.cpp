@@ -3,6 +3,7 @@
 #include "boxplotlayout.h"
 #include "detailtablelayout.h"
 #include "groupink.h"
+#include "groupnameshare.h"
 #include "inkgap.h"
 #include "surfacelook.h"
 #include "textfitting.h"
@@ -36,8 +37,6 @@ constexpr double kMedianReach = 2;
 constexpr double kRowGap = 6;
 constexpr double kTickLength = 4;
 constexpr double kOutlierRadius = 4;
-// A name takes no more of the picture's width than this.
-constexpr double kLargestNameShare = 0.2;
 // Inside a table cell, between its text's ink and its rules: across, and
 // above and below.
 constexpr double kCellPad = 5;
@@ -175,7 +174,7 @@ TablePlan PlanTable(const BoxPlotTabContent& content, double width, double large
             if (!row.isEmpty())
                 names = std::max(names, measure.ink(row.front(), points).width());
         plan.nameWidth =
-            std::min(std::ceil(names) + 2 * kCellPad, std::floor(width * kLargestNameShare));
+            std::min(std::ceil(names) + 2 * kCellPad, std::floor(GroupNameRoom(width)));
         plan.width = plan.nameWidth;
         for (const double column : plan.columnWidths)
             plan.width += column;
@@ -418,7 +417,7 @@ AxisPlan PlanAxis(const BoxPlotTabContent& content, double width, double points,
     double names = 0;
     for (const BoxPlotTabContent::Plot& plot : content.plots)
         names = std::max(names, measure.ink(plot.name, points).width());
-    axis.namesRight = kEdge + std::min(std::ceil(names), std::floor(width * kLargestNameShare));
+    axis.namesRight = kEdge + std::min(std::ceil(names), std::floor(GroupNameRoom(width)));
     double low = 0;
     double high = 0;
     bool any = false;

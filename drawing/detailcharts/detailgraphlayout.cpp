@@ -2,6 +2,7 @@
 
 #include "dotplotlayout.h"
 #include "groupink.h"
+#include "groupnameshare.h"
 #include "inkgap.h"
 #include "surfacelook.h"
 #include "textfitting.h"
@@ -210,6 +211,9 @@ void PolygonLine(GraphWriter& out, const std::vector<QPointF>& points, QColor co
         const QPointF beside =
             std::abs(run.y()) > std::abs(run.x()) ? QPointF(1, 0) : QPointF(0, -1);
         const double length = std::max(std::abs(run.x()), std::abs(run.y()));
+        // A point off the picture's numbers would dash on for ever.
+        if (!std::isfinite(length))
+            continue;
         if (period <= 0 || length == 0) {
             pair(points[i], points[i + 1], beside);
             continue;
@@ -335,6 +339,11 @@ struct GraphPlan {
     double markerTop = 0;
 
     double xOf(double value) const { return scale.xOf(value); }
+    // A marker of values below the first class, or beyond the last, stands
+    // nowhere on the scale; the table tells of those values.
+    bool onScale(double value) const {
+        return scale.range.left <= value && value <= scale.range.right;
+    }
     double yOf(double value) const {
         return std::round(plotBottom - value / scaleTop * (plotBottom - plotTop));
     }
@@ -402,13 +411,22 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
         scaleWidth = std::max(scaleWidth, plan.scaleInks.back().width());
     }
     plan.labelHalf = plan.scaleInks.empty() ? 0 : std::ceil(plan.scaleInks.back().height() / 2);
-    double plotLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    const double labelsLeft = std::ceil(kEdge + scaleWidth + kLayoutGap + kTick + 1);
+    double plotLeft = labelsLeft;
     if (!content.boxPlots.empty())
-        plotLeft = std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, measure, out.points()));
+        plotLeft =
+            std::max(plotLeft, BoxPlotsLeftNeeded(content.boxPlots, width, measure, out.points()));
+
+    // The classes with the empty one on either side, where the polygon
+    // comes down: whiskers beyond are cut there, so that no value far from
+    // the rest narrows the bars.
+    plan.classWidth = content.bounds[1] - content.bounds[0];
+    const AxisRange range{content.bounds.front() - plan.classWidth,
+                          content.bounds.back() + plan.classWidth};
 
     // The box plots take the bottom of the picture, the axis' labels and
     // title stand above them.
-    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots.size(), measure, out.points());
+    const double boxPlotsHeight = BoxPlotsHeight(content.boxPlots, range, measure, out.points());
     plan.boxPlotsTop = std::floor(height - kEdge - boxPlotsHeight);
     plan.contentBottom = content.boxPlots.empty() ? height - kEdge : plan.boxPlotsTop;
 
@@ -432,13 +450,20 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
     const double lastAt = (classes + 1.0) / (classes + 2.0);
     // The right-hand scale's axis stands in columns plotRight and plotRight + 1.
     const double rightNeeded = plan.cumulative ? 2 + kTick + kLayoutGap + rightWidth : 0;
-    const double plotRight =
-        std::floor(std::min(width - kEdge - 1 - rightNeeded,
-                            plotLeft + (width - kEdge - 1 - lastHalf - plotLeft) / lastAt));
-    plan.classWidth = content.bounds[1] - content.bounds[0];
-    const AxisRange range = CoverWhiskers(
-        {content.bounds.front() - plan.classWidth, content.bounds.back() + plan.classWidth},
-        content.boxPlots, plan.classWidth);
+    const double fullRight = width - kEdge - 1 - rightNeeded;
+    double plotRight =
+        std::floor(std::min(fullRight, plotLeft + (fullRight - lastHalf - plotLeft) / lastAt));
+    // A label as wide as a quarter of the plot is left out rather than kept
+    // inside at that cost (309 digits of 1e308).
+    if (plotRight - plotLeft < (fullRight - plotLeft) * 3 / 4)
+        plotRight = fullRight;
+    // Classes too narrow to read: the last bound's label gives up its room
+    // first (it is then left out), then the names' column.
+    const double least = kLeastClassWidth * (static_cast<double>(classes) + 2);
+    if (plotRight - plotLeft < least) {
+        plotRight = std::max(plotRight, std::min(fullRight, plotLeft + least));
+        plotLeft = std::max(labelsLeft, std::min(plotLeft, plotRight - least));
+    }
     plan.scale = {range, plotLeft, plotRight};
 }
 
@@ -448,7 +473,7 @@ int PlanMarkerNames(const DetailGraphContent& content, GraphWriter& out, GraphPl
     int levels = 0;
     for (const auto& marker : content.markers) {
         const QRectF ink = out.ink(marker.name);
-        if (ink.isEmpty())
+        if (ink.isEmpty() || !plan.onScale(marker.at))
             continue;
         // Centred on the marker, two pixels wide from its x.
         double x = plan.xOf(marker.at) + 2 * kPixelCentre - ink.center().x();
@@ -485,8 +510,8 @@ double PlanLegend(const DetailGraphContent& content, GraphWriter& out, GraphPlan
     const double room = plan.width - 2 * kEdge;
     std::vector<PictureText> names;
     for (const auto& group : content.groups)
-        names.push_back(*FitText(out.measure(), group.name, {}, out.points(), plan.width / 3,
-                                 Overflow::CondenseThenCut));
+        names.push_back(*FitText(out.measure(), group.name, {}, out.points(),
+                                 GroupNameRoom(plan.width), Overflow::CondenseThenCut));
     const auto entryWidth = [&](const PictureText& name) {
         return kLegendSample + kLegendNameGap + std::max(0.0, name.ink.right());
     };
@@ -655,7 +680,8 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
         std::vector<QPointF> points;
         points.emplace_back(plan.xOf(content.bounds.front() - plan.classWidth / 2), plan.yOf(0));
         for (std::size_t k = 0; k < classes; ++k)
-            points.emplace_back(plan.xOf((content.bounds[k] + content.bounds[k + 1]) / 2),
+            // In halves: two bounds near 1e308 add up past the doubles.
+            points.emplace_back(plan.xOf(content.bounds[k] / 2 + content.bounds[k + 1] / 2),
                                 plan.yOf(std::max(0.0, k < heights.size() ? heights[k] : 0.0)));
         points.emplace_back(plan.xOf(content.bounds.back() + plan.classWidth / 2), plan.yOf(0));
         return points;
@@ -680,9 +706,10 @@ void EmitPolygons(const DetailGraphContent& content, const GraphPlan& plan, Grap
 void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
-            out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
-                       marker.group >= 0 ? InkOfGroup(marker.group).line
-                                         : MarkerColor(marker.kind));
+            if (plan.onScale(marker.at))
+                out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
+                           marker.group >= 0 ? InkOfGroup(marker.group).line
+                                             : MarkerColor(marker.kind));
 }
 
 // The axes, the vertical scale's ticks and labels; a plot too low for a
@@ -854,6 +881,11 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     const std::size_t classes = content.heights.size();
     if (!content.message.isEmpty() || classes == 0 || content.bounds.size() != classes + 1 ||
         !(content.scaleTop > 0) || !(content.scaleStep > 0))
+        return picture;
+    // The empty class on either side has to end within the doubles.
+    const double classWidth = content.bounds[1] - content.bounds[0];
+    if (!std::isfinite(content.bounds.front() - classWidth) ||
+        !std::isfinite(content.bounds.back() + classWidth))
         return picture;
     GraphWriter out(picture, measure, ScaledPoints(kDetailGraphPoints, content.textScale));
     const GraphPlan plan = PlanGraph(content, size, out);

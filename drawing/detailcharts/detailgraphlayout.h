@@ -56,7 +56,7 @@ struct DetailGraphContent {
         int group = -1;
     };
     std::vector<Marker> markers;
-    // Under the graph, one per group; the axis widens to every whisker.
+    // Under the graph, one per group, on the histogram's scale.
     std::vector<BoxPlotGroup> boxPlots;
     // How many times the window's first size the window is: every text of
     // the graph that many times its size there (see ScaledPoints).
@@ -93,6 +93,11 @@ struct DetailGraphContent {
     // The class pointed at: its bar and its dots marked; -1 for none.
     int markedClass = -1;
 };
+
+// The narrowest a class is drawn while the picture has room for it: a bar's
+// two edges with three pixels of colour between, as wide as a polygon's
+// vertex. The last bound's label and the box plots' names give way first.
+inline constexpr double kLeastClassWidth = 5;
 
 DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
                                 TextInkQuery& measure);

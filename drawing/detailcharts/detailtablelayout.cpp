@@ -3,6 +3,7 @@
 #include "detailtableplan.h"
 #include "detailtablespacing.h"
 #include "detailtablewriting.h"
+#include "groupnameshare.h"
 #include "textinkquery.h"
 
 #include <algorithm>
@@ -10,11 +11,39 @@
 #include <optional>
 
 using namespace detailtable;
+using namespace Qt::StringLiterals;
 
-DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
+namespace {
+
+// Every compared group's name cut to its share of the width wherever the
+// table writes it: over its columns, over its values and at the head of its
+// notes. Cut at the largest size, so that it stays within at every size.
+DetailTableContent WithGroupNamesWithin(const DetailTableContent& content, double width,
+                                        TextInkQuery& measure) {
+    DetailTableContent cut = content;
+    for (auto& group : cut.groupHeadings) {
+        const QString shown = GroupNameWithin(measure, group.name, kDetailTablePoints, width);
+        if (shown == group.name)
+            continue;
+        for (auto& value : cut.values)
+            if (value.first == group.name && value.second.isEmpty())
+                value.first = shown;
+        const QString head = group.name + u'：';
+        for (QString& note : cut.notes)
+            if (note.startsWith(head))
+                note = shown + note.sliced(group.name.size());
+        group.name = shown;
+    }
+    return cut;
+}
+
+} // namespace
+
+DetailPicture LayOutDetailTable(const DetailTableContent& uncut, QSizeF size,
                                 TextInkQuery& measure) {
-    if (!content.message.isEmpty())
-        return MessagePicture(content.message, size, measure);
+    if (!uncut.message.isEmpty())
+        return MessagePicture(uncut.message, size, measure);
+    const DetailTableContent content = WithGroupNamesWithin(uncut, size.width(), measure);
     const QSizeF area(size.width() - 2 * kEdge, size.height() - 2 * kEdge);
 
     std::optional<Plan> chosenPlan;
@@ -53,10 +82,13 @@ DetailPicture LayOutDetailTable(const DetailTableContent& content, QSizeF size,
     return picture;
 }
 
-double PreferredDetailTableWidth(const DetailTableContent& content, QSizeF largest,
+double PreferredDetailTableWidth(const DetailTableContent& uncut, QSizeF largest,
                                  TextInkQuery& measure) {
-    if (!content.message.isEmpty())
+    if (!uncut.message.isEmpty())
         return largest.width();
+    // The names cut for the largest width: laid out narrower, they are cut
+    // shorter still, and the table still fits.
+    const DetailTableContent content = WithGroupNamesWithin(uncut, largest.width(), measure);
     const QSizeF area(largest.width() - 2 * kEdge, largest.height() - 2 * kEdge);
     std::optional<double> width;
     TrySizes(content, measure, [&](const Plan& plan, bool judged) {

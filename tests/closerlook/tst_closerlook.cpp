@@ -5,6 +5,8 @@
 #include "exactmodel.h"
 #include "loadedcounting.h"
 #include "numberconversions.h"
+#include "representativevalues.h"
+#include "valuesummary.h"
 
 #include <memory>
 #include <QRandomGenerator>
@@ -210,6 +212,7 @@ private slots:
     void boxPlotNumbers();
     void valuesThatAreNotFinite();
     void groupWithNoValueInTheClasses();
+    void countsWithoutAValueBetweenTheBounds();
 };
 
 // Every width on a grid of the data's decimals, and one finer, that gives 1
@@ -520,9 +523,36 @@ void CloserLookTest::fieldReading_data() {
                                 << u""_s;
     QTest::newRow("full-width forms")
         << values << u"－１０"_s << u"２"_s << 12 << ClassField::None << u""_s;
+    // A bound the table cannot write whole would stand for another number.
+    const QString notWhole = u"階級の区切りの値を 15 けたで書けません。階級の幅を変えましょう。"_s;
     QTest::newRow("bounds meet at 15 digits")
         << Lines({"1000000000000000"}) << u"1000000000000000"_s << u"0.5"_s << 0
-        << ClassField::ClassWidth << tooMany;
+        << ClassField::ClassWidth << notWhole;
+    QTest::newRow("a bound of 16 digits") << Lines({"1000000000000000"}) << u"0.5"_s << u"1e15"_s
+                                          << 0 << ClassField::ClassWidth << notWhole;
+    // -10 + 1e16 is 9999999999999990, 15 digits and a zero.
+    QTest::newRow("the widest width whose bound is written whole")
+        << values << u"-10"_s << u"1e16"_s << 1 << ClassField::None << u""_s;
+    QTest::newRow("one width wider")
+        << values << u"-10"_s << u"1e17"_s << 0 << ClassField::ClassWidth << notWhole;
+    QTest::newRow("a width of 1e308")
+        << values << u"2"_s << u"1e308"_s << 0 << ClassField::ClassWidth << notWhole;
+    QTest::newRow("bounds of 16 places, 15 digits")
+        << Lines({"1000000000000000", "1000000000000020"}) << u"1e15"_s << u"10"_s << 3
+        << ClassField::None << u""_s;
+    QTest::newRow("the last bound beyond the doubles")
+        << Lines({"1e308", "1.7e308"}) << u"1.7e308"_s << u"1e307"_s << 0 << ClassField::ClassWidth
+        << notWhole;
+    // The graph draws the empty class on either side.
+    QTest::newRow("the empty class after the last beyond the doubles")
+        << Lines({"1e308", "1.7e308"}) << u"1e308"_s << u"5e306"_s << 0 << ClassField::ClassWidth
+        << notWhole;
+    QTest::newRow("the empty class before the first beyond the doubles")
+        << Lines({"-1.79e308", "-1.7e308"}) << u"-1.79e308"_s << u"1e307"_s << 0
+        << ClassField::ClassWidth << notWhole;
+    QTest::newRow("bounds among the subnormal doubles")
+        << Lines({"1e-320", "3e-320"}) << u"1e-320"_s << u"1.23456789e-321"_s << 0
+        << ClassField::ClassWidth << notWhole;
 }
 
 void CloserLookTest::fieldReading() {
@@ -557,6 +587,11 @@ void CloserLookTest::suggestion_data() {
         << Lines({"2.50", "2.5", "2.5"}) << u"2.5"_s << u"0.1"_s;
     QTest::newRow("equal whole values") << Lines({"7", "7"}) << u"7"_s << u"1"_s;
     QTest::newRow("single negative hundredth") << Lines({"-0.03"}) << u"-0.03"_s << u"0.01"_s;
+    // Widths of 1e307 and more would take the last bound beyond the doubles,
+    // and 5e306 the end of the empty class after it.
+    QTest::newRow("near the largest double")
+        << Lines({"1e308", "1.7e308"}) << u"1"_s + QString(308, u'0')
+        << u"2"_s + QString(306, u'0');
 }
 
 void CloserLookTest::suggestion() {
@@ -1075,6 +1110,30 @@ void CloserLookTest::groupWithNoValueInTheClasses() {
     QCOMPARE(second.markers[2].places, QList<double>());
     QCOMPARE(second.representativeValues[11].text, u"2"_s); // 第2四分位数（中央値）
     QCOMPARE(RelativeScale(table).top, 0.5);
+}
+
+// Counts that no value between the bounds stands for, as bounds beyond the
+// doubles once gave: what reads the table is left empty, the rest stands.
+void CloserLookTest::countsWithoutAValueBetweenTheBounds() {
+    const ValueGroup group = Group(Lines({"5", "6"}));
+    const QList<ClassLabel> labels{{u"0"_s, u" ～ "_s, u"1"_s}};
+    const QStringList marks{u"0.5"_s};
+    CountedClasses classes;
+    classes.bounds = {Exact(0), Exact(1)};
+    classes.classMarks = {Fraction(1, 2)};
+    classes.classLabels = &labels;
+    classes.classMarkTexts = &marks;
+    classes.frequencies = {2};
+    classes.total = 2;
+    GroupColumns columns;
+    AddRepresentativeValues(group.summary(), 0, classes, columns);
+    QCOMPARE(columns.representativeValues.size(), 14);
+    QCOMPARE(columns.representativeValues[1].text, u"6"_s);    // 最大値
+    QCOMPARE(columns.representativeValues[5].text, QString()); // 平均値（度数分布表から）
+    QCOMPARE(columns.representativeValues[7].text, QString()); // 中央値のある階級
+    QCOMPARE(columns.representativeValues[8].text, QString()); // 最頻値（度数分布表から）
+    QCOMPARE(columns.markers[2].places, QList<double>());
+    QCOMPARE(columns.representativeValues[6].text, u"5.5"_s); // 中央値（資料から）
 }
 
 QTEST_GUILESS_MAIN(CloserLookTest)

@@ -120,7 +120,14 @@ BoxPlotGroup RandomGroup(QRandomGenerator& random, double centre, double spread)
     if (random.bounded(8) == 0)
         five.fill(five[0]);
     std::sort(five.begin(), five.end());
-    return {RandomName(random), five[0], five[1], five[2], five[3], five[4]};
+    return {RandomName(random),
+            five[0],
+            five[1],
+            five[2],
+            five[3],
+            five[4],
+            QString::number(five[0]),
+            QString::number(five[4])};
 }
 
 } // namespace
@@ -136,8 +143,8 @@ private slots:
     void namesItsGroupAtItsLeft();
     void secondBoxDiffersInGrey_data();
     void secondBoxDiffersInGrey();
-    void widensTheAxisToEveryWhisker_data();
-    void widensTheAxisToEveryWhisker();
+    void cutsAWhiskerAtTheScalesEnd_data();
+    void cutsAWhiskerAtTheScalesEnd();
     void staysLegibleForGeneratedGroups();
 
 private:
@@ -206,7 +213,7 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     QCOMPARE(second.medianX, 500);
     QVERIFY(first.all.bottom() < second.all.top());
     // Both inside the height the layout asks for.
-    const double bottom = kTop + BoxPlotsHeight(2, measure_);
+    const double bottom = kTop + BoxPlotsHeight(groups, kScale.range, measure_);
     for (const auto& shape : two.shapes)
         QVERIFY(ShapePixels(shape).top() >= kTop && ShapePixels(shape).bottom() <= bottom);
     QVERIFY(kFirstGroupInk.line != kSecondGroupInk.line);
@@ -217,7 +224,8 @@ void BoxPlotLayoutTest::stacksTwoGroupsEachInItsInk() {
     QCOMPARE(ReadBack(one, kFirstGroupInk).all, first.all);
     QVERIFY(ReadBack(one, kSecondGroupInk).all.isNull());
     QCOMPARE(one.texts.size(), 1u);
-    QVERIFY(BoxPlotsHeight(1, measure_) < BoxPlotsHeight(2, measure_));
+    QVERIFY(BoxPlotsHeight(std::span(groups).first(1), kScale.range, measure_) <
+            BoxPlotsHeight(groups, kScale.range, measure_));
 }
 
 void BoxPlotLayoutTest::secondBoxDiffersInGrey_data() {
@@ -287,7 +295,7 @@ void BoxPlotLayoutTest::namesItsGroupAtItsLeft() {
     QVERIFY(std::abs(first->ink.center().y() - one.whisker.center().y()) <= 1);
     QVERIFY(std::abs(second->ink.center().y() - two.whisker.center().y()) <= 1);
     QVERIFY(first->ink.right() < one.whisker.left() - 2);
-    QVERIFY(BoxPlotsLeftNeeded(groups, measure_) > first->ink.right());
+    QVERIFY(BoxPlotsLeftNeeded(groups, 1000, measure_) > first->ink.right());
 
     // Too long for the room left of the whiskers: condensed, then cut.
     const HorizontalScale narrow{{0, 10}, 60, 600};
@@ -302,31 +310,104 @@ void BoxPlotLayoutTest::namesItsGroupAtItsLeft() {
     QCOMPARE(PictureTextFaults(cut), QString());
 }
 
-void BoxPlotLayoutTest::widensTheAxisToEveryWhisker_data() {
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<double>("step");
-    QTest::addColumn<double>("left");
-    QTest::addColumn<double>("right");
-    QTest::newRow("inside: unchanged") << 141.0 << 179.0 << 5.0 << 135.0 << 185.0;
-    QTest::newRow("at the ends: unchanged") << 135.0 << 185.0 << 5.0 << 135.0 << 185.0;
-    QTest::newRow("below: whole classes") << 126.5 << 150.0 << 5.0 << 125.0 << 185.0;
-    QTest::newRow("above: whole classes") << 140.0 << 195.5 << 5.0 << 135.0 << 200.0;
-    QTest::newRow("both, no step: to the whiskers") << 120.2 << 190.7 << 0.0 << 120.2 << 190.7;
+void BoxPlotLayoutTest::cutsAWhiskerAtTheScalesEnd_data() {
+    QTest::addColumn<QList<double>>("five");
+    QTest::addColumn<QString>("leftText");
+    QTest::addColumn<QString>("rightText");
+    // Whether the box's two edges and the median lie on the scale, 0 to 10.
+    QTest::addColumn<QList<bool>>("uprights");
+    const QList<bool> all{true, true, true};
+    QTest::newRow("inside: nothing cut")
+        << QList<double>{1, 2, 4, 6, 9} << QString() << QString() << all;
+    QTest::newRow("at the ends: nothing cut")
+        << QList<double>{0, 2, 4, 6, 10} << QString() << QString() << all;
+    QTest::newRow("far below") << QList<double>{-1e9, 2, 4, 6, 9} << u"-1000000000"_s << QString()
+                               << all;
+    QTest::newRow("far above") << QList<double>{1, 2, 4, 6, 123456789012345.6} << QString()
+                               << u"123456789012345.6"_s << all;
+    QTest::newRow("both") << QList<double>{-3, 2, 4, 6, 14} << u"-3"_s << u"14"_s << all;
+    QTest::newRow("box and median below too") << QList<double>{-9, -7, -2, 5, 8} << u"-9"_s
+                                              << QString() << QList<bool>{false, false, true};
+    QTest::newRow("wholly below") << QList<double>{-9, -8, -7, -6, -5} << u"-9 ～ -5"_s << QString()
+                                  << QList<bool>{false, false, false};
+    QTest::newRow("wholly above") << QList<double>{11, 12, 13, 14, 15} << QString() << u"11 ～ 15"_s
+                                  << QList<bool>{false, false, false};
 }
 
-void BoxPlotLayoutTest::widensTheAxisToEveryWhisker() {
-    QFETCH(double, minimum);
-    QFETCH(double, maximum);
-    QFETCH(double, step);
-    QFETCH(double, left);
-    QFETCH(double, right);
-    // The second group holds the range's extremes; the first lies inside.
-    const std::vector<BoxPlotGroup> groups{{u"1組"_s, 150, 155, 160, 165, 170},
-                                           {u"2組"_s, minimum, 150, 160, 170, maximum}};
-    const AxisRange widened = CoverWhiskers({135, 185}, groups, step);
-    QCOMPARE(widened.left, left);
-    QCOMPARE(widened.right, right);
+// The scale stays the histogram's: a whisker past an end stops there with an
+// arrowhead and its value over that end, the plot's other parts where they are.
+void BoxPlotLayoutTest::cutsAWhiskerAtTheScalesEnd() {
+    QFETCH(QList<double>, five);
+    QFETCH(QString, leftText);
+    QFETCH(QString, rightText);
+    QFETCH(QList<bool>, uprights);
+    const auto written = [](double value) {
+        return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
+    };
+    const std::vector<BoxPlotGroup> groups{{u"1組"_s, five[0], five[1], five[2], five[3], five[4],
+                                            written(five[0]), written(five[4])}};
+    const DetailPicture picture = Laid(groups, measure_);
+    const double bottom = kTop + BoxPlotsHeight(groups, kScale.range, measure_);
+    for (const auto& shape : picture.shapes) {
+        const QRectF pixels = ShapePixels(shape);
+        QVERIFY2(pixels.left() >= kScale.leftX && pixels.right() <= kScale.rightX + 2 &&
+                     pixels.top() >= kTop && pixels.bottom() <= bottom,
+                 qPrintable(u"a shape at %1, %2"_s.arg(pixels.left()).arg(pixels.top())));
+    }
+    QCOMPARE(PictureTextFaults(picture), QString());
+
+    const ReadPlot plot = ReadBack(picture, kFirstGroupInk);
+    const auto column = [](double value) {
+        return std::clamp(std::round(kScale.xOf(value)), kScale.leftX, kScale.rightX);
+    };
+    QCOMPARE(plot.whisker.left(), column(five[0]));
+    QCOMPARE(plot.whisker.right(), column(five[4]) + 2);
+    // An arrowhead is taller than the whisker at the end it is cut at, and
+    // only there.
+    const auto tallestAt = [&](double x) {
+        double tallest = 0;
+        for (const auto& shape : picture.shapes) {
+            const QRectF pixels = ShapePixels(shape);
+            if (pixels.left() <= x && x < pixels.right() && pixels.width() <= 2)
+                tallest = std::max(tallest, pixels.height());
+        }
+        return tallest;
+    };
+    const bool boxAtLeft = five[1] <= 0 && five[3] >= 0;
+    const bool boxAtRight = five[1] <= 10 && five[3] >= 10;
+    if (!boxAtLeft)
+        QCOMPARE(tallestAt(kScale.leftX + 3) > 2, !leftText.isEmpty());
+    if (!boxAtRight)
+        QCOMPARE(tallestAt(kScale.rightX - 2) > 2, !rightText.isEmpty());
+
+    QList<double> expected;
+    for (int k = 0; k < 3; ++k)
+        if (uprights[k])
+            expected.append(std::round(kScale.xOf(five[k + 1])));
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(plot.uprights, expected);
+
+    // The name, then each cut value over its end in the group's ink.
+    QStringList values;
+    for (const PictureText& text : picture.texts)
+        if (text.color == kFirstGroupInk.line)
+            values.append(text.text);
+    QStringList cutValues;
+    for (const QString& text : {leftText, rightText})
+        if (!text.isEmpty())
+            cutValues.append(text);
+    QCOMPARE(values, cutValues);
+    if (const PictureText* left = TextNamed(picture, leftText); !leftText.isEmpty()) {
+        QVERIFY(left);
+        QCOMPARE(left->ink.left(), kScale.leftX);
+        QVERIFY(left->ink.bottom() < plot.all.top());
+    }
+    if (const PictureText* right = TextNamed(picture, rightText); !rightText.isEmpty()) {
+        QVERIFY(right);
+        QCOMPARE(right->ink.right(), kScale.rightX + 2);
+        QVERIFY(right->ink.bottom() < plot.all.top());
+    }
+    QVERIFY(TextNamed(picture, u"1組"_s));
 }
 
 void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
@@ -339,15 +420,13 @@ void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
         std::vector<BoxPlotGroup> groups(random.bounded(3) == 0 ? 1 : 2);
         for (BoxPlotGroup& group : groups)
             group = RandomGroup(random, centre, spread);
-        // As the graph lays its axis out: the scale's labels on the left,
-        // a class beyond the values on either side.
+        // As the graph lays its axis out: the scale's labels on the left, the
+        // classes with one beyond on either side, which may cut a whisker.
         const double margin = spread / 4;
-        const AxisRange range =
-            CoverWhiskers({centre - spread / 2, centre + spread / 2}, groups, margin);
-        const HorizontalScale scale{{range.left - margin, range.right + margin},
-                                    double(30 + random.bounded(40)),
+        const AxisRange range{centre - spread / 2 - margin, centre + spread / 2 + margin};
+        const HorizontalScale scale{range, double(30 + random.bounded(40)),
                                     size.width() - 6 - random.bounded(20)};
-        const double top = size.height() - 6 - BoxPlotsHeight(groups.size(), measure_);
+        const double top = size.height() - 6 - BoxPlotsHeight(groups, range, measure_);
         const DetailPicture picture = Laid(groups, measure_, scale, size, top);
 
         QString where = u"case %1, %2 × %3:"_s.arg(n).arg(size.width()).arg(size.height());
@@ -372,9 +451,13 @@ void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
         for (const BoxPlotGroup& group : groups)
             if (!group.name.trimmed().isEmpty())
                 names.append(group.name);
-        QVERIFY2(picture.texts.size() == std::size_t(names.size()), qPrintable(where));
+        QStringList shownNames;
+        for (const PictureText& text : picture.texts)
+            if (text.color == kTextColor)
+                shownNames.append(text.text);
+        QVERIFY2(shownNames.size() == names.size(), qPrintable(where));
         for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString& shown = picture.texts[std::size_t(i)].text;
+            const QString& shown = shownNames[i];
             QVERIFY2(shown == names[i] ||
                          (shown.endsWith(u'…') && names[i].startsWith(shown.chopped(1))),
                      qPrintable(where + u": shown 「"_s + shown + u"」"_s));

@@ -70,6 +70,8 @@ private slots:
     void valuesNearestTheirOwnBox();
     void tableRowsOnOneBaseline_data();
     void tableRowsOnOneBaseline();
+    void longNamesTakeAFifth_data();
+    void longNamesTakeAFifth();
     void message();
 };
 
@@ -261,6 +263,66 @@ void BoxPlotTabLayoutTest::tableRowsOnOneBaseline() {
         for (const double baseline : baselines)
             QVERIFY2(baseline == baselines.front(), qPrintable(inRow.join(u' ')));
     }
+}
+
+void BoxPlotTabLayoutTest::longNamesTakeAFifth_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QSizeF>("size");
+    const QString spring = u"2年1組男子ハンドボール投げ記録（春の測定）"_s;
+    const auto eight = [](const QString& name) {
+        QStringList names;
+        for (int g = 1; g <= 8; ++g)
+            names.append(QString::number(g) + name);
+        return names;
+    };
+    QTest::newRow("one long name among short ones")
+        << QStringList{u"1組"_s, spring, u"3組"_s} << QSizeF(900, 500);
+    QTest::newRow("eight long names") << eight(spring) << QSizeF(1000, 700);
+    QTest::newRow("eight of 80 あ, narrow") << eight(QString(80, u'あ')) << QSizeF(600, 700);
+    QTest::newRow("outside the BMP") << eight(u"𠮷野家"_s.repeated(30)) << QSizeF(900, 600);
+}
+
+// As in every drawing, a name takes at most a fifth of the picture's width,
+// beside its plot and in the table, cut with 「…」; the whiskers stay whole.
+void BoxPlotTabLayoutTest::longNamesTakeAFifth() {
+    QFETCH(QStringList, names);
+    QFETCH(QSizeF, size);
+    std::vector<BoxPlotTabContent::Plot> plots;
+    for (qsizetype g = 0; g < names.size(); ++g)
+        plots.push_back(Plot(names[g], std::size_t(g), {1.0 + g, 2.0 + g, 3.0 + g, 4.0 + g, 12.0}));
+    TextInkQuery query;
+    const BoxPlotTabContent content = Content(plots);
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+    for (const QString& name : names) {
+        int shown = 0;
+        for (const PictureText& text : picture.texts) {
+            const bool whole = text.text == name;
+            const bool cut = text.text.endsWith(u'…') && text.text.size() > 1 &&
+                             name.startsWith(text.text.chopped(1));
+            if (!whole && !cut)
+                continue;
+            ++shown;
+            QVERIFY2(text.ink.width() <= 0.2 * size.width(), qPrintable(text.text));
+        }
+        // Beside its plot and in its row of the table.
+        QVERIFY2(shown >= 2, qPrintable(name));
+    }
+    double axisLeft = 1e9;
+    double axisRight = -1e9;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape);
+            line && line->from.y() == line->to.y() && line->color == QColor(0, 0, 0)) {
+            axisLeft = std::min(axisLeft, line->from.x());
+            axisRight = std::max(axisRight, line->to.x());
+        }
+    for (const BoxPlotTabContent::Plot& plot : content.plots) {
+        const auto [left, right] = InkSpan(picture, InkOfGroup(plot.ink).line);
+        QVERIFY2(left >= axisLeft - 5 && right <= axisRight + 6, qPrintable(plot.name));
+    }
+    // The number line keeps what the names leave.
+    QVERIFY2(axisRight - axisLeft >= 0.5 * size.width(),
+             qPrintable(u"%1 .. %2"_s.arg(axisLeft).arg(axisRight)));
 }
 
 void BoxPlotTabLayoutTest::message() {

@@ -1,25 +1,41 @@
 // Counting and both drawings from arbitrary data lines, first values and
-// widths, on recording surfaces and on real images.
+// widths, on recording surfaces and on real images; and the 「くわしく調べる」
+// window's table and graph from the same lines, fields and names.
 //
 // Input: a flag byte (bit 0: nothing was loaded; bit 1: the histogram
-// action, otherwise the table action), then UTF-8 text whose lines are the
-// first value, the class width, the header and up to 199 values.
+// action, otherwise the table action; bit 2: the detail drawings too; bit
+// 3: two groups compared there; bits 4 to 6: their sizes; bit 7: the
+// relative axis and every marker), then UTF-8 text whose lines are the
+// first value, the class width, the header and up to 199 values. After a
+// U+001E the groups' names follow, apart by U+001E, each cut to 300 units.
 
 #include "analysisstate.h"
+#include "boxplottablayout.h"
+#include "boxplottable.h"
+#include "closerlook.h"
 #include "decimalmodel.h"
+#include "detailcontent.h"
+#include "detailgraphlayout.h"
+#include "detailpicturefaults.h"
+#include "detailtablelayout.h"
 #include "frequencyactions.h"
 #include "fuzzcheck.h"
 #include "fuzzplatform.h"
+#include "headerlabels.h"
 #include "japanesefont.h"
 #include "numberconversions.h"
 #include "recordingsurface.h"
 #include "surfaceimage.h"
 #include "surfacelook.h"
+#include "textinkquery.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -40,9 +56,18 @@ constexpr double kAxisLeft = 50, kAxisRight = 485, kAxisBottom = 580, kAxisTop =
 struct Input {
     bool loaded = true;
     bool histogram = false;
+    bool detail = false;
+    bool compared = false;
+    int detailSizes = 0;
+    bool everyChoice = false;
     QString firstValue, classWidth;
     QStringList lines;
+    QStringList names{u"1"_s, u"2組"_s};
 };
+
+// As long as a name is ever made: a pasted name is taken whole, and cut by
+// the drawings.
+constexpr qsizetype kLongestName = 300;
 
 Input Parse(const std::uint8_t* data, std::size_t size) {
     Input input;
@@ -50,9 +75,19 @@ Input Parse(const std::uint8_t* data, std::size_t size) {
         return input;
     input.loaded = !(data[0] & 1);
     input.histogram = data[0] & 2;
-    QStringList parts =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
-            .split(u'\n');
+    input.detail = data[0] & 4;
+    input.compared = data[0] & 8;
+    input.detailSizes = (data[0] >> 4) & 7;
+    input.everyChoice = data[0] & 128;
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const qsizetype namesStart = text.indexOf(u'\u001E');
+    if (namesStart >= 0) {
+        const QStringList names = text.sliced(namesStart + 1).split(u'\u001E');
+        for (qsizetype i = 0; i < names.size() && i < input.names.size(); ++i)
+            input.names[i] = names[i].left(kLongestName);
+    }
+    QStringList parts = text.left(namesStart).split(u'\n');
     input.firstValue = parts.value(0);
     input.classWidth = parts.value(1);
     input.lines = parts.mid(2, AnalysisState::kMaxStoredLines);
@@ -481,6 +516,165 @@ bool SameCounting(const AnalysisState& a, const AnalysisState& b) {
            a.FrequencyUnit == b.FrequencyUnit;
 }
 
+// The detail window's two pictures as it shares them out, at its usual size
+// and below and above it: the table's, then the graph's.
+struct DetailSizes {
+    QSizeF table;
+    QSizeF graph;
+};
+constexpr std::array<DetailSizes, 8> kDetailSizes{{
+    {{456, 460}, {316, 460}}, // the smallest window
+    {{592, 600}, {380, 600}}, // the usual window
+    {{300, 460}, {472, 460}}, // a short table beside the smallest graph
+    {{800, 780}, {760, 780}},
+    {{240, 300}, {300, 300}},
+    {{1100, 900}, {480, 900}},
+    {{456, 600}, {600, 600}},
+    {{640, 520}, {316, 520}},
+}};
+
+// The graph keeps its classes this wide from this picture width up.
+constexpr double kReadableFromWidth = 300;
+
+// The values of every other line of the loaded record, for a second group.
+AnalysisState EveryOtherLine(const AnalysisState& loaded) {
+    AnalysisState other = loaded;
+    other.LineCount = 1;
+    for (int i = 1; i < loaded.LineCount; i += 2) {
+        other.DataLines[other.LineCount] = loaded.DataLines[i];
+        other.DataValues[other.LineCount] = loaded.DataValues[i];
+        ++other.LineCount;
+    }
+    return other;
+}
+
+// The texts that show a group's name, whole or cut with 「…」.
+bool ShowsName(const QString& shown, const QString& name) {
+    return !name.isEmpty() && (shown == name || (shown.size() > 1 && shown.endsWith(u'…') &&
+                                                 name.startsWith(shown.chopped(1))));
+}
+
+void CheckNamesWithin(const DetailPicture& picture, const QStringList& names, const char* which,
+                      const std::function<QString()>& detail) {
+    for (const PictureText& text : picture.texts)
+        for (const QString& name : names)
+            if (ShowsName(text.text, name))
+                Require(text.ink.width() <= 0.2 * picture.size.width(),
+                        "a group's name takes at most a fifth of a detail drawing", [&] {
+                            return detail() + u"\n"_s + QLatin1StringView(which) + u": "_s +
+                                   DescribeText(text);
+                        });
+}
+
+void CheckDetailPicture(const DetailPicture& picture, const QStringList& names, const char* which,
+                        const std::function<QString()>& detail) {
+    const QString faults = PictureTextFaults(picture);
+    Require(faults.isEmpty(), "no text of a detail drawing touches another or any ink",
+            [&] { return detail() + u"\n"_s + QLatin1StringView(which) + u": "_s + faults; });
+    CheckNamesWithin(picture, names, which, detail);
+}
+
+// Every class at least kLeastClassWidth wide: the plot's grid spans the
+// classes and the empty one on either side.
+void CheckClassesReadable(const DetailPicture& graph, int classes,
+                          const std::function<QString()>& detail) {
+    if (graph.size.width() < kReadableFromWidth)
+        return;
+    const QColor grid(0xC8, 0xC8, 0x90);
+    std::optional<double> span;
+    for (const auto& shape : graph.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape); line && line->color == grid)
+            span = line->to.x() - line->from.x();
+    Require(span.has_value(), "a detail graph of classes has its grid", detail);
+    Require(*span / (classes + 2) >= kLeastClassWidth,
+            "every class keeps a readable width in the detail graph",
+            [&] { return detail() + u"\nplot %1 px for %2 classes"_s.arg(*span).arg(classes); });
+}
+
+// The 箱ひげ図 tab's picture of the groups with their values and ○ shown, as
+// the tab lays it out over the width of both other drawings.
+DetailPicture BoxPlotTabPicture(std::span<const ValueGroup> groups, const QString& axisTitle,
+                                QSizeF size, TextInkQuery& measure) {
+    const BoxPlotTable table = MakeBoxPlotTable(groups);
+    BoxPlotTabContent content;
+    content.axisTitle = axisTitle;
+    for (const BoxPlotColumn& column : BoxPlotColumns())
+        content.headings.append(column.shownName);
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        const BoxPlotRow& row = table.rows[i];
+        BoxPlotTabContent::Plot plot;
+        plot.name = row.name;
+        plot.ink = std::size_t(i);
+        plot.hasValues = row.hasValues;
+        plot.minimum = row.minimum;
+        plot.firstQuartile = row.firstQuartile;
+        plot.median = row.median;
+        plot.thirdQuartile = row.thirdQuartile;
+        plot.maximum = row.maximum;
+        plot.lowWhisker = row.lowestUsual;
+        plot.highWhisker = row.highestUsual;
+        plot.outliers.assign(row.outliers.begin(), row.outliers.end());
+        if (row.hasValues)
+            plot.valueTexts = {row.texts[1], row.texts[2], row.texts[3], row.texts[4],
+                               row.texts[5]};
+        content.plots.push_back(std::move(plot));
+        content.rows.push_back(QStringList{row.name} + row.texts);
+    }
+    return LayOutBoxPlotTab(content, size, measure);
+}
+
+// The window's fields and names over the loaded values: a refusal says why,
+// and usable classes are drawn legibly, names within their share.
+void CheckDetailDrawings(const Input& input, const AnalysisState& loaded) {
+    if (!input.loaded)
+        return;
+    std::vector<ValueGroup> groups{ValueGroup(loaded, input.names[0])};
+    if (input.compared)
+        groups.emplace_back(EveryOtherLine(loaded), input.names[1]);
+    const auto detail = [&] {
+        QString text =
+            Describe(input, loaded) + u"\ndetail sizes %1, names"_s.arg(input.detailSizes);
+        for (const ValueGroup& group : groups)
+            text += u' ' + Visible(group.name().left(60));
+        return text;
+    };
+    const FieldReading reading = ReadClassFields(input.firstValue, input.classWidth, groups);
+    if (!reading.classes) {
+        Require(groups.front().isEmpty() ||
+                    (reading.refusedField != ClassField::None && !reading.line.isEmpty()),
+                "the detail window says why it refuses its fields", detail);
+        return;
+    }
+    DetailChoices choices;
+    if (input.everyChoice) {
+        choices.relativeAxis = true;
+        choices.decimals = RelativeDecimals::Three;
+        for (const ValueMarkerChoice& marker : ValueMarkerChoices())
+            choices.markers.append(marker.value);
+    }
+    const DetailedTable table = MakeDetailedTable(*reading.classes, groups, choices.decimals);
+    for (const double bound : table.boundPositions)
+        Require(std::isfinite(bound), "the detail table's bounds are numbers", detail);
+    const HeaderLabels labels = SplitHeaderLine(loaded.DataLines[0]);
+    const DetailSizes& sizes = kDetailSizes[std::size_t(input.detailSizes)];
+    static TextInkQuery measure;
+    const DetailPicture tablePicture =
+        LayOutDetailTable(TableContent(table, labels), sizes.table, measure);
+    const DetailPicture graph =
+        LayOutDetailGraph(GraphContent(table, labels, choices), sizes.graph, measure);
+    QStringList names;
+    for (const ValueGroup& group : groups)
+        names.append(group.name());
+    CheckDetailPicture(tablePicture, groups.size() > 1 ? names : QStringList(), "table", detail);
+    CheckDetailPicture(graph, names, "graph", detail);
+    CheckClassesReadable(graph, table.classes.classCount, detail);
+    const QSizeF tabSize(sizes.table.width() + sizes.graph.width(), sizes.graph.height());
+    // Only the names here: values such as 2.6e-323, written whole in the
+    // tab's table, still run past its edge.
+    CheckNamesWithin(BoxPlotTabPicture(groups, labels.VariableName, tabSize, measure), names,
+                     "box plot tab", detail);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -530,6 +724,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RunAction(input, bars, barsTable, histogramImage);
         CheckBars(input, recorded.state, histogram, histogramImage.image());
     }
+    if (input.detail)
+        CheckDetailDrawings(input, loaded);
     if (WithinLegibilityLimits(recorded.state, table, histogram)) {
         CheckTextsApart(input, recorded.state, table, kTableAreaWidth, true, "table");
         CheckTextsApart(input, recorded.state, histogram, kHistogramAreaWidth,

@@ -189,6 +189,8 @@ class PictureExportTest : public QObject {
 
 private slots:
     void init();
+    void titleLineCutsItsNamesFirst_data();
+    void titleLineCutsItsNamesFirst();
 
     void tableText_data();
     void tableText();
@@ -913,6 +915,77 @@ void PictureExportTest::printedTitleLine() {
     state.ClassWidth = classWidth;
     state.ClassCount = classCount;
     QCOMPARE(PrintedTitleLine(state, histogram, date), line);
+}
+
+namespace {
+
+// The detail window's line for two groups, as PrintedPageLine makes it.
+TitleLine TwoGroupsLine(const QString& first, const QString& second) {
+    const auto text = [](const QString& piece) {
+        return TitleLine::Piece{piece, false};
+    };
+    const auto name = [](const QString& piece) {
+        return TitleLine::Piece{piece, true};
+    };
+    return {{text(u"身長（"_s), name(first), text(u" と "_s), name(second),
+             text(u"）　最初の値 135　階級の幅 5　資料の個数 "_s), name(first), text(u" 35・"_s),
+             name(second), text(u" 38　2026年12月22日"_s)}};
+}
+
+QString Times(const QString& character, int count) {
+    return character.repeated(count);
+}
+
+} // namespace
+
+void PictureExportTest::titleLineCutsItsNamesFirst_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // Ten pixels a UTF-16 unit, 「…」 included: the line's other 49 units
+    // take 490.
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("firstShown");
+    QTest::addColumn<QString>("secondShown");
+    const QString a80 = Times(u"あ"_s, 80);
+    const QString i80 = Times(u"い"_s, 80);
+    QTest::newRow("short names, room to spare")
+        << u"1組"_s << u"2組"_s << 3000.0 << u"1組"_s << u"2組"_s;
+    QTest::newRow("80 characters: a fifth of the width each")
+        << a80 << i80 << 3000.0 << Times(u"あ"_s, 59) + u"…"_s << Times(u"い"_s, 59) + u"…"_s;
+    // A fifth gives 39 and 「…」 each, 209 units in all; the longer name a
+    // character shorter by turns until 200 hold the line.
+    QTest::newRow("300 characters: shorter by turns until the line fits")
+        << Times(u"あ"_s, 300) << Times(u"い"_s, 300) << 2000.0 << Times(u"あ"_s, 36) + u"…"_s
+        << Times(u"い"_s, 37) + u"…"_s;
+    QTest::newRow("down to 4 characters, where it fits")
+        << a80 << i80 << 700.0 << u"ああああ…"_s << u"いいいい…"_s;
+    // The page then draws the line smaller, and last cuts its end.
+    QTest::newRow("never below 4 characters")
+        << a80 << i80 << 500.0 << u"ああああ…"_s << u"いいいい…"_s;
+    QTest::newRow("names of 4 characters stay whole")
+        << u"1年1組"_s << u"1年2組"_s << 500.0 << u"1年1組"_s << u"1年2組"_s;
+    QTest::newRow("5 characters give up one")
+        << u"ハンドボー"_s << u"1組"_s << 500.0 << u"ハンドボ…"_s << u"1組"_s;
+    // Two units a character: 19 of them and 「…」 in a fifth, 40 units.
+    QTest::newRow("characters outside the BMP stay whole")
+        << Times(u"𠮷"_s, 50) << u"2組"_s << 2000.0 << Times(u"𠮷"_s, 19) + u"…"_s << u"2組"_s;
+    QTest::newRow("a letter keeps its combining mark")
+        << Times(u"か\u3099"_s, 50) << u"2組"_s << 2000.0 << Times(u"か\u3099"_s, 19) + u"…"_s
+        << u"2組"_s;
+}
+
+// Cut alike wherever they stand, before anything else of the line.
+void PictureExportTest::titleLineCutsItsNamesFirst() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, width);
+    QFETCH(QString, firstShown);
+    QFETCH(QString, secondShown);
+    const auto advance = [](const QString& text) {
+        return 10.0 * double(text.size());
+    };
+    QCOMPARE(NamesCutToFit(TwoGroupsLine(first, second), width, advance),
+             TwoGroupsLine(firstShown, secondShown).whole());
 }
 
 QTEST_MAIN(PictureExportTest)

@@ -1,6 +1,8 @@
 #include "closerlook.h"
 #include "detailfixture.h"
 #include "groupink.h"
+#include "pictureexport.h"
+#include "textinkquery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <variant>
 
@@ -63,6 +66,8 @@ private slots:
     void namesEachGroupOnOneLineAndOnce();
     void takesAPastedNameWhole();
     void drawsBothPolygonsOverAPaleHistogram();
+    void aLongNameTakesAFifthOfEachDrawing_data();
+    void aLongNameTakesAFifthOfEachDrawing();
 
 private:
     // 1.txt loaded and run at 135 / 5, the window open, 2組.txt written.
@@ -542,6 +547,160 @@ void DetailCompareTest::drawsBothPolygonsOverAPaleHistogram() {
     choice(f, u"MeanMarker"_s)->setChecked(true);
     QVERIFY(ShapesIn(graph(), kSecondGroupInk.line) > secondInk);
     QCOMPARE(DetailFixture::texts(graph()).count(u"平均値"_s), 2);
+}
+
+namespace {
+
+// The texts of a picture that show the name, whole or cut with 「…」.
+QList<PictureText> NameTexts(const DetailPicture& picture, const QString& name) {
+    QList<PictureText> shown;
+    for (const PictureText& text : picture.texts)
+        if (text.text == name || (text.text.size() > 1 && text.text.endsWith(u'…') &&
+                                  name.startsWith(text.text.chopped(1))))
+            shown.append(text);
+    return shown;
+}
+
+bool AtCharacterBoundary(const QString& name, qsizetype position) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    characters.setPosition(position);
+    return characters.isAtBoundary();
+}
+
+// The characters before 「…」, as a pupil counts them.
+int CharactersShown(const QString& cut) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, cut.chopped(1));
+    int count = 0;
+    while (characters.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+void DetailCompareTest::aLongNameTakesAFifthOfEachDrawing_data() {
+    // The compared file, in the program's folder, and a name typed over its
+    // columns (none: the file's name).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("typed");
+    // The second group's name, as the field and the tooltip hold it whole.
+    QTest::addColumn<QString>("name");
+    const QString spring = u"2年1組男子ハンドボール投げ記録（春の測定）"_s;
+    QTest::newRow("12 characters typed")
+        << u"2組.txt"_s << u"2年1組男子ハンドボール"_s << u"2年1組男子ハンドボール"_s;
+    QTest::newRow("a record's name typed") << u"2組.txt"_s << spring << spring;
+    QTest::newRow("20 あ typed") << u"2組.txt"_s << QString(20, u'あ') << QString(20, u'あ');
+    QTest::newRow("a file named with 80 あ")
+        << QString(80, u'あ') + u".txt"_s << QString() << QString(80, u'あ');
+    QTest::newRow("300 characters typed")
+        << u"2組.txt"_s << spring.repeated(14).left(300) << spring.repeated(14).left(300);
+    QTest::newRow("control characters in the file's name")
+        << u"2組\u0001\u001F\u0085"_s + QString(60, u'い') + u".txt"_s << QString()
+        << u"2組 "_s + QString(60, u'い');
+    QTest::newRow("characters outside the BMP")
+        << u"2組.txt"_s << u"𠮷野家"_s.repeated(30) << u"𠮷野家"_s.repeated(30);
+    QTest::newRow("letters with combining marks")
+        << u"2組.txt"_s << u"か\u3099"_s.repeated(60) << u"か\u3099"_s.repeated(60);
+}
+
+// The plot keeps its bars and the table its columns, at the window's usual
+// size and at its smallest; the printed line keeps everything but the names'
+// ends.
+void DetailCompareTest::aLongNameTakesAFifthOfEachDrawing() {
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    DetailFixture f;
+    openWith(f, FortyHeights(), ThirtyFiveHeights());
+    f.detail()->setToday([] { return QDate(2026, 12, 22); });
+    const QString path = f.folder.path() + u'/' + file;
+    QVERIFY(write(path, ThirtyFiveHeights()));
+    f.platform.dataFileChooser.answer = path;
+    button(f, u"CompareButton"_s)->click();
+    QCOMPARE(f.detail()->table()->groups.size(), 2);
+    QLineEdit* field = nameField(f, 2);
+    if (!typed.isEmpty()) {
+        field->selectAll();
+        type(field, typed);
+    }
+    QCOMPARE(field->text(), name);
+    QCOMPARE(field->toolTip(), name);
+    QCOMPARE(f.detail()->table()->groups[1].name, name);
+
+    const QSize sizes[] = {DetailWindow::kDefaultSize, DetailWindow::kSmallestSize};
+    // The table's texts at each size with the name, to be matched with a
+    // short name's below: the window's smallest size may leave rows out of
+    // any table, but never more for a long name.
+    QList<QStringList> longNameTables;
+    for (const QSize& size : sizes) {
+        f.detail()->resize(size);
+        QApplication::processEvents();
+        const QString where = u"%1 × %2: "_s.arg(size.width()).arg(size.height());
+        const DetailPicture graph = f.graphSurface()->laidOut();
+        const DetailPicture table = f.tableSurface()->laidOut();
+        longNameTables.append(DetailFixture::texts(table));
+        for (const DetailPicture* picture : {&graph, &table}) {
+            const QList<PictureText> shown = NameTexts(*picture, name);
+            QVERIFY2(!shown.isEmpty(), qPrintable(where + u"the name is shown"_s));
+            for (const PictureText& text : shown) {
+                QVERIFY2(text.ink.width() <= 0.2 * picture->size.width(),
+                         qPrintable(where + text.text));
+                if (text.text != name)
+                    QVERIFY2(AtCharacterBoundary(name, text.text.size() - 1),
+                             qPrintable(where + text.text));
+            }
+        }
+        // Every bar of the classes at least a digit wide.
+        TextInkQuery measure;
+        const double digit = measure.ink(u"0"_s, 12).width();
+        int bars = 0;
+        for (const auto& shape : graph.shapes)
+            if (const auto* box = std::get_if<PictureBox>(&shape);
+                box && box->color == QColor(0xFF, 0xDC, 0xB8)) {
+                ++bars;
+                QVERIFY2(box->box.width() >= digit,
+                         qPrintable(where + u"a bar %1 px wide"_s.arg(box->box.width())));
+            }
+        int filled = 0;
+        for (const int count : f.detail()->table()->groups[0].frequencies)
+            filled += count > 0;
+        QCOMPARE(bars, filled);
+
+        // As the page draws it over both drawings.
+        const QRect both =
+            QRect(f.tableSurface()->mapTo(f.detail(), QPoint()), f.tableSurface()->size()) |
+            QRect(f.graphSurface()->mapTo(f.detail(), QPoint()), f.graphSurface()->size());
+        const QString line = TitleOnPage(f.detail()->printedPageTitle(), both.width()).text;
+        for (const QString& part : {u"最初の値 135"_s, u"階級の幅 5"_s, u"2026年12月22日"_s})
+            QVERIFY2(line.contains(part), qPrintable(where + line));
+        const qsizetype opening = line.indexOf(u'（') + 1;
+        const QString shownName = line.sliced(opening).section(u" と "_s, 1).section(u'）', 0, 0);
+        QVERIFY2(shownName == name ||
+                     (shownName.endsWith(u'…') && name.startsWith(shownName.chopped(1)) &&
+                      CharactersShown(shownName) >= 4),
+                 qPrintable(where + line));
+    }
+
+    // Nothing of the table left out for the name: as many texts as with a
+    // short one, the same cut or none.
+    const QString cutMessage = u"ウィンドウを大きくすると、表のすべてが見えます。"_s;
+    field->selectAll();
+    type(field, u"2組"_s);
+    QCOMPARE(f.detail()->table()->groups[1].name, u"2組"_s);
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        f.detail()->resize(sizes[i]);
+        QApplication::processEvents();
+        const QString where = u"%1 × %2: "_s.arg(sizes[i].width()).arg(sizes[i].height());
+        const QStringList shortName = DetailFixture::texts(f.tableSurface()->laidOut());
+        const QStringList& longName = longNameTables[qsizetype(i)];
+        QVERIFY2(longName.size() == shortName.size(),
+                 qPrintable(where + u"%1 texts, %2 with a short name"_s.arg(longName.size())
+                                        .arg(shortName.size())));
+        QVERIFY2(longName.contains(cutMessage) == shortName.contains(cutMessage),
+                 qPrintable(where));
+    }
+    // At the window's usual size the whole table is there.
+    QVERIFY(!longNameTables.front().contains(cutMessage));
 }
 
 QTEST_MAIN(DetailCompareTest)

@@ -286,6 +286,19 @@ void DetailGroupsTest::pastedCells() {
     QVERIFY(!detail->findChild<QPushButton*>(u"PasteButton"_s)->isEnabled());
     QVERIFY(!detail->findChild<QPushButton*>(u"CompareButton"_s)->isEnabled());
     QCOMPARE(detail->windowTitle(), u"くわしく調べる ― 身長（1、1組春、2組 ほか 5 つ）"_s);
+    // The printed line lists them as the title does, each name a piece it may cut.
+    const QString line = detail->printedPageLine();
+    QVERIFY2(line.startsWith(u"身長（1、1組春、2組 ほか 5 つ）　最初の値 "_s), qPrintable(line));
+    int names = 0;
+    for (const TitleLine::Piece& piece : detail->printedPageTitle().pieces)
+        names += piece.isName;
+    // Three in the list, eight beside their counts.
+    QCOMPARE(names, 3 + 8);
+    for (std::size_t g = 0; g < 8; ++g) {
+        const auto* field = detail->findChild<QLineEdit*>(u"GroupName%1"_s.arg(g + 1));
+        QVERIFY(field);
+        QCOMPARE(field->toolTip(), detail->groups()[g].name());
+    }
 }
 
 // Each 資料の読込 reads every source again, with one notice for all.

@@ -1,7 +1,10 @@
 #include "analysisstate.h"
 #include "closerlook.h"
 #include "detailfixture.h"
+#include "detailpicturefaults.h"
+#include "groupink.h"
 #include "htmltables.h"
+#include "textinkquery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +60,10 @@ private slots:
     void typingRedrawsAtOnce();
     void saysANumberIsTooLarge_data();
     void saysANumberIsTooLarge();
+    void refusesBoundsItCannotWriteWhole_data();
+    void refusesBoundsItCannotWriteWhole();
+    void histogramScaleCoversTheClasses_data();
+    void histogramScaleCoversTheClasses();
     void takesAPasteOfAnyLength_data();
     void takesAPasteOfAnyLength();
     void titleNamesNothingBeforeALoad();
@@ -315,6 +322,116 @@ void DetailWindowTest::saysANumberIsTooLarge() {
     QCOMPARE(f.tableTexts(), before);
 }
 
+void DetailWindowTest::refusesBoundsItCannotWriteWhole_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    const QByteArray nearTheLargest = "H\n1e308\n1.7e308\n"_ba;
+    const QByteArray near1e15 = "H\n1000000000000000\n1000000000000010\n"_ba;
+    QTest::newRow("a width of 1e308") << SevenTemperatures() << u"2"_s << u"1e308"_s;
+    QTest::newRow("a width of 1e15 from 2") << SevenTemperatures() << u"2"_s << u"1e15"_s;
+    // These two once crashed the window: the upper bound was an infinity.
+    QTest::newRow("the last bound beyond the doubles")
+        << nearTheLargest << u"1.7e308"_s << u"1e307"_s;
+    QTest::newRow("one class beyond the doubles") << nearTheLargest << u"1e308"_s << u"1e308"_s;
+    QTest::newRow("bounds that meet at 15 digits") << near1e15 << u"1e15"_s << u"0.5"_s;
+    QTest::newRow("a bound of 16 digits") << near1e15 << u"1e15"_s << u"1"_s;
+}
+
+// Pasted whole over both fields; the last good drawing stays.
+void DetailWindowTest::refusesBoundsItCannotWriteWhole() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    const QString line = u"階級の区切りの値を 15 けたで書けません。階級の幅を変えましょう。"_s;
+    DetailFixture f;
+    openLoaded(f, file);
+    // Opened on these values, the window suggests classes it can draw.
+    QVERIFY(f.detail()->table());
+    QVERIFY(!f.firstValue()->hasProblem() && !f.classWidth()->hasProblem());
+    const QStringList before = f.tableTexts();
+    QVERIFY(!before.isEmpty());
+
+    f.classWidth()->setText(width);
+    f.firstValue()->setText(first);
+    QCOMPARE(f.line(), line);
+    QVERIFY(f.classWidth()->hasProblem());
+    QCOMPARE(f.classWidth()->accessibleDescription(), line);
+    QVERIFY(!f.firstValue()->hasProblem());
+    QCOMPARE(f.tableTexts(), before);
+}
+
+void DetailWindowTest::histogramScaleCoversTheClasses_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    // Written over the box plot's left end, where its whisker is cut; empty
+    // when nothing is.
+    QTest::addColumn<QString>("cutValue");
+    QByteArray far = "記録(m) 人数(人)\n123456789012345.6\n"_ba;
+    for (int i = 0; i < 30; ++i)
+        far += QByteArray::number(1000000000000000 + i) + '\n';
+    QTest::newRow("every value in the classes")
+        << FortyHeights() << u"135"_s << u"5"_s << QString();
+    QTest::newRow("values below the first value")
+        << FortyHeights() << u"150"_s << u"5"_s << u"138.4"_s;
+    QTest::newRow("the first value 5 on the example's values")
+        << SevenTemperatures() << u"5"_s << u"0.5"_s << u"2.1"_s;
+    // The table was right, and the graph showed no bar and no label.
+    QTest::newRow("one value far below the rest")
+        << far << u"1e15"_s << u"10"_s << u"123456789012346"_s;
+}
+
+// The scale is the classes and the empty class on either side: every bar
+// the same width, a far value cut off at the axis' end and written there.
+void DetailWindowTest::histogramScaleCoversTheClasses() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QString, cutValue);
+    DetailFixture f;
+    openLoaded(f, file);
+    f.firstValue()->setText(first);
+    f.classWidth()->setText(width);
+    QVERIFY(!f.classWidth()->hasProblem() && !f.firstValue()->hasProblem());
+    const DetailPicture graph = f.graphSurface()->laidOut();
+    QCOMPARE(PictureTextFaults(graph), QString());
+
+    // The grid runs across the plot, from its left end to its right.
+    double plotLeft = 0, plotRight = 0;
+    for (const auto& shape : graph.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape);
+            line && line->color == QColor(0xC8, 0xC8, 0x90)) {
+            plotLeft = line->from.x();
+            plotRight = line->to.x();
+        }
+    QVERIFY(plotRight > plotLeft);
+    const int classes = f.detail()->table()->classes.classCount;
+    const double slot = (plotRight - plotLeft) / (classes + 2);
+    TextInkQuery measure;
+    const double digit = measure.ink(u"0"_s, 12).width();
+    QVERIFY(slot >= digit);
+    const QList<int>& counts = f.detail()->table()->groups[0].frequencies;
+    QList<double> lefts;
+    for (const auto& shape : graph.shapes)
+        if (const auto* box = std::get_if<PictureBox>(&shape);
+            box && box->color == QColor(0xFF, 0x80, 0x00)) {
+            QVERIFY2(std::abs(box->box.width() - slot) <= 1,
+                     qPrintable(u"a bar %1 px wide of %2"_s.arg(box->box.width()).arg(slot)));
+            lefts.append(box->box.left());
+        }
+    QCOMPARE(lefts.size(), counts.size() - counts.count(0));
+    // The first class one empty class in from the axis' left end.
+    if (counts.front() > 0)
+        QVERIFY(std::abs(lefts.front() - (plotLeft + slot)) <= 1);
+
+    QStringList inGroupInk;
+    for (const PictureText& text : graph.texts)
+        if (text.color == kFirstGroupInk.line)
+            inGroupInk.append(text.text);
+    QCOMPARE(inGroupInk, cutValue.isEmpty() ? QStringList() : QStringList{cutValue});
+}
+
 void DetailWindowTest::takesAPasteOfAnyLength_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
@@ -536,9 +653,9 @@ void DetailWindowTest::holdingAKeyStopsAtTheLastUsableValue_data() {
     QTest::addColumn<double>("drawnFirst");
     QTest::addColumn<double>("drawnWidth");
     // From 2 / 0.5 on the values 2.1 to 5.5.
-    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s
-                              << u"1"_s + QString(308, u'0')
-                              << u"これより大きい階級の幅は使えません。"_s << 2.0 << 1e308;
+    // 2 + 5e14 is written in 15 digits, 2 + 1e15 would take 16.
+    QTest::newRow("width up") << u"width"_s << int(Qt::Key_Up) << u"2"_s << u"500000000000000"_s
+                              << u"これより大きい階級の幅は使えません。"_s << 2.0 << 5e14;
     QTest::newRow("first value up") << u"first"_s << int(Qt::Key_Up) << u"5.5"_s << u"0.5"_s
                                     << u"これより大きい最初の値は使えません。"_s << 5.5 << 0.5;
     // -14 gives 40 classes up to 5.5, -14.5 would give 41.
