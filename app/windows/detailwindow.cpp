@@ -3,6 +3,7 @@
 #include "analysisstate.h"
 #include "applicationicon.h"
 #include "classcounting.h"
+#include "condensedfield.h"
 #include "controls.h"
 #include "datafileloader.h"
 #include "detailboxplottab.h"
@@ -352,6 +353,8 @@ void DetailWindow::addNameFields(QBoxLayout* column) {
         ink.setColor(QPalette::Text, InkOfGroup(i).line);
         field->setPalette(ink);
         nameFields_[i] = field;
+        connect(field, &QLineEdit::textChanged, field,
+                [field] { CondenseToShowAll(field, kControlPoints); });
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             groups_.rename(int(i), text);
             nameGroups();
@@ -692,6 +695,7 @@ void DetailWindow::placeNameFields() {
             width -= side;
         }
         nameFields_[i]->setGeometry(left.x(), 0, width, height);
+        CondenseToShowAll(nameFields_[i], kControlPoints);
     }
 }
 

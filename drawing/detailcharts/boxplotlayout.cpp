@@ -132,10 +132,12 @@ double BoxPlotsHeight(std::span<const BoxPlotGroup> groups, const AxisRange& ran
     return height;
 }
 
-void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
-                    DetailPicture& picture, TextInkQuery& measure, double points) {
-    const double rowHeight = RowHeight(measure, points);
-    const double valueLine = ValueLineHeight(measure, points);
+namespace {
+
+// One group's whisker, box and median on the scale, the box from boxTop
+// and the whisker through middle.
+void EmitBoxAndWhisker(const BoxPlotGroup& group, const GroupInk& ink, const HorizontalScale& scale,
+                       double boxTop, double middle, DetailPicture& picture) {
     const AxisRange& range = scale.range;
     const auto inside = [&](double value) {
         return range.left <= value && value <= range.right;
@@ -144,9 +146,48 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
     const auto columnOf = [&](double value) {
         return std::clamp(scale.xOf(value), scale.leftX, scale.rightX);
     };
+    const double right = kThickness - 1;
+    const double boxBottom = boxTop + kBoxHeight - 1;
+    const double low = columnOf(group.minimum);
+    const double q1 = columnOf(group.firstQuartile);
+    const double median = columnOf(group.median);
+    const double q3 = columnOf(group.thirdQuartile);
+    const double high = columnOf(group.maximum);
+
+    // The whisker runs under the box, so a box of no width leaves it whole.
+    picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
+    const bool boxShown = group.firstQuartile <= range.right && group.thirdQuartile >= range.left;
+    if (boxShown) {
+        picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
+        if (ink.hatched)
+            HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness, ink.line,
+                     picture);
+        picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
+        picture.shapes.push_back(Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
+    }
+    // An edge past the scale's end is not the box's: the box runs on there.
+    if (inside(group.firstQuartile))
+        picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
+    if (inside(group.thirdQuartile))
+        picture.shapes.push_back(Pixels(q3, boxTop, q3 + right, boxBottom, ink.line));
+    // The median reaches past the box, so that it reads apart from an
+    // edge it meets (3, 3, 3, 5, 5).
+    if (inside(group.median))
+        picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + right,
+                                        boxBottom + kMedianReach, ink.line));
+}
+
+} // namespace
+
+void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale& scale, double top,
+                    DetailPicture& picture, TextInkQuery& measure, double points) {
+    const double rowHeight = RowHeight(measure, points);
+    const double valueLine = ValueLineHeight(measure, points);
+    const AxisRange& range = scale.range;
     double leftmost = scale.rightX;
     for (const BoxPlotGroup& group : groups)
-        leftmost = std::min(leftmost, columnOf(group.minimum));
+        leftmost =
+            std::min(leftmost, std::clamp(scale.xOf(group.minimum), scale.leftX, scale.rightX));
     const double nameWidth =
         std::min(leftmost - kNameGap - kEdge, GroupNameRoom(picture.size.width()));
     const double right = kThickness - 1;
@@ -162,37 +203,7 @@ void LayOutBoxPlots(std::span<const BoxPlotGroup> groups, const HorizontalScale&
             rowTop += valueLine;
         const double middle = std::round(rowTop + rowHeight / 2);
         const double boxTop = std::round(middle - kBoxHeight / 2);
-        const double boxBottom = boxTop + kBoxHeight - 1;
-
-        const double low = columnOf(group.minimum);
-        const double q1 = columnOf(group.firstQuartile);
-        const double median = columnOf(group.median);
-        const double q3 = columnOf(group.thirdQuartile);
-        const double high = columnOf(group.maximum);
-
-        // The whisker runs under the box, so a box of no width leaves it whole.
-        picture.shapes.push_back(Pixels(low, middle - 1, high + right, middle, ink.line));
-        const bool boxShown =
-            group.firstQuartile <= range.right && group.thirdQuartile >= range.left;
-        if (boxShown) {
-            picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxBottom, ink.fill));
-            if (ink.hatched)
-                HatchBox(q1 + kThickness, boxTop + kThickness, q3 - 1, boxBottom - kThickness,
-                         ink.line, picture);
-            picture.shapes.push_back(Pixels(q1, boxTop, q3 + right, boxTop + right, ink.line));
-            picture.shapes.push_back(
-                Pixels(q1, boxBottom - right, q3 + right, boxBottom, ink.line));
-        }
-        // An edge past the scale's end is not the box's: the box runs on there.
-        if (inside(group.firstQuartile))
-            picture.shapes.push_back(Pixels(q1, boxTop, q1 + right, boxBottom, ink.line));
-        if (inside(group.thirdQuartile))
-            picture.shapes.push_back(Pixels(q3, boxTop, q3 + right, boxBottom, ink.line));
-        // The median reaches past the box, so that it reads apart from an
-        // edge it meets (3, 3, 3, 5, 5).
-        if (inside(group.median))
-            picture.shapes.push_back(Pixels(median, boxTop - kMedianReach, median + right,
-                                            boxBottom + kMedianReach, ink.line));
+        EmitBoxAndWhisker(group, ink, scale, boxTop, middle, picture);
 
         // Over the box, where the box runs on past the end too.
         if (cut.left)

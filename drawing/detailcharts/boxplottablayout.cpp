@@ -47,9 +47,12 @@ double RowGap(double points) {
     return std::max(kGap, std::floor(kRowGap * points / kLargestPoints));
 }
 
+// Reaches as high and as low as the texts of a line do.
+constexpr QStringView kTallestSample = u"国語Äg（）約-0.9";
+
 // The tallest ink a line of these texts has at a size.
 double TallestInk(TextInkQuery& measure, double points) {
-    return std::ceil(measure.ink(u"国語Äg（）約-0.9"_s, points).height());
+    return std::ceil(measure.ink(kTallestSample.toString(), points).height());
 }
 
 // A text whose ink ends within width of its line box's left edge: condensed,
@@ -218,9 +221,13 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         picture.shapes.push_back(
             PictureLine{{x, top}, {x, top + double(rows) * plan.rowHeight}, kRuleColor});
 
+    // A row's texts stand on one baseline: numbers, whose ink is shorter than
+    // a name's, would otherwise ride above the names beside them.
     const double tallest = TallestInk(measure, plan.points);
-    const auto inkTop = [&](std::size_t row) {
-        return top + double(row) * plan.rowHeight + std::floor((plan.rowHeight - tallest) / 2);
+    const double tallestTop = measure.ink(kTallestSample.toString(), plan.points).top();
+    const auto inkTop = [&](std::size_t row, const QRectF& ink) {
+        return top + double(row) * plan.rowHeight + std::floor((plan.rowHeight - tallest) / 2) -
+               tallestTop + ink.top();
     };
     // Headings centred, names at the left, numbers at the right of their cells.
     for (std::size_t c = 0; c < plan.columnWidths.size(); ++c) {
@@ -228,7 +235,7 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
         const QRectF ink = measure.ink(heading, plan.points);
         const double x = columnLefts[c + 1] + std::floor((plan.columnWidths[c] - ink.width()) / 2);
         picture.texts.push_back(
-            TextAt(measure, heading, plan.points, 100, x, inkTop(0), kTextColor));
+            TextAt(measure, heading, plan.points, 100, x, inkTop(0, ink), kTextColor));
     }
     for (std::size_t r = 0; r + 1 < rows; ++r) {
         const QStringList& row = content.rows[r];
@@ -239,14 +246,16 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
             FitWithin(measure, row.front(), plan.points, plan.nameWidth - 2 * kCellPad);
         if (!name.ink.isEmpty())
             picture.texts.push_back(TextAt(measure, name.text, plan.points, name.stretch,
-                                           left + kCellPad, inkTop(r + 1), InkOfGroup(ink).line));
+                                           left + kCellPad, inkTop(r + 1, name.ink),
+                                           InkOfGroup(ink).line));
         for (qsizetype c = 1; c < row.size() && std::size_t(c) < columnLefts.size() - 1; ++c) {
             const QRectF cell = measure.ink(row[c], plan.points);
             if (cell.isEmpty())
                 continue;
             const double cellRight = columnLefts[std::size_t(c) + 1] - kCellPad;
             picture.texts.push_back(TextAt(measure, row[c], plan.points, 100,
-                                           cellRight - cell.width(), inkTop(r + 1), kTextColor));
+                                           cellRight - cell.width(), inkTop(r + 1, cell),
+                                           kTextColor));
         }
     }
 }
@@ -265,10 +274,21 @@ struct ValueLabel {
 struct PlotRow {
     double top = 0;
     double height = 0;
+    // Over the box, the labels' second line; 0 without one.
+    double abovePart = 0;
     // The box's part of the height, the box in its middle.
     double boxPart = 0;
     std::vector<ValueLabel> labels;
     int lines = 0;
+
+    // A second line of labels stands over the box: under the first it would
+    // stand nearer the next plot's box than its own.
+    double labelTop(const ValueLabel& label, double lineHeight) const {
+        if (label.line == 1)
+            return top;
+        const int under = label.line == 0 ? 0 : label.line - 1;
+        return top + abovePart + boxPart + kGap + under * (lineHeight + kGap);
+    }
 };
 
 struct PlotsPlan {
@@ -370,9 +390,19 @@ PlotsPlan PlanPlots(const BoxPlotTabContent& content, const AxisPlan& axis, doub
         // A value beside the box is as tall as a line of text.
         const double boxPart = std::max(boxHeight + 2 * kMedianReach, plan.lineHeight + kGap);
         row.boxPart = boxPart;
+        if (row.lines > 1) {
+            row.abovePart = plan.lineHeight + kGap;
+            // Further from the plot above than from its own box.
+            if (!plan.rows.empty()) {
+                row.top += kGap + std::floor((boxPart - boxHeight) / 2);
+                y = row.top;
+            }
+        }
+        const int under = row.lines > 1 ? row.lines - 1 : row.lines;
         const double labelPart =
-            row.lines > 0 ? kGap + row.lines * plan.lineHeight + (row.lines - 1) * kGap : 0;
-        row.height = std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
+            under > 0 ? kGap + under * plan.lineHeight + (under - 1) * kGap : 0;
+        row.height =
+            row.abovePart + std::max(boxPart + labelPart, NameInkHeight(measure, points) + kGap);
         y += row.height + RowGap(points);
         plan.rows.push_back(std::move(row));
     }
@@ -424,7 +454,7 @@ void Ring(double x, double y, double radius, QColor color, DetailPicture& pictur
 void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const PlotsPlan& plan,
               const AxisPlan& axis, DetailPicture& picture, TextInkQuery& measure) {
     const GroupInk& ink = InkOfGroup(plot.ink);
-    const double boxTop = row.top + std::floor((row.boxPart - plan.boxHeight) / 2);
+    const double boxTop = row.top + row.abovePart + std::floor((row.boxPart - plan.boxHeight) / 2);
     const double boxBottom = boxTop + plan.boxHeight - 1;
     const double middle = std::round((boxTop + boxBottom) / 2);
     const Fitted name = FitWithin(measure, plot.name, plan.valuePoints, axis.namesRight - kEdge);
@@ -456,12 +486,11 @@ void EmitPlot(const BoxPlotTabContent::Plot& plot, const PlotRow& row, const Plo
     for (const double outlier : plot.outliers)
         Ring(axis.xOf(outlier), middle, radius, ink.line, picture);
 
-    const double labelsTop = row.top + row.boxPart + kGap;
     for (const ValueLabel& label : row.labels) {
         const double top =
             label.line < 0
                 ? std::round(middle - measure.ink(label.text, plan.valuePoints).height() / 2)
-                : labelsTop + label.line * (plan.lineHeight + kGap);
+                : row.labelTop(label, plan.lineHeight);
         picture.texts.push_back(
             TextAt(measure, label.text, plan.valuePoints, 100, label.inkLeft, top, kTextColor));
     }

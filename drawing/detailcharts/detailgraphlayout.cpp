@@ -368,20 +368,12 @@ struct GraphPlan {
     }
 };
 
-// The vertical title, the scale's labels and the box plots fix the plot's
-// left, bottom and right edges and its horizontal scale.
-void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out, GraphPlan& plan) {
+// The vertical title in the top-left corner; with the right-hand scale,
+// its title shares the row from the right. Returns the width the right-hand
+// scale's labels take.
+double PlanTitles(const DetailGraphContent& content, GraphWriter& out, GraphPlan& plan) {
     TextInkQuery& measure = out.measure();
-    const double width = size.width();
-    const double height = size.height();
-    const std::size_t classes = content.heights.size();
-    plan.width = width;
-    plan.scaleTop = content.scaleTop;
-    plan.zeroWidth = out.ink(u"0"_s).width();
-    plan.cumulative = !content.cumulative.empty();
-
-    // The vertical title in the top-left corner; with the right-hand scale,
-    // its title shares the row from the right.
+    const double width = plan.width;
     const double titleRoom =
         plan.cumulative ? std::floor((width - 2 * kEdge - plan.zeroWidth) / 2) : width - 2 * kEdge;
     const QRectF verticalInk = out.ink(content.verticalTitle);
@@ -411,6 +403,21 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
             rightWidth = std::max(rightWidth, plan.rightInks.back().width());
         }
     }
+    return rightWidth;
+}
+
+// The vertical title, the scale's labels and the box plots fix the plot's
+// left, bottom and right edges and its horizontal scale.
+void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out, GraphPlan& plan) {
+    TextInkQuery& measure = out.measure();
+    const double width = size.width();
+    const double height = size.height();
+    const std::size_t classes = content.heights.size();
+    plan.width = width;
+    plan.scaleTop = content.scaleTop;
+    plan.zeroWidth = out.ink(u"0"_s).width();
+    plan.cumulative = !content.cumulative.empty();
+    const double rightWidth = PlanTitles(content, out, plan);
 
     // The scale's labels fix the plot's left edge.
     double scaleWidth = 0;

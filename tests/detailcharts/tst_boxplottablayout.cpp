@@ -5,6 +5,7 @@
 #include "inkgap.h"
 #include "textinkquery.h"
 
+#include <algorithm>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,10 @@ private slots:
     void whiskersAndOutliersInsideTheLine_data();
     void whiskersAndOutliersInsideTheLine();
     void valuesLeftOutWhenThereIsNoRoom();
+    void valuesNearestTheirOwnBox_data();
+    void valuesNearestTheirOwnBox();
+    void tableRowsOnOneBaseline_data();
+    void tableRowsOnOneBaseline();
     void longNamesTakeAFifth_data();
     void longNamesTakeAFifth();
     void message();
@@ -137,6 +142,127 @@ void BoxPlotTabLayoutTest::valuesLeftOutWhenThereIsNoRoom() {
     // The table's rows that do not fit are left out, and it says so.
     QVERIFY(texts.contains(kDetailTableCut.toString()));
     QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+}
+
+void BoxPlotTabLayoutTest::valuesNearestTheirOwnBox_data() {
+    QTest::addColumn<BoxPlotTabContent>("content");
+    QTest::addColumn<QSizeF>("size");
+    // 64.5 and 69 would touch on one line: one of them takes a second line.
+    const BoxPlotTabContent close = Content({Plot(u"2組"_s, 0, {24, 42, 53.5, 63, 76}),
+                                             Plot(u"3組"_s, 1, {22, 43, 64.5, 69, 84}),
+                                             Plot(u"4組"_s, 2, {44, 58.5, 67, 76.5, 95})});
+    QTest::newRow("a second line in the middle plot") << close << QSizeF(620, 460);
+    QTest::newRow("a second line in the first plot")
+        << Content({Plot(u"3組"_s, 1, {22, 43, 64.5, 69, 84}),
+                    Plot(u"4組"_s, 2, {44, 58.5, 67, 76.5, 95})})
+        << QSizeF(620, 460);
+    QTest::newRow("every plot crowded") << Content({Plot(u"1組"_s, 0, {10, 11, 11.5, 12, 30}),
+                                                    Plot(u"2組"_s, 1, {13, 13.5, 14, 14.5, 31}),
+                                                    Plot(u"3組"_s, 2, {15, 15.5, 16, 16.5, 32})})
+                                        << QSizeF(620, 460);
+}
+
+// A value written at a box stands nearer that box than any other plot's,
+// so that it reads as that group's.
+void BoxPlotTabLayoutTest::valuesNearestTheirOwnBox() {
+    QFETCH(BoxPlotTabContent, content);
+    QFETCH(QSizeF, size);
+    for (BoxPlotTabContent::Plot& plot : content.plots)
+        plot.valueTexts = {QString::number(plot.minimum), QString::number(plot.firstQuartile),
+                           QString::number(plot.median), QString::number(plot.thirdQuartile),
+                           QString::number(plot.maximum)};
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+    double tableTop = picture.size.height();
+    for (const PictureText& text : picture.texts)
+        if (text.text == u"資料の個数"_s)
+            tableTop = text.ink.top();
+    // Each plot's box, from its fill.
+    std::vector<QRectF> boxes;
+    for (const BoxPlotTabContent::Plot& plot : content.plots) {
+        QRectF box;
+        for (const auto& shape : picture.shapes)
+            if (const auto* filled = std::get_if<PictureBox>(&shape))
+                if (filled->color == InkOfGroup(plot.ink).fill)
+                    box = box.united(ShapePixels(shape));
+        QVERIFY2(!box.isEmpty(), qPrintable(plot.name));
+        boxes.push_back(box);
+    }
+    const auto apart = [](const QRectF& ink, const QRectF& box) {
+        return std::max({0.0, box.top() - ink.bottom(), ink.top() - box.bottom()});
+    };
+    int seconds = 0;
+    for (std::size_t p = 0; p < content.plots.size(); ++p) {
+        for (const QString& value : content.plots[p].valueTexts) {
+            const auto text =
+                std::find_if(picture.texts.begin(), picture.texts.end(), [&](const auto& t) {
+                    return t.text == value && t.ink.bottom() < tableTop;
+                });
+            QVERIFY2(text != picture.texts.end(), qPrintable(value));
+            if (apart(text->ink, boxes[p]) > 0)
+                seconds += text->ink.bottom() < boxes[p].top();
+            for (std::size_t other = 0; other < boxes.size(); ++other)
+                if (other != p)
+                    QVERIFY2(apart(text->ink, boxes[p]) < apart(text->ink, boxes[other]),
+                             qPrintable(content.plots[p].name + u' ' + value));
+        }
+    }
+    // The case this is about: a value on a line over its box.
+    QVERIFY(seconds > 0);
+}
+
+void BoxPlotTabLayoutTest::tableRowsOnOneBaseline_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("whole numbers beside a class's name")
+        << QStringList{u"40"_s, u"23"_s, u"52"_s} << QSizeF(900, 500);
+    QTest::newRow("約 and decimals")
+        << QStringList{u"40"_s, u"139.8"_s, u"約 151.70"_s} << QSizeF(900, 500);
+    QTest::newRow("negatives, small picture")
+        << QStringList{u"12"_s, u"-7.5"_s, u"約 -0.83"_s} << QSizeF(600, 420);
+}
+
+// Every row of the table, the headings' too, writes its texts on one
+// baseline, each between the row's rules.
+void BoxPlotTabLayoutTest::tableRowsOnOneBaseline() {
+    QFETCH(QStringList, cells);
+    QFETCH(QSizeF, size);
+    BoxPlotTabContent content = Content(
+        {Plot(u"1組"_s, 0, {23, 40, 52, 57, 75}), Plot(u"ハンドボール"_s, 1, {-7.5, 2, 5, 9, 14})});
+    for (QStringList& row : content.rows)
+        row = QStringList{row.front()} + cells;
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    double tableTop = -1;
+    for (const PictureText& text : picture.texts)
+        if (text.text == u"資料の個数"_s)
+            tableTop = text.ink.top();
+    QVERIFY(tableTop > 0);
+    // The table's rules across, top to bottom.
+    std::vector<double> rules;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape))
+            if (line->from.y() == line->to.y() && line->from.y() < tableTop + 40 * 4 &&
+                line->from.y() >= tableTop - 20 && line->color != QColor(0, 0, 0))
+                rules.push_back(line->from.y());
+    std::sort(rules.begin(), rules.end());
+    QCOMPARE(rules.size(), content.rows.size() + 2);
+    for (std::size_t r = 0; r + 1 < rules.size(); ++r) {
+        QStringList inRow;
+        QList<double> baselines;
+        for (const PictureText& text : picture.texts) {
+            if (text.ink.center().y() <= rules[r] || text.ink.center().y() >= rules[r + 1])
+                continue;
+            inRow.append(text.text);
+            baselines.append(text.position.y());
+            QVERIFY2(text.ink.top() > rules[r] && text.ink.bottom() < rules[r + 1],
+                     qPrintable(text.text));
+        }
+        QCOMPARE(inRow.size(), r == 0 ? content.headings.size() : cells.size() + 1);
+        for (const double baseline : baselines)
+            QVERIFY2(baseline == baselines.front(), qPrintable(inRow.join(u' ')));
+    }
 }
 
 void BoxPlotTabLayoutTest::longNamesTakeAFifth_data() {

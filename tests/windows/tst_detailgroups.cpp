@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QListWidget>
 #include <QMimeData>
@@ -58,9 +60,12 @@ private slots:
     void cleanup();
     void columnsOfAFile();
     void sheetOfAWorkbook();
+    void odsWorkbook();
     void pastedCells();
     void readAgainAtEveryLoad();
     void takingOneOut();
+    void namesShownWholeInNarrowFields_data();
+    void namesShownWholeInNarrowFields();
     void stopComparingAsks_data();
     void stopComparingAsks();
     void threeGroupsChooseTheirColumns();
@@ -171,6 +176,82 @@ void DetailGroupsTest::sheetOfAWorkbook() {
     QCOMPARE(detail->groups()[1].name(), u"2組"_s);
 }
 
+// A LibreOffice workbook of two sheets: the sheet dialog names both, the
+// column dialog offers the first sheet's numeric columns with their counts
+// and first values; the teacher leaves one out, and the file stays as it was.
+void DetailGroupsTest::odsWorkbook() {
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    const QString path = f_->folder.path() + u"/記録.ods"_s;
+    QVERIFY(QFile::copy(QStringLiteral(DOSUBUNPU_GROUP_FIXTURES) + u"/records.ods"_s, path));
+    const auto digest = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    };
+    const QByteArray before = digest();
+    QVERIFY(!before.isEmpty());
+    f_->platform.dataFileChooser.answer = path;
+    QStringList sheets;
+    int offered = -1;
+    QList<QStringList> columns;
+    answer_ = [&](QDialog& dialog) {
+        if (auto* list = dialog.findChild<QListWidget*>(u"sheetList"_s)) {
+            for (int i = 0; i < list->count(); ++i)
+                sheets.append(list->item(i)->text());
+            offered = list->currentRow();
+        }
+        if (auto* list = dialog.findChild<QTreeWidget*>(u"columnList"_s)) {
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                columns.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+            }
+            // C列 left out.
+            list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        }
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(dialogs_, (QStringList{SheetChoiceDialog::kTitle, ColumnChoiceDialog::kTitle}));
+    QCOMPARE(sheets, (QStringList{u"記録"_s, u"2学期"_s}));
+    QCOMPARE(offered, 0);
+    QCOMPARE(columns, (QList<QStringList>{{u"A"_s, u"1組"_s, u"3"_s, u"12、15、27"_s},
+                                          {u"B"_s, u"気温"_s, u"4"_s, u"20.5、21、22.25、5"_s},
+                                          {u"C"_s, u"C列"_s, u"4"_s, u"30、31、32、5"_s}}));
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    QCOMPARE(detail->groups()[1].name(), u"1組"_s);
+    QCOMPARE(detail->groups()[1].sortedValues(), (QList<double>{12, 15, 27}));
+    QCOMPARE(detail->groups()[2].name(), u"気温"_s);
+    QCOMPARE(detail->groups()[2].sortedValues(), (QList<double>{5, 20.5, 21, 22.25}));
+    QCOMPARE(f_->platform.messageBox.messages.size(), 1);
+    QCOMPARE(f_->platform.messageBox.messages.front().text,
+             u"資料【 記録.ods 】に、数として読めないセルが 1 個あります（A4「欠席」）。"
+             u"これらはふくめずに数えます。"_s);
+    QCOMPARE(detail->findChild<QLabel*>(u"UnitLine"_s)->text(), u"単位のちがう資料があります。"_s);
+    QVERIFY(detail->boxPlotCopyText().startsWith(u"\t1.txt\t1組\t気温\n資料の個数\t40\t3\t4\n"_s));
+    QCOMPARE(digest(), before);
+
+    // The second sheet instead: its one column, without the column dialog.
+    dialogs_.clear();
+    answer_ = [](QDialog& dialog) {
+        if (auto* list = dialog.findChild<QListWidget*>(u"sheetList"_s))
+            list->setCurrentRow(1);
+        return int(QDialog::Accepted);
+    };
+    detail->findChild<QPushButton*>(u"CompareButton"_s)->click();
+    QCOMPARE(dialogs_, QStringList{SheetChoiceDialog::kTitle});
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(detail->groups()[3].name(), u"2組"_s);
+    QCOMPARE(detail->groups()[3].sortedValues(), (QList<double>{20, 21}));
+
+    // Read again at the next load, the sheet chosen kept.
+    f_->child<QPushButton>(u"Command1"_s)->click();
+    QCOMPARE(detail->groups().size(), std::size_t(4));
+    QCOMPARE(detail->groups()[3].name(), u"2組"_s);
+    QCOMPARE(digest(), before);
+}
+
 void DetailGroupsTest::pastedCells() {
     DetailWindow* detail = openWith();
     QVERIFY(detail);
@@ -277,6 +358,39 @@ void DetailGroupsTest::takingOneOut() {
     QCOMPARE(detail->table()->groups.size(), 3);
     // The last field stands free.
     QVERIFY(!detail->findChild<QLineEdit*>(u"GroupName4"_s)->isVisible());
+}
+
+void DetailGroupsTest::namesShownWholeInNarrowFields_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("columns");
+    // The same heading thrice: 「3年2組」, 「3年2組（2）」, 「3年2組（3）」.
+    QTest::newRow("repeated headings, eight groups") << u"3年2組"_s << 7;
+    QTest::newRow("a long heading, six groups") << u"ハンドボール"_s << 5;
+}
+
+// However narrow a group's columns, its name field shows the whole name,
+// condensed: a field that shows only part of 「3年2組（2）」 names another group.
+void DetailGroupsTest::namesShownWholeInNarrowFields() {
+    QFETCH(QString, heading);
+    QFETCH(int, columns);
+    DetailWindow* detail = openWith();
+    QVERIFY(detail);
+    QStringList lines{QStringList(columns, heading).join(u'\t')};
+    for (int r = 0; r < 6; ++r)
+        lines.append(QStringList(columns, QString::number(150 + r)).join(u'\t'));
+    paste(lines.join(u"\n"_s));
+    QCOMPARE(int(detail->groups().size()), columns + 1);
+    QTRY_COMPARE(f_->tableSurface()->laidOut().size, QSizeF(f_->tableSurface()->areaSize()));
+    int condensed = 0;
+    for (int i = 1; i <= columns + 1; ++i) {
+        auto* field = detail->findChild<QLineEdit*>(u"GroupName%1"_s.arg(i));
+        QVERIFY(field->isVisible());
+        const double advance = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        // Inside the frame and QLineEdit's margin of 2 px on either side.
+        QVERIFY2(advance <= field->width() - 2 * (1 + 2), qPrintable(field->text()));
+        condensed += field->font().stretch() < 100;
+    }
+    QVERIFY(condensed > 0);
 }
 
 void DetailGroupsTest::stopComparingAsks_data() {

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void focusStartsInTheFirstValueAndTabGoesInOrder();
+    void tabGoesThroughEachGroupsFieldInOrder();
     void escapeClosesIt();
     void f11FillsTheScreenAndEscapeLeavesIt();
     void minimisedComesBackInFrontAndActive();
@@ -108,6 +112,31 @@ void DetailWindowStateTest::focusStartsInTheFirstValueAndTabGoesInOrder() {
     QCOMPARE(tabs->currentIndex(), 0);
     // The choice that is on by default.
     QVERIFY(detail->findChild<QCheckBox*>(u"Polygon"_s)->isChecked());
+}
+
+// With three groups, the column choices, then each group's name and its ×
+// left to right, then the table: the order they stand in.
+void DetailWindowStateTest::tabGoesThroughEachGroupsFieldInOrder() {
+    DetailWindow* detail = open();
+    waitUntilActive(detail);
+    detail->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+    QApplication::clipboard()->setText(u"1組\t2組\r\n3\t4\r\n5\t2.5\r\n"_s);
+    detail->findChild<QPushButton*>(u"PasteButton"_s)->click();
+    QCOMPARE(detail->groups().size(), std::size_t(3));
+    waitUntilActive(detail);
+    detail->findChild<QWidget*>(u"FiguresButton"_s)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"FiguresButton"_s);
+    const QStringList order = {
+        u"FrequencyColumn"_s, u"RelativeColumn"_s, u"CumulativeRelativeColumn"_s,
+        u"GroupName1"_s,      u"GroupName2"_s,     u"RemoveGroup2"_s,
+        u"GroupName3"_s,      u"RemoveGroup3"_s,   u"DetailTable"_s,
+        u"DetailGraph"_s,     u"FirstValueField"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, order);
 }
 
 void DetailWindowStateTest::escapeClosesIt() {
