@@ -1,28 +1,12 @@
 #include "detailcontent.h"
 
 #include "comparedgroups.h"
+#include "markerlooks.h"
 #include "sortedvalues.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Each marked value in the look the graph gives it.
-DetailGraphContent::MarkerKind MarkerKind(MarkedValue value) {
-    switch (value) {
-    case MarkedValue::Mean:
-        return DetailGraphContent::MarkerKind::Mean;
-    case MarkedValue::Median:
-        return DetailGraphContent::MarkerKind::Median;
-    case MarkedValue::Mode:
-        return DetailGraphContent::MarkerKind::Mode;
-    }
-    return DetailGraphContent::MarkerKind::Mean;
-}
-
-} // namespace
 
 DetailTableContent TableContent(const DetailedTable& table,
                                 std::span<const HeaderLabels> groupLabels) {
@@ -211,8 +195,8 @@ DetailGraphContent GraphContent(const DetailedTable& table, const HeaderLabels& 
             if (!choices.markers.contains(marker.value))
                 continue;
             for (qsizetype i = 0; i < marker.places.size(); ++i)
-                content.markers.push_back({MarkerKind(marker.value), marker.label, marker.places[i],
-                                           group, marker.texts.value(i)});
+                content.markers.push_back({MarkerLookOf(marker.value), marker.label,
+                                           marker.places[i], group, marker.texts.value(i)});
         }
     }
     for (const GroupColumns& group : table.groups) {

@@ -1,6 +1,7 @@
 #include "samplingcontent.h"
 
 #include "classcounting.h"
+#include "markerlooks.h"
 #include "showndecimal.h"
 
 #include <algorithm>
@@ -153,19 +154,21 @@ DetailGraphContent SampleGraph(const SamplingPopulation& population, const Sampl
         std::sort(content.chosenDotValues.begin(), content.chosenDotValues.end());
     }
 
-    using Kind = DetailGraphContent::MarkerKind;
     if (const std::optional<double> threshold = sample.request.threshold) {
-        content.markers.push_back({Kind::Median,
+        content.markers.push_back({kMedianMarkerLook,
                                    ShortestText(ToShownDecimal(*threshold)) + u" 以上"_s,
                                    *threshold,
                                    -1,
                                    {}});
     } else if (!sample.scaledSums.empty()) {
         // In the open bars' ink, so that the name says which bars are the sample's.
+        content.markers.push_back({kMeanMarkerLook,
+                                   u"標本の平均値"_s,
+                                   ToDouble(SampleMean(population, sample, 1)),
+                                   0,
+                                   {}});
         content.markers.push_back(
-            {Kind::Mean, u"標本の平均値"_s, ToDouble(SampleMean(population, sample, 1)), 0, {}});
-        content.markers.push_back(
-            {Kind::Mean, u"母集団の平均値"_s, ToDouble(population.mean()), -1, {}});
+            {kMeanMarkerLook, u"母集団の平均値"_s, ToDouble(population.mean()), -1, {}});
     }
     return content;
 }
@@ -200,7 +203,7 @@ DetailGraphContent FiguresGraph(const SamplingPopulation& population,
 
     const Exact whole =
         proportions ? PopulationProportion(population, *main.request.threshold) : population.mean();
-    content.markers.push_back({DetailGraphContent::MarkerKind::Mean,
+    content.markers.push_back({kMeanMarkerLook,
                                proportions ? u"母集団の割合"_s : u"母集団の平均値"_s,
                                ToDouble(whole),
                                -1,

@@ -10,8 +10,10 @@
 #include "textscale.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +26,6 @@ const QColor kBarEdgeColor(0xA0, 0x48, 0x00);
 const QColor kLightBarColor(0xFF, 0xDC, 0xB8);
 const QColor kLightBarEdgeColor(0xE0, 0xA8, 0x78);
 const QColor kPolygonColor(0x00, 0x30, 0xC0);
-const QColor kMeanColor(0xD0, 0x00, 0x00);
-const QColor kMedianColor(0x80, 0x00, 0xB0);
-const QColor kModeColor(0x00, 0x70, 0x00);
 // The pointed class's bar, darker than the others, as its dots are.
 const QColor kMarkedBarColor(0xD8, 0x5C, 0x00);
 // The one group's 累積相対度数折れ線, apart from its 度数折れ線's blue.
@@ -82,8 +81,7 @@ public:
     }
     void box(QRectF box, QColor color) { picture_.shapes.push_back(PictureBox{box, color}); }
     // A vertical line from top to bottom in dashes: on, off, on, off ... pixels.
-    void dashed(double x, double top, double bottom, std::initializer_list<int> pattern,
-                QColor color) {
+    void dashed(double x, double top, double bottom, std::span<const int> pattern, QColor color) {
         double y = top;
         for (;;) {
             bool on = true;
@@ -98,7 +96,7 @@ public:
         }
     }
     // A horizontal line from left to right in dashes.
-    void dashedAcross(double y, double left, double right, std::initializer_list<int> pattern,
+    void dashedAcross(double y, double left, double right, std::span<const int> pattern,
                       QColor color) {
         double x = left;
         for (;;) {
@@ -123,33 +121,6 @@ private:
     // Every text of the graph, the box plots' names too.
     double points_;
 };
-
-QColor MarkerColor(DetailGraphContent::MarkerKind kind) {
-    switch (kind) {
-    case DetailGraphContent::MarkerKind::Mean:
-        return kMeanColor;
-    case DetailGraphContent::MarkerKind::Median:
-        return kMedianColor;
-    case DetailGraphContent::MarkerKind::Mode:
-        return kModeColor;
-    }
-    return kTextColor;
-}
-
-std::initializer_list<int> MarkerDashes(DetailGraphContent::MarkerKind kind) {
-    static constexpr std::initializer_list<int> kMean = {10, 4};
-    static constexpr std::initializer_list<int> kMedian = {3, 3};
-    static constexpr std::initializer_list<int> kMode = {10, 3, 2, 3};
-    switch (kind) {
-    case DetailGraphContent::MarkerKind::Mean:
-        return kMean;
-    case DetailGraphContent::MarkerKind::Median:
-        return kMedian;
-    case DetailGraphContent::MarkerKind::Mode:
-        return kMode;
-    }
-    return kMean;
-}
 
 // Labels every 1, 2, 5, 10, ... bounds, the fewest skipped that keep
 // neighbours a digit 0's width apart. A label that would leave the picture
@@ -314,9 +285,9 @@ struct GraphPlan {
         double nameRoom = std::numeric_limits<double>::infinity();
         double sampleLeft = 0;
         Sample sample = Sample::Polygon;
-        // The polygon's group; the marker's kind and colour.
+        // The polygon's group; the marker's look.
         std::size_t group = 0;
-        DetailGraphContent::MarkerKind kind = DetailGraphContent::MarkerKind::Mean;
+        DetailGraphContent::MarkerLook look;
     };
 
     double width = 0;
@@ -488,7 +459,7 @@ void PlanFrame(const DetailGraphContent& content, QSizeF size, GraphWriter& out,
 
 QColor MarkerInk(const DetailGraphContent::Marker& marker) {
     return marker.group >= 0 ? InkOfGroup(static_cast<std::size_t>(marker.group)).line
-                             : MarkerColor(marker.kind);
+                             : marker.look.color;
 }
 
 // Each marker's name centred on its line in one row over the plot; nothing
@@ -677,7 +648,7 @@ double PlanMarkerKey(const DetailGraphContent& content, double top, double plotT
         if (!plan.onScale(marker.at))
             continue;
         const auto same = std::find_if(firsts.begin(), firsts.end(), [&](const auto* first) {
-            return first->kind == marker.kind && first->group == marker.group &&
+            return first->look == marker.look && first->group == marker.group &&
                    first->name == marker.name;
         });
         if (same == firsts.end()) {
@@ -691,7 +662,7 @@ double PlanMarkerKey(const DetailGraphContent& content, double top, double plotT
         GraphPlan::LegendEntry made;
         made.name = {labels[i], {}, out.ink(labels[i]), 100, MarkerInk(*firsts[i])};
         made.sample = GraphPlan::LegendEntry::Sample::Marker;
-        made.kind = firsts[i]->kind;
+        made.look = firsts[i]->look;
         plan.key.push_back(made);
     }
     return PlanEntryRows(plan.key, top, std::floor((plan.plotBottom - plotTop) / 3), false, out,
@@ -874,9 +845,8 @@ void EmitMarkers(const DetailGraphContent& content, const GraphPlan& plan, Graph
     for (const auto& marker : content.markers)
         for (const double x : {plan.xOf(marker.at), plan.xOf(marker.at) + 1})
             if (plan.onScale(marker.at))
-                out.dashed(x, plan.markerTop, plan.plotBottom - 1, MarkerDashes(marker.kind),
-                           marker.group >= 0 ? InkOfGroup(marker.group).line
-                                             : MarkerColor(marker.kind));
+                out.dashed(x, plan.markerTop, plan.plotBottom - 1, marker.look.dashes,
+                           MarkerInk(marker));
 }
 
 // The axes, the vertical scale's ticks and labels; a plot too low for a
@@ -973,7 +943,7 @@ void EmitSample(const GraphPlan::LegendEntry& entry, GraphWriter& out) {
     }
     case Sample::Marker:
         for (const double row : {y, y + 1})
-            out.dashedAcross(row, left, right, MarkerDashes(entry.kind), entry.name.color);
+            out.dashedAcross(row, left, right, entry.look.dashes, entry.name.color);
         break;
     }
 }
@@ -996,7 +966,7 @@ void EmitTitleNamesAndLegend(const GraphPlan& plan, GraphWriter& out) {
 // Each group's 累積相対度数折れ線 from bound to bound, and where it is read a
 // line from the right-hand scale to it and down to the axis, in dashes.
 void EmitCumulative(const DetailGraphContent& content, const GraphPlan& plan, GraphWriter& out) {
-    static constexpr std::initializer_list<int> kReadingDashes = {4, 3};
+    static constexpr std::array<int, 2> kReadingDashes = {4, 3};
     const GroupInk single{kCumulativeColor, kCumulativeColor, {}, GroupInk::Vertex::Square};
     for (std::size_t g = 0; g < content.cumulative.size(); ++g) {
         const DetailGraphContent::Cumulative& cumulative = content.cumulative[g];

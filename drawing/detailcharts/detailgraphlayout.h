@@ -3,6 +3,7 @@
 #include "boxplotlayout.h"
 #include "detailpicture.h"
 
+#include <QColor>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -49,9 +50,15 @@ struct DetailGraphContent {
     QStringList scaleTexts;
     bool polygon = true;
 
-    enum class MarkerKind { Mean, Median, Mode };
+    // How a marker's line is drawn: its colour (a compared group's marker
+    // takes the group's ink instead) and its dashes, pixels on and off.
+    struct MarkerLook {
+        QColor color;
+        std::vector<int> dashes;
+        friend bool operator==(const MarkerLook&, const MarkerLook&) = default;
+    };
     struct Marker {
-        MarkerKind kind = MarkerKind::Mean;
+        MarkerLook look;
         QString name;
         double at = 0;
         // The compared group it belongs to, drawn in that group's ink; -1
