@@ -1,10 +1,14 @@
 #include "applicationicon.h"
+#include "iconpainting.h"
+#include "iconsizes.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QPixmap>
 #include <QSize>
 #include <QTest>
 
@@ -41,6 +45,8 @@ private slots:
     void hintsPictureIsABaselineJpegOfItsOwnSize();
     void iconHasEverySize_data();
     void iconHasEverySize();
+    void iconIsTheInstalledOne_data();
+    void iconIsTheInstalledOne();
 };
 
 void AssetsTest::hintsPictureIsABaselineJpegOfItsOwnSize() {
@@ -74,6 +80,27 @@ void AssetsTest::iconHasEverySize() {
     QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(image.pixelColor(size / 2, size * 2 / 3), QColor(Qt::white));
     QCOMPARE(image.pixelColor(size / 4, size * 5 / 32), QColor(Qt::cyan));
+}
+
+void AssetsTest::iconIsTheInstalledOne_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : kIconSizes)
+        QTest::addRow("%d pixels", size) << size;
+}
+
+// The window's icon is painted and the desktop's read from the files, which
+// the same painting wrote: both are one picture, pixel for pixel.
+void AssetsTest::iconIsTheInstalledOne() {
+    QFETCH(int, size);
+    QImageReader reader(QStringLiteral(DOSUBUNPU_ICON_FOLDER "/dosubunpu-%1.png").arg(size));
+    const QImage installed = reader.read();
+    QVERIFY2(!installed.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(PaintApplicationIcon(size), installed);
+
+    if (std::ranges::find(kWindowIconSizes, size) == std::ranges::end(kWindowIconSizes))
+        return;
+    const QImage shown = ApplicationIcon().pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(shown, QPixmap::fromImage(installed).toImage());
 }
 
 QTEST_MAIN(AssetsTest)

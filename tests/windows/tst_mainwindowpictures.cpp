@@ -11,11 +11,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -289,8 +293,27 @@ void MainWindowPicturesTest::qtDialogsSpeakJapanese() {
     // The question before a saved picture replaces a file.
     const QString question = QCoreApplication::translate(
         "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    // The dialogs' own texts: the buttons under a question, the save dialog
+    // as Qt draws it, and the print dialog.
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No |
+                             QDialogButtonBox::Cancel);
+    QFileDialog saveDialog;
+    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog.setAcceptMode(QFileDialog::AcceptSave);
+    QPrinter printer;
+    QPrintDialog printDialog(&printer);
+    const QStringList texts{buttons.button(QDialogButtonBox::Yes)->text(),
+                            buttons.button(QDialogButtonBox::No)->text(),
+                            buttons.button(QDialogButtonBox::Cancel)->text(),
+                            saveDialog.windowTitle(),
+                            saveDialog.labelText(QFileDialog::Accept),
+                            saveDialog.labelText(QFileDialog::FileName),
+                            printDialog.windowTitle()};
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(question.contains(u"%1"_s) && !question.contains(u"already"_s), qPrintable(question));
+    QCOMPARE(texts,
+             (QStringList{u"はい(&Y)"_s, u"いいえ(&N)"_s, u"キャンセル"_s, u"名前を付けて保存"_s,
+                          u"保存(&S)"_s, u"ファイル名(&N):"_s, u"印刷"_s}));
 }
 
 // 2.25 by 0.5 is copied as 2.25 and 2.75, not 2.3 and 2.8; the value 2.1
