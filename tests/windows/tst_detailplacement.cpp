@@ -1,6 +1,7 @@
 #include "detailplacement.h"
 #include "detailwindow.h"
 
+#include <memory>
 #include <QTest>
 
 // Where the 「くわしく調べる」 window opens on screens a school has: worked out
@@ -63,8 +64,11 @@ void DetailPlacementTest::opensWhereItFits() {
     QVERIFY(placed.width() >= DetailWindow::kSmallestSize.width());
     QVERIFY(placed.height() >= DetailWindow::kSmallestSize.height());
     // Whole on the screen wherever the smallest size fits.
-    if (available.width() >= DetailWindow::kSmallestSize.grownBy(kFrame).width())
-        QVERIFY2(available.contains(outer), qPrintable(QTest::toString(outer)));
+    if (available.width() >= DetailWindow::kSmallestSize.grownBy(kFrame).width()) {
+        // QTest::toString hands over a string of its own to free.
+        const std::unique_ptr<char[]> where(QTest::toString(outer));
+        QVERIFY2(available.contains(outer), where.get());
+    }
     QVERIFY(available.contains(outer.topLeft()));
 }
 

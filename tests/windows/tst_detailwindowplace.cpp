@@ -1,6 +1,7 @@
 #include "detailfixture.h"
 #include "windowmanagerclient.h"
 
+#include <memory>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -124,8 +125,9 @@ void DetailWindowPlaceTest::opensInsideTheAvailableArea() {
     QVERIFY(detail);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QTRY_VERIFY(FrameOnScreen(detail).height() > detail->height());
-    QVERIFY2(available.contains(FrameOnScreen(detail)),
-             qPrintable(QTest::toString(FrameOnScreen(detail))));
+    // QTest::toString hands over a string of its own to free.
+    const std::unique_ptr<char[]> frame(QTest::toString(FrameOnScreen(detail)));
+    QVERIFY2(available.contains(FrameOnScreen(detail)), frame.get());
     QCOMPARE(detail->width(), DetailWindow::kDefaultSize.width());
     QVERIFY(detail->height() < DetailWindow::kDefaultSize.height());
     QVERIFY(detail->height() >= DetailWindow::kSmallestSize.height());
