@@ -57,3 +57,16 @@ void DetailSurface::resizeEvent(QResizeEvent* event) {
     PictureFrame::resizeEvent(event);
     redraw();
 }
+
+WindowPictures AloneOnThePage(const DetailSurface& surface, const QWidget& window) {
+    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
+    const QPoint place = surface.mapTo(&window, inside);
+    return {surface.picture(),
+            surface.picture(),
+            place,
+            place,
+            DetailSurface::kBorderWidth,
+            surface.palette(),
+            window.palette().color(QPalette::Window),
+            QRect(surface.mapTo(&window, QPoint()), surface.size())};
+}

@@ -3,6 +3,7 @@
 #include "detailpicture.h"
 #include "pictureframe.h"
 #include "surfaceimage.h"
+#include "windowpictures.h"
 
 #include <functional>
 #include <memory>
@@ -44,3 +45,7 @@ private:
     DetailPicture chart_;
     std::unique_ptr<SurfaceImage> picture_;
 };
+
+// The surface's picture alone on a printed page: it stands for both of the
+// page's pictures, drawn twice at its one place in window.
+WindowPictures AloneOnThePage(const DetailSurface& surface, const QWidget& window);

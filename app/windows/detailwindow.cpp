@@ -808,20 +808,8 @@ void DetailWindow::saveBoxPlotPicture() {
 }
 
 void DetailWindow::printBoxPlotPicture() {
-    // One picture on the page: the same surface stands for both halves of
-    // the sheet, drawn twice at the same place.
-    DetailSurface* surface = boxPlotTab_->picture();
-    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
-    const QPoint place = surface->mapTo(this, inside);
-    const WindowPictures pictures{surface->picture(),
-                                  surface->picture(),
-                                  place,
-                                  place,
-                                  DetailSurface::kBorderWidth,
-                                  surface->palette(),
-                                  palette().color(QPalette::Window),
-                                  QRect(surface->mapTo(this, QPoint()), surface->size())};
-    PrintBothPictures(pictures, printedPageTitle(), services_);
+    PrintBothPictures(AloneOnThePage(*boxPlotTab_->picture(), *this), printedPageTitle(),
+                      services_);
 }
 
 std::optional<WorksheetChoices> DetailWindow::askWorksheet(WorksheetOutput output) {

@@ -519,19 +519,7 @@ QString SamplingTab::printedPageLine() const {
 }
 
 void SamplingTab::printPicture(DetailSurface* surface) {
-    // One picture on the page: the same one as both of the page's pictures,
-    // in one place.
-    const QPoint inside(DetailSurface::kBorderWidth, DetailSurface::kBorderWidth);
-    const QPoint place = surface->mapTo(this, inside);
-    const WindowPictures pictures{surface->picture(),
-                                  surface->picture(),
-                                  place,
-                                  place,
-                                  DetailSurface::kBorderWidth,
-                                  surface->palette(),
-                                  palette().color(QPalette::Window),
-                                  surface->geometry()};
-    PrintBothPictures(pictures, printedPageLine(), services_);
+    PrintBothPictures(AloneOnThePage(*surface, *this), printedPageLine(), services_);
 }
 
 void SamplingTab::updatePopulation() {
