@@ -8,20 +8,17 @@
 
 using namespace Qt::StringLiterals;
 
-DetailTableContent TableContent(const DetailedTable& table,
-                                std::span<const HeaderLabels> groupLabels) {
-    DetailTableContent content;
-    if (table.groups.isEmpty() || groupLabels.empty())
-        return content;
+namespace {
+
+// The classes are the first group's; each group's counts carry its own unit.
+void AddHeadings(const DetailedTable& table, std::span<const HeaderLabels> groupLabels,
+                 const QList<CountColumn>& columns, DetailTableContent& content) {
     const bool compared = table.groups.size() > 1;
-    // The classes are the first group's; each group's counts carry its own unit.
     const HeaderLabels& labels = groupLabels.front();
-    content.tilde = table.classWriting == ClassWriting::Tilde;
     // In words, each class says 以上 and 未満 itself.
     content.headings = {
         {u"階級"_s + labels.VariableUnit, content.tilde ? u"以上 ～ 未満"_s : QString()},
         {u"階級値"_s, labels.VariableUnit}};
-    const QList<CountColumn> columns = CountColumnsOf(table);
     for (qsizetype g = 0; g < table.groups.size(); ++g) {
         const GroupColumns& group = table.groups[g];
         // A sheet's column names no unit for its counts: the first group's.
@@ -34,6 +31,10 @@ DetailTableContent TableContent(const DetailedTable& table,
         if (compared)
             content.groupHeadings.push_back({group.name, first, content.headings.size() - first});
     }
+}
+
+void AddRows(const DetailedTable& table, const QList<CountColumn>& columns,
+             DetailTableContent& content) {
     const int classes = table.classes.classCount;
     for (int k = 0; k < classes; ++k) {
         const ClassLabel label = table.classLabels.value(k);
@@ -47,6 +48,10 @@ DetailTableContent TableContent(const DetailedTable& table,
     for (const GroupColumns& group : table.groups)
         for (const CountColumn& column : columns)
             content.total.cells.push_back(column.total(group));
+}
+
+void AddNotes(const DetailedTable& table, DetailTableContent& content) {
+    const bool compared = table.groups.size() > 1;
     if (const QString note = LastClassNote(table); !note.isEmpty())
         content.notes.append(note);
     bool addUp = true;
@@ -71,10 +76,14 @@ DetailTableContent TableContent(const DetailedTable& table,
                     ? u"%1：最初の値より小さい資料が %2 個あります。"_s.arg(group.name)
                           .arg(group.belowFirstValue)
                     : u"最初の値より小さい資料が %1 個あります。"_s.arg(group.belowFirstValue));
-    // Side by side, each group's column under its name; from three groups
-    // on in the box plots' table instead.
+}
+
+// Side by side, each group's column under its name; from three groups
+// on in the box plots' table instead.
+void AddValues(const DetailedTable& table, DetailTableContent& content) {
     if (!ValuesBesideTable(table))
-        return content;
+        return;
+    const bool compared = table.groups.size() > 1;
     for (const GroupColumns& group : table.groups) {
         if (compared)
             content.values.emplace_back(group.name, QString());
@@ -87,6 +96,21 @@ DetailTableContent TableContent(const DetailedTable& table,
         }
     }
     content.valueColumns = compared ? 2 : 1;
+}
+
+} // namespace
+
+DetailTableContent TableContent(const DetailedTable& table,
+                                std::span<const HeaderLabels> groupLabels) {
+    DetailTableContent content;
+    if (table.groups.isEmpty() || groupLabels.empty())
+        return content;
+    content.tilde = table.classWriting == ClassWriting::Tilde;
+    const QList<CountColumn> columns = CountColumnsOf(table);
+    AddHeadings(table, groupLabels, columns, content);
+    AddRows(table, columns, content);
+    AddNotes(table, content);
+    AddValues(table, content);
     return content;
 }
 
