@@ -71,65 +71,60 @@ std::vector<QString> Cells(const DetailTableContent::Row& row) {
     return cells;
 }
 
-Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure,
-                 NotePieceWidths notePieces, const Measured* scaledFrom) {
-    Measured m;
-    m.points = points;
-    double top = 1e9, bottom = -1e9;
-    const auto extend = [&](const QRectF& ink) {
+namespace {
+
+// The ink's highest top and lowest bottom over what one band of the table holds.
+struct InkExtent {
+    double top = 1e9;
+    double bottom = -1e9;
+    void extend(const QRectF& ink) {
         if (ink.isEmpty())
             return;
         top = std::min(top, ink.top());
         bottom = std::max(bottom, ink.bottom());
-    };
+    }
+};
+
+InkExtent MeasureHeadings(const DetailTableContent& content, double points, TextInkQuery& measure,
+                          Measured& m) {
+    InkExtent extent;
     for (const auto& heading : content.headings) {
         m.headingTop.push_back(measure.ink(heading.top, points));
         m.headingBottom.push_back(measure.ink(heading.bottom, points));
-        extend(m.headingTop.back());
-        extend(m.headingBottom.back());
+        extent.extend(m.headingTop.back());
+        extent.extend(m.headingBottom.back());
     }
     for (const auto& group : content.groupHeadings) {
         m.groupNames.push_back(measure.ink(group.name, points));
-        extend(m.groupNames.back());
+        extent.extend(m.groupNames.back());
     }
-    m.headingInkTop = top;
-    m.headingInkBottom = bottom;
-    top = 1e9;
-    bottom = -1e9;
-    m.tilde = measure.ink(u"～"_s, points);
-    extend(m.tilde);
-    m.zeroWidth = measure.ink(u"0"_s, points).width();
-    // Where each decimal point ends only sizes the columns while sizes are
-    // tried: scaled from the largest there, measured where the table is
-    // written, so that the points line up there.
-    const bool scalePoints = notePieces == NotePieceWidths::Scaled && scaledFrom;
-    const auto measureRow = [&](const DetailTableContent::Row& row) {
-        const auto texts = Cells(row);
-        std::vector<QRectF> inks(texts.size());
-        std::vector<double> dots(texts.size(), std::numeric_limits<double>::quiet_NaN());
-        const std::size_t r = m.cells.size();
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            inks[c] = measure.ink(texts[c], points);
-            extend(inks[c]);
-            if (scalePoints) {
-                if (r < scaledFrom->cellPoints.size() && c < scaledFrom->cellPoints[r].size())
-                    dots[c] = scaledFrom->cellPoints[r][c] * points / scaledFrom->points;
-                continue;
-            }
-            const qsizetype dot = texts[c].indexOf(u'.');
-            if (dot >= 0)
-                dots[c] = measure.ink(texts[c].left(dot + 1), points).right();
+    return extent;
+}
+
+void MeasureRow(const DetailTableContent::Row& row, double points, TextInkQuery& measure,
+                const Measured* scaledFrom, Measured& m, InkExtent& extent) {
+    const auto texts = Cells(row);
+    std::vector<QRectF> inks(texts.size());
+    std::vector<double> dots(texts.size(), std::numeric_limits<double>::quiet_NaN());
+    const std::size_t r = m.cells.size();
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        inks[c] = measure.ink(texts[c], points);
+        extent.extend(inks[c]);
+        if (scaledFrom) {
+            if (r < scaledFrom->cellPoints.size() && c < scaledFrom->cellPoints[r].size())
+                dots[c] = scaledFrom->cellPoints[r][c] * points / scaledFrom->points;
+            continue;
         }
-        m.cells.push_back(inks);
-        m.cellPoints.push_back(dots);
-    };
-    for (const auto& row : content.rows)
-        measureRow(row);
-    m.rowInkTop = top;
-    m.rowInkBottom = bottom;
-    top = 1e9;
-    bottom = -1e9;
-    measureRow(content.total);
+        const qsizetype dot = texts[c].indexOf(u'.');
+        if (dot >= 0)
+            dots[c] = measure.ink(texts[c].left(dot + 1), points).right();
+    }
+    m.cells.push_back(inks);
+    m.cellPoints.push_back(dots);
+}
+
+void MeasureValues(const DetailTableContent& content, double points, TextInkQuery& measure,
+                   Measured& m, InkExtent& extent) {
     for (std::size_t i = 0; i < content.values.size(); ++i) {
         const auto& [name, value] = content.values[i];
         m.names.push_back(measure.ink(name, points));
@@ -143,12 +138,17 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
         for (const QString& piece : ValuePieces(value))
             pieces.push_back(std::ceil(Width(measure.ink(piece, points))));
         m.valuePieces.push_back(pieces);
-        extend(m.names.back());
-        extend(m.values.back());
+        extent.extend(m.names.back());
+        extent.extend(m.values.back());
     }
+}
+
+void MeasureNotes(const DetailTableContent& content, double points, TextInkQuery& measure,
+                  NotePieceWidths notePieces, const Measured* scaledFrom, Measured& m,
+                  InkExtent& extent) {
     for (const QString& note : content.notes) {
         m.notes.push_back(measure.ink(note, points));
-        extend(m.notes.back());
+        extent.extend(m.notes.back());
     }
     if (notePieces == NotePieceWidths::Scaled && scaledFrom) {
         m.notePieces = scaledFrom->notePieces;
@@ -164,15 +164,43 @@ Measured Measure(const DetailTableContent& content, double points, TextInkQuery&
             m.notePieces.push_back(pieces);
         }
     }
-    m.lineInkTop = top;
-    m.lineInkBottom = bottom;
+}
+
+} // namespace
+
+Measured Measure(const DetailTableContent& content, double points, TextInkQuery& measure,
+                 NotePieceWidths notePieces, const Measured* scaledFrom) {
+    Measured m;
+    m.points = points;
+    const InkExtent headings = MeasureHeadings(content, points, measure, m);
+    m.headingInkTop = headings.top;
+    m.headingInkBottom = headings.bottom;
+    InkExtent rows;
+    m.tilde = measure.ink(u"～"_s, points);
+    rows.extend(m.tilde);
+    m.zeroWidth = measure.ink(u"0"_s, points).width();
+    // Where each decimal point ends only sizes the columns while sizes are
+    // tried: scaled from the largest there, measured where the table is
+    // written, so that the points line up there.
+    const Measured* pointsFrom =
+        notePieces == NotePieceWidths::Scaled && scaledFrom ? scaledFrom : nullptr;
+    for (const auto& row : content.rows)
+        MeasureRow(row, points, measure, pointsFrom, m, rows);
+    m.rowInkTop = rows.top;
+    m.rowInkBottom = rows.bottom;
+    InkExtent lines;
+    MeasureRow(content.total, points, measure, pointsFrom, m, lines);
+    MeasureValues(content, points, measure, m, lines);
+    MeasureNotes(content, points, measure, notePieces, scaledFrom, m, lines);
+    m.lineInkTop = lines.top;
+    m.lineInkBottom = lines.bottom;
     if (m.rowInkTop > m.rowInkBottom) {
-        m.rowInkTop = top;
-        m.rowInkBottom = bottom;
+        m.rowInkTop = lines.top;
+        m.rowInkBottom = lines.bottom;
     }
     if (m.headingInkTop > m.headingInkBottom) {
-        m.headingInkTop = top;
-        m.headingInkBottom = bottom;
+        m.headingInkTop = lines.top;
+        m.headingInkBottom = lines.bottom;
     }
     return m;
 }
