@@ -20,34 +20,29 @@ double ShortValueWidth(const Plan& plan, double nameWidth) {
     return shortest;
 }
 
-} // namespace
+// The bounds' decimal points in line, as in the other columns.
+std::pair<double, double> PointReach(const Measured& m, std::size_t cell) {
+    double before = 0, after = 0;
+    for (std::size_t r = 0; r + 1 < m.cells.size(); ++r) {
+        const double point = m.cellPoints[r][cell];
+        if (std::isnan(point))
+            return {0, 0};
+        before = std::max(before, point - m.cells[r][cell].left());
+        after = std::max(after, m.cells[r][cell].right() - point);
+    }
+    return {before, after};
+}
 
-// The table from m, the values and notes from v. Tight: many classes keep
-// only the least gap between their rows.
-Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& content, bool tight) {
-    Plan plan;
-    plan.points = m.points;
-    plan.valuesPoints = v.points;
+// Where the lower bound ends and the upper starts; the bounds' whole width.
+double PlanBounds(const Measured& m, const DetailTableContent& content, Plan& plan) {
     const double space = m.zeroWidth / 2 + 2;
     double lower = 0, upper = 0;
     for (std::size_t r = 0; r + 1 < m.cells.size(); ++r) {
         lower = std::max(lower, m.cells[r][0].width());
         upper = std::max(upper, m.cells[r][1].width());
     }
-    // The bounds' decimal points in line, as in the other columns.
-    const auto pointReach = [&](std::size_t cell) -> std::pair<double, double> {
-        double before = 0, after = 0;
-        for (std::size_t r = 0; r + 1 < m.cells.size(); ++r) {
-            const double point = m.cellPoints[r][cell];
-            if (std::isnan(point))
-                return {0, 0};
-            before = std::max(before, point - m.cells[r][cell].left());
-            after = std::max(after, m.cells[r][cell].right() - point);
-        }
-        return {before, after};
-    };
-    const auto [lowerBefore, lowerAfter] = pointReach(0);
-    const auto [upperBefore, upperAfter] = pointReach(1);
+    const auto [lowerBefore, lowerAfter] = PointReach(m, 0);
+    const auto [upperBefore, upperAfter] = PointReach(m, 1);
     lower = std::max(lower, lowerBefore + lowerAfter);
     upper = std::max(upper, upperBefore + upperAfter);
     plan.lowerPointInset = lowerAfter;
@@ -55,9 +50,11 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     plan.lowerEnd = kCellPad + lower;
     plan.upperStart =
         content.tilde ? plan.lowerEnd + space + m.tilde.width() + space : plan.lowerEnd + space;
-    double boundsWidth = plan.upperStart + upper + kCellPad;
-    boundsWidth = std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
-    const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());
+    const double boundsWidth = plan.upperStart + upper + kCellPad;
+    return std::max(boundsWidth, m.cells.back()[0].width() + 2 * kCellPad);
+}
+
+void PlanColumns(const Measured& m, std::size_t columnCount, double boundsWidth, Plan& plan) {
     plan.columns.assign(columnCount, 0);
     plan.pointInsets.assign(columnCount, 0);
     for (std::size_t c = 0; c < columnCount; ++c) {
@@ -95,7 +92,11 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     const double spare = plan.columns[0] - boundsWidth;
     plan.lowerEnd += spare / 2;
     plan.upperStart += spare / 2;
-    // A group's name as wide as its columns at least: the last one widens.
+}
+
+// A group's name as wide as its columns at least: the last one widens.
+void WidenForGroupNames(const Measured& m, const DetailTableContent& content,
+                        std::size_t columnCount, Plan& plan) {
     for (std::size_t g = 0; g < content.groupHeadings.size(); ++g) {
         const auto& group = content.groupHeadings[g];
         if (group.columnCount == 0 || group.firstColumn + group.columnCount > columnCount)
@@ -108,10 +109,10 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
             plan.columns[group.firstColumn + group.columnCount - 1] += needed - spanned;
         plan.groupLine = true;
     }
-    plan.tableWidth = 1;
-    for (double column : plan.columns)
-        plan.tableWidth += column + 1;
+}
 
+void PlanHeights(const Measured& m, const Measured& v, const DetailTableContent& content,
+                 bool tight, Plan& plan) {
     plan.pitch =
         std::ceil(m.rowInkBottom - m.rowInkTop + (tight ? 2 : std::max(2.0, m.points / 3)));
     plan.totalPitch = std::ceil(m.lineInkBottom - m.lineInkTop + std::max(2.0, m.points / 4));
@@ -122,7 +123,9 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
                        rows * plan.pitch + kRuleGap + 1 + kRuleGap + plan.totalPitch + kRuleGap + 1;
     if (plan.groupLine)
         plan.tableHeight += plan.headingPitch + kRuleGap + 1 + kRuleGap;
+}
 
+void PlanValues(const Measured& v, const DetailTableContent& content, Plan& plan) {
     for (std::size_t i = 0; i < v.names.size(); ++i) {
         plan.nameWidth = std::max(plan.nameWidth, Width(v.names[i]));
         plan.nameWidths.push_back(std::ceil(Width(v.names[i])));
@@ -138,6 +141,25 @@ Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& cont
     plan.valueIndent = std::ceil(2 * v.zeroWidth);
     plan.valueCount = static_cast<int>(v.names.size());
     plan.valueColumns = content.valueColumns;
+}
+
+} // namespace
+
+// The table from m, the values and notes from v. Tight: many classes keep
+// only the least gap between their rows.
+Plan PlanAt(const Measured& m, const Measured& v, const DetailTableContent& content, bool tight) {
+    Plan plan;
+    plan.points = m.points;
+    plan.valuesPoints = v.points;
+    const double boundsWidth = PlanBounds(m, content, plan);
+    const std::size_t columnCount = std::max<std::size_t>(1, content.headings.size());
+    PlanColumns(m, columnCount, boundsWidth, plan);
+    WidenForGroupNames(m, content, columnCount, plan);
+    plan.tableWidth = 1;
+    for (double column : plan.columns)
+        plan.tableWidth += column + 1;
+    PlanHeights(m, v, content, tight, plan);
+    PlanValues(v, content, plan);
     plan.notePieces = v.notePieces;
     return plan;
 }
