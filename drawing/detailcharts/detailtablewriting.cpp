@@ -100,22 +100,23 @@ private:
     bool leftOut_ = false;
 };
 
-void WriteTable(const DetailTableContent& content, const Measured& m, const Plan& plan,
-                QPointF origin, TableWriter& out) {
-    const double left = origin.x();
-    const double top = origin.y();
+std::vector<double> ColumnEdges(const Plan& plan, double left) {
     const std::size_t columnCount = plan.columns.size();
     std::vector<double> edges(columnCount + 1);
     edges[0] = left;
     for (std::size_t c = 0; c < columnCount; ++c)
         edges[c + 1] = edges[c] + plan.columns[c] + 1;
-    const double right = edges[columnCount];
-    const double bottom = top + plan.tableHeight - 1;
+    return edges;
+}
 
-    // The groups' names over their columns, then the headings, each centred
-    // in its columns by its ink.
+// The groups' names over their columns, then the headings, each centred
+// in its columns by its ink. Returns the rule under the headings; edgeTops
+// gets where each column's edge starts.
+double WriteHeadings(const DetailTableContent& content, const Measured& m, const Plan& plan,
+                     const std::vector<double>& edges, double top, double bottom,
+                     std::vector<double>& edgeTops, TableWriter& out) {
+    const std::size_t columnCount = plan.columns.size();
     double headingsTop = top;
-    std::vector<double> edgeTops(edges.size(), top);
     if (plan.groupLine) {
         const double y = top + 1 + kRuleGap - m.headingInkTop;
         const double groupRule = top + 1 + kRuleGap + plan.headingPitch + kRuleGap;
@@ -141,53 +142,79 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
         out.centred(content.headings[c].top, m.headingTop[c], centre, heading1);
         out.centred(content.headings[c].bottom, m.headingBottom[c], centre, heading2);
     }
-    const double headingRule = headingsTop + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
+    return headingsTop + 1 + kRuleGap + 2 * plan.headingPitch + kRuleGap;
+}
 
-    const auto writeRow = [&](const DetailTableContent::Row& row, const std::vector<QRectF>& ink,
-                              const std::vector<double>& points, double y, bool total) {
-        const auto texts = Cells(row);
-        if (total) {
-            out.centred(texts[0], ink[0], (edges[0] + 1 + edges[1]) / 2, y);
-        } else {
-            if (plan.lowerPointInset > 0 && !std::isnan(points[0]))
-                out.at(texts[0], ink[0],
-                       edges[0] + 1 + plan.lowerEnd - plan.lowerPointInset - points[0], y);
-            else
-                out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
-            const double tildeCentre =
-                (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
-            if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
-                out.centred(u"～"_s, m.tilde, tildeCentre, y);
-            if (plan.upperPointInset > 0 && !std::isnan(points[1]))
-                out.at(texts[1], ink[1], edges[1] - plan.upperPointInset - points[1], y);
-            else
-                out.right(texts[1], ink[1], edges[1] - kCellPad, y);
-        }
-        for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c) {
-            if (Blank(content.blankColumns, c - 2))
-                continue;
-            const double inset = plan.pointInsets[c - 1];
-            const double point = points[c];
-            if (inset > 0 && !std::isnan(point))
-                out.at(texts[c], ink[c], edges[c] - inset - point, y);
-            else
-                out.right(texts[c], ink[c], edges[c] - kCellPad, y);
-        }
-    };
+void WriteBounds(const DetailTableContent& content, const Measured& m, const Plan& plan,
+                 const std::vector<double>& edges, const std::vector<QString>& texts,
+                 const std::vector<QRectF>& ink, const std::vector<double>& points, double y,
+                 TableWriter& out) {
+    if (plan.lowerPointInset > 0 && !std::isnan(points[0]))
+        out.at(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd - plan.lowerPointInset - points[0],
+               y);
+    else
+        out.right(texts[0], ink[0], edges[0] + 1 + plan.lowerEnd, y);
+    const double tildeCentre = (edges[0] + 1 + plan.lowerEnd + edges[0] + 1 + plan.upperStart) / 2;
+    if (content.tilde && (!texts[0].isEmpty() || !texts[1].isEmpty()))
+        out.centred(u"～"_s, m.tilde, tildeCentre, y);
+    if (plan.upperPointInset > 0 && !std::isnan(points[1]))
+        out.at(texts[1], ink[1], edges[1] - plan.upperPointInset - points[1], y);
+    else
+        out.right(texts[1], ink[1], edges[1] - kCellPad, y);
+}
+
+void WriteRow(const DetailTableContent& content, const Measured& m, const Plan& plan,
+              const std::vector<double>& edges, const DetailTableContent::Row& row,
+              const std::vector<QRectF>& ink, const std::vector<double>& points, double y,
+              bool total, TableWriter& out) {
+    const std::size_t columnCount = plan.columns.size();
+    const auto texts = Cells(row);
+    if (total)
+        out.centred(texts[0], ink[0], (edges[0] + 1 + edges[1]) / 2, y);
+    else
+        WriteBounds(content, m, plan, edges, texts, ink, points, y, out);
+    for (std::size_t c = 2; c < texts.size() && c <= columnCount; ++c) {
+        if (Blank(content.blankColumns, c - 2))
+            continue;
+        const double inset = plan.pointInsets[c - 1];
+        const double point = points[c];
+        if (inset > 0 && !std::isnan(point))
+            out.at(texts[c], ink[c], edges[c] - inset - point, y);
+        else
+            out.right(texts[c], ink[c], edges[c] - kCellPad, y);
+    }
+}
+
+// The classes' rows and the total's; returns the rule over the total.
+double WriteRows(const DetailTableContent& content, const Measured& m, const Plan& plan,
+                 const std::vector<double>& edges, double headingRule, TableWriter& out) {
     double rowTop = headingRule + 1 + kRuleGap;
     for (std::size_t r = 0; r < content.rows.size(); ++r) {
         out.setColor(static_cast<int>(r) == content.markedRow ? kMarkedRowColor : kTextColor);
-        writeRow(content.rows[r], m.cells[r], m.cellPoints[r],
-                 rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false);
+        WriteRow(content, m, plan, edges, content.rows[r], m.cells[r], m.cellPoints[r],
+                 rowTop - m.rowInkTop + (plan.pitch - (m.rowInkBottom - m.rowInkTop)) / 2, false,
+                 out);
         rowTop += plan.pitch;
     }
     out.setColor(kTextColor);
     const double totalRule = rowTop + kRuleGap;
-    writeRow(content.total, m.cells.back(), m.cellPoints.back(),
+    WriteRow(content, m, plan, edges, content.total, m.cells.back(), m.cellPoints.back(),
              totalRule + 1 + kRuleGap - m.lineInkTop +
                  (plan.linePitch - (m.lineInkBottom - m.lineInkTop)) / 2,
-             true);
+             true, out);
+    return totalRule;
+}
 
+void WriteTable(const DetailTableContent& content, const Measured& m, const Plan& plan,
+                QPointF origin, TableWriter& out) {
+    const double left = origin.x();
+    const double top = origin.y();
+    const std::vector<double> edges = ColumnEdges(plan, left);
+    const double right = edges.back();
+    const double bottom = top + plan.tableHeight - 1;
+    std::vector<double> edgeTops(edges.size(), top);
+    const double headingRule = WriteHeadings(content, m, plan, edges, top, bottom, edgeTops, out);
+    const double totalRule = WriteRows(content, m, plan, edges, headingRule, out);
     for (double y : {top, headingRule, totalRule, bottom})
         out.line(left, y, right, y);
     for (std::size_t c = 0; c < edges.size(); ++c)
