@@ -221,6 +221,102 @@ void WriteTable(const DetailTableContent& content, const Measured& m, const Plan
         out.line(edges[c], edgeTops[c], edges[c], bottom);
 }
 
+// Where the values and the notes start, beside the table or under it.
+struct BlockPlaces {
+    double valuesLeft = kEdge;
+    double valuesTop = 0;
+    double notesLeft = kEdge;
+    double notesTop = 0;
+};
+
+BlockPlaces PlaceBlocks(const Plan& plan, const ValuesPlacement& values,
+                        const NotesPlacement& notes) {
+    BlockPlaces places;
+    const double tableBottom = kEdge + plan.tableHeight;
+    places.notesTop = tableBottom + kBlockGap / 2;
+    if (values.beside) {
+        places.valuesLeft = kEdge + plan.tableWidth + kBlockGap;
+        places.valuesTop = kEdge;
+        places.notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
+        if (notes.underValues) {
+            places.notesLeft = places.valuesLeft;
+            places.notesTop = kEdge + ValuesHeight(plan, values) + kBlockGap / 2;
+        }
+    } else {
+        places.valuesTop = places.notesTop + notes.height + kBlockGap / 2;
+    }
+    return places;
+}
+
+void WriteNotes(const DetailTableContent& content, const Plan& plan, const NotesPlacement& notes,
+                const BlockPlaces& places, double lead, double right, TableWriter& out) {
+    double noteY = places.notesTop + lead;
+    for (std::size_t i = 0; i < notes.lines.size() && qsizetype(i) < content.notes.size(); ++i) {
+        const QStringList pieces = NotePieces(content.notes[qsizetype(i)]);
+        qsizetype next = 0;
+        for (const int count : notes.lines[i]) {
+            out.leftWithin(pieces.mid(next, count).join(QString()), places.notesLeft, noteY,
+                           notes.underValues ? places.notesLeft + notes.width : right);
+            next += count;
+            noteY += plan.linePitch;
+        }
+    }
+}
+
+// Returns whether some value or name did not fit.
+bool WriteValues(const DetailTableContent& content, const Plan& plan, const Measured& chosenValues,
+                 const ValuesPlacement& values, const BlockPlaces& places, double lead,
+                 double right, TableWriter& out) {
+    const std::size_t perColumn = PerColumn(plan, values);
+    const double entryWidth = EntryWidth(plan, values);
+    const double nameWidth = NameWidth(plan, values);
+    bool valueCut = false;
+    double y = places.valuesTop + lead;
+    for (std::size_t i = 0; i < content.values.size(); ++i) {
+        if (i % perColumn == 0)
+            y = places.valuesTop + lead;
+        const double x =
+            places.valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
+        const double columnRight = std::min(right, x + entryWidth);
+        // A long name's parenthesis on the next line, under its start.
+        std::optional<QString> rest;
+        if (NameBreaks(plan, values, i)) {
+            const auto parts = NameParts(content, i);
+            valueCut |= !out.leftWithin(parts->first, x, y, x + nameWidth);
+            rest = parts->second;
+        } else {
+            out.left(content.values[i].first, chosenValues.names[i], x, y);
+        }
+        const bool written = !Blank(content.blankValues, i);
+        if (!Stacked(plan, values, i)) {
+            if (written)
+                valueCut |= !out.leftWithin(content.values[i].second,
+                                            x + nameWidth + plan.valueIndent, y, columnRight);
+            y += plan.linePitch;
+            if (rest) {
+                valueCut |= !out.leftWithin(*rest, x, y, x + nameWidth);
+                y += plan.linePitch;
+            }
+            continue;
+        }
+        if (rest) {
+            y += plan.linePitch;
+            valueCut |= !out.leftWithin(*rest, x, y, x + nameWidth);
+        }
+        const QStringList pieces = ValuePieces(content.values[i].second);
+        qsizetype next = 0;
+        for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
+            y += plan.linePitch;
+            if (written)
+                valueCut |= !out.leftWithin(pieces.mid(next, count).join(QString()),
+                                            x + plan.valueIndent, y, columnRight);
+            next += count;
+        }
+        y += plan.linePitch;
+    }
+    return valueCut;
+}
+
 } // namespace
 
 DetailPicture MessagePicture(const QString& message, QSizeF size, TextInkQuery& measure) {
@@ -243,83 +339,14 @@ std::pair<DetailPicture, bool> WritePicture(const DetailTableContent& content, c
     WriteTable(content, chosen, plan, origin, out);
 
     const double right = size.width() - kEdge;
-    const double tableBottom = kEdge + plan.tableHeight;
-    double valuesLeft = kEdge;
-    double valuesTop = 0;
     const NotesPlacement notes = PlaceNotes(plan, values);
-    double notesLeft = kEdge;
-    double notesTop = tableBottom + kBlockGap / 2;
-    if (values.beside) {
-        valuesLeft = kEdge + plan.tableWidth + kBlockGap;
-        valuesTop = kEdge;
-        notesTop = std::max(tableBottom, kEdge + ValuesHeight(plan, values)) + kBlockGap / 2;
-        if (notes.underValues) {
-            notesLeft = valuesLeft;
-            notesTop = kEdge + ValuesHeight(plan, values) + kBlockGap / 2;
-        }
-    }
+    const BlockPlaces places = PlaceBlocks(plan, values, notes);
     TableWriter valuesOut(picture, measure, plan.valuesPoints, bottom);
     const double lineInk = chosenValues.lineInkBottom - chosenValues.lineInkTop;
     const double lead = (plan.linePitch - lineInk) / 2 - chosenValues.lineInkTop;
-    double noteY = notesTop + lead;
-    for (std::size_t i = 0; i < notes.lines.size() && qsizetype(i) < content.notes.size(); ++i) {
-        const QStringList pieces = NotePieces(content.notes[qsizetype(i)]);
-        qsizetype next = 0;
-        for (const int count : notes.lines[i]) {
-            valuesOut.leftWithin(pieces.mid(next, count).join(QString()), notesLeft, noteY,
-                                 notes.underValues ? notesLeft + notes.width : right);
-            next += count;
-            noteY += plan.linePitch;
-        }
-    }
-    if (!values.beside)
-        valuesTop = notesTop + notes.height + kBlockGap / 2;
-    const std::size_t perColumn = PerColumn(plan, values);
-    const double entryWidth = EntryWidth(plan, values);
-    const double nameWidth = NameWidth(plan, values);
-    bool valueCut = false;
-    double y = valuesTop + lead;
-    for (std::size_t i = 0; i < content.values.size(); ++i) {
-        if (i % perColumn == 0)
-            y = valuesTop + lead;
-        const double x = valuesLeft + static_cast<double>(i / perColumn) * (entryWidth + kBlockGap);
-        const double columnRight = std::min(right, x + entryWidth);
-        // A long name's parenthesis on the next line, under its start.
-        std::optional<QString> rest;
-        if (NameBreaks(plan, values, i)) {
-            const auto parts = NameParts(content, i);
-            valueCut |= !valuesOut.leftWithin(parts->first, x, y, x + nameWidth);
-            rest = parts->second;
-        } else {
-            valuesOut.left(content.values[i].first, chosenValues.names[i], x, y);
-        }
-        const bool written = !Blank(content.blankValues, i);
-        if (!Stacked(plan, values, i)) {
-            if (written)
-                valueCut |= !valuesOut.leftWithin(content.values[i].second,
-                                                  x + nameWidth + plan.valueIndent, y, columnRight);
-            y += plan.linePitch;
-            if (rest) {
-                valueCut |= !valuesOut.leftWithin(*rest, x, y, x + nameWidth);
-                y += plan.linePitch;
-            }
-            continue;
-        }
-        if (rest) {
-            y += plan.linePitch;
-            valueCut |= !valuesOut.leftWithin(*rest, x, y, x + nameWidth);
-        }
-        const QStringList pieces = ValuePieces(content.values[i].second);
-        qsizetype next = 0;
-        for (const int count : ValueLines(plan, i, entryWidth - plan.valueIndent)) {
-            y += plan.linePitch;
-            if (written)
-                valueCut |= !valuesOut.leftWithin(pieces.mid(next, count).join(QString()),
-                                                  x + plan.valueIndent, y, columnRight);
-            next += count;
-        }
-        y += plan.linePitch;
-    }
+    WriteNotes(content, plan, notes, places, lead, right, valuesOut);
+    const bool valueCut =
+        WriteValues(content, plan, chosenValues, values, places, lead, right, valuesOut);
     const bool leftOut = out.leftOut() || valuesOut.leftOut() || valueCut;
     return {std::move(picture), leftOut};
 }
