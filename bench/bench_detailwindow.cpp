@@ -2,6 +2,7 @@
 #include "countingmessagebox.h"
 #include "detailsurface.h"
 #include "detailwindow.h"
+#include "guibenchmarkmain.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
 #include "platformservices.h"
@@ -273,13 +274,5 @@ BENCHMARK(BM_OpenTheWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "closerlook.h"
 #include "countingmessagebox.h"
+#include "guibenchmarkmain.h"
 #include "localfilesystem.h"
 #include "platformservices.h"
 #include "refusingchoosers.h"
@@ -93,13 +94,5 @@ BENCHMARK(BM_OneSample)->ArgName("dots")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "closerlook.h"
 #include "detailsortedlist.h"
+#include "guibenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -107,13 +108,5 @@ BENCHMARK(BM_PaintAScreenful)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }
