@@ -1,4 +1,4 @@
-#include "surfacesvg.h"
+#include "surfacesvgwriter.h"
 
 #include "surfaceimage.h"
 #include "surfacepainter.h"
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-bool WriteSurfaceSvg(const SurfaceImage& picture, QIODevice& device, const QString& title) {
+bool WriteSurfaceSvgHere(const SurfaceImage& picture, QIODevice& device, const QString& title) {
     QSvgGenerator page;
     page.setOutputDevice(&device);
     page.setSize(picture.areaSize());
