@@ -1,16 +1,11 @@
 #include "zipcontainer.h"
 
 #include "ownmodule.h"
-
-namespace {
-
-using OpenEntry = ZipContainer* (*)(QByteArray*);
-
-} // namespace
+#include "zipmoduleentry.h"
 
 std::unique_ptr<ZipContainer> ZipContainer::Open(QByteArray bytes) {
-    static const auto open = reinterpret_cast<OpenEntry>(
-        OwnModuleEntry(QStringLiteral("dosubunpu_zip"), "dosubunpu_open_zip_container"));
+    static const auto open = reinterpret_cast<OpenZipContainerEntry>(
+        OwnModuleEntry("dosubunpu_zip", kOpenZipContainerEntry));
     if (!open)
         return nullptr;
     return std::unique_ptr<ZipContainer>(open(&bytes));

@@ -1,8 +1,9 @@
 #include "quazipcontainer.h"
+#include "zipmoduleentry.h"
 
-#include <QtGlobal>
+#include <type_traits>
 
-// The bytes are taken over; the caller owns the container it is given.
 extern "C" Q_DECL_EXPORT ZipContainer* dosubunpu_open_zip_container(QByteArray* bytes) {
+    static_assert(std::is_same_v<decltype(&dosubunpu_open_zip_container), OpenZipContainerEntry>);
     return new QuaZipContainer(std::move(*bytes));
 }

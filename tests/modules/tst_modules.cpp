@@ -2,13 +2,17 @@
 #include "groupsourcereading.h"
 #include "localfilesystem.h"
 #include "mainwindow.h"
+#include "printer.h"
+#include "recordingchoosers.h"
 #include "surfaceimage.h"
 #include "surfacesvg.h"
 #include "tempprogramfolder.h"
+#include "wholeoutput.h"
 
 #include <memory>
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -41,16 +45,17 @@ bool Mapped(const QString& name) {
 
 // Run beside the program, built or installed: the modules are found where
 // the program finds them.
-class OwnModulesTest : public QObject {
+class ModulesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void startedWindowMapsNone();
     void firstUseLoads_data();
     void firstUseLoads();
+    void printsThroughItsModule();
 };
 
-void OwnModulesTest::startedWindowMapsNone() {
+void ModulesTest::startedWindowMapsNone() {
     TempProgramFolder folder;
     LocalFileSystem fileSystem;
     FakePlatform platform(folder.path(), fileSystem);
@@ -60,7 +65,7 @@ void OwnModulesTest::startedWindowMapsNone() {
     QCOMPARE(MappedLaterLibraries(), QStringList());
 }
 
-void OwnModulesTest::firstUseLoads_data() {
+void ModulesTest::firstUseLoads_data() {
     QTest::addColumn<QString>("workbook");
     QTest::addColumn<QString>("library");
     QTest::addColumn<QString>("firstGroup");
@@ -72,7 +77,7 @@ void OwnModulesTest::firstUseLoads_data() {
     QTest::newRow("svg drawing") << QString() << u"Qt6Svg"_s << QString() << true;
 }
 
-void OwnModulesTest::firstUseLoads() {
+void ModulesTest::firstUseLoads() {
     QFETCH(QString, workbook);
     QFETCH(QString, library);
     QFETCH(QString, firstGroup);
@@ -97,5 +102,25 @@ void OwnModulesTest::firstUseLoads() {
     QVERIFY(Mapped(library));
 }
 
-QTEST_MAIN(OwnModulesTest)
-#include "tst_ownmodules.moc"
+// Qt's print support is linked into the tests themselves, so only what the
+// module does is seen here: the printer it makes, offered as set up, prints.
+void ModulesTest::printsThroughItsModule() {
+    TempProgramFolder folder;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const std::unique_ptr<Printer> printer = NewPrinter(layout, u"ワークシート"_s);
+    QVERIFY(printer);
+    RecordingPrinterChooser chooser;
+    chooser.pdfPath = folder.path() + u"/printed.pdf"_s;
+    QVERIFY(printer->choose(chooser));
+    QVERIFY(chooser.offeredLayout.isEquivalentTo(layout));
+    QCOMPARE(printer->docName(), u"ワークシート"_s);
+    QCOMPARE(printer->pdfPath(), chooser.pdfPath);
+    QVERIFY(PrintPages(*printer, [](QPainter& painter) { painter.drawRect(10, 10, 100, 100); }));
+    QFile printed(chooser.pdfPath);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+}
+
+QTEST_MAIN(ModulesTest)
+#include "tst_modules.moc"
