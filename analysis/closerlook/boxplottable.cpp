@@ -10,8 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The value alone, rounded where it needs more decimals than that.
-QString RoundedText(const Exact& value, int decimals) {
+// The value alone, rounded where it needs more decimals than one more than
+// the values have. Where the window writes it in the general form
+// (「2.47032822920623E-323」), so does the copy, without 「約」: a spreadsheet
+// reads it as a number and keeps no more than its 15 digits of any number.
+QString CopiedText(const Exact& value, int shownDecimals) {
+    if (!FixedWithinReach(value, RepresentativeDecimals(value, shownDecimals)))
+        return GeneralText(value, false);
+    const int decimals = shownDecimals + 1;
     if (TerminatesWithin(value, decimals))
         return ShortestText(value, decimals);
     return FixedText(value, decimals);
@@ -68,7 +74,7 @@ BoxPlotRow RowOf(const ValueGroup& group, int shownDecimals) {
                                Exact(values.thirdQuartile - values.firstQuartile), values.mean}) {
         // As the representative values write them, 「12.0」 with its zero.
         row.texts.append(RepresentativeText(value, shownDecimals));
-        row.copiedTexts.append(RoundedText(value, shownDecimals + 1));
+        row.copiedTexts.append(CopiedText(value, shownDecimals));
     }
     row.minimum = ToDouble(minimum);
     row.firstQuartile = ToDouble(values.firstQuartile);

@@ -25,7 +25,8 @@ struct BoxPlotRow {
     // One per column: as the window writes it, exactly or as 「約 152.47」 when
     // one decimal more than the values have does not hold it; and the same
     // value rounded alone for the copy, since a spreadsheet reads 「約 152.47」
-    // as text. Only the count, 「0」, for a group without values.
+    // as text; both in the general form (「1E+300」) where fixed digits would
+    // run past its reach. Only the count, 「0」, for a group without values.
     QStringList texts;
     QStringList copiedTexts;
 

@@ -1,5 +1,7 @@
 #include "exactdecimal.h"
 
+#include "numberconversions.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,6 +9,33 @@ namespace {
 
 ExactInteger TenToPower(int exponent) {
     return boost::multiprecision::pow(ExactInteger(10), static_cast<unsigned>(exponent));
+}
+
+// floor(|value| × 10^decimals + 1/2): the magnitude in units of the last
+// decimal, halves away from zero.
+ExactInteger ScaledMagnitude(const Exact& value, int decimals) {
+    const ExactInteger magnitude = abs(numerator(value));
+    const ExactInteger& divisor = denominator(value);
+    if (decimals >= 0)
+        return (2 * magnitude * TenToPower(decimals) + divisor) / (2 * divisor);
+    const ExactInteger scaledDivisor = divisor * TenToPower(-decimals);
+    return (2 * magnitude + scaledDivisor) / (2 * scaledDivisor);
+}
+
+int DigitCount(const ExactInteger& whole) {
+    return static_cast<int>(whole.str().size());
+}
+
+// The decimal exponent of the first digit of a value that is not zero:
+// 0.25 gives -1, 150 gives 2.
+int LeadingExponentOf(const Exact& value) {
+    const ExactInteger magnitude = abs(numerator(value));
+    const ExactInteger& divisor = denominator(value);
+    // The digit counts give it or one more; 10^exponent decides.
+    const int guess = DigitCount(magnitude) - DigitCount(divisor);
+    const bool reaches = guess >= 0 ? magnitude >= divisor * TenToPower(guess)
+                                    : magnitude * TenToPower(-guess) >= divisor;
+    return reaches ? guess : guess - 1;
 }
 
 } // namespace
@@ -38,10 +67,7 @@ bool TerminatesWithin(const Exact& value, int decimals) {
 }
 
 QString FixedText(const Exact& value, int decimals) {
-    const ExactInteger magnitude = abs(numerator(value));
-    const ExactInteger& divisor = denominator(value);
-    // floor(|value| × 10^decimals + 1/2): halves away from zero.
-    const ExactInteger scaled = (2 * magnitude * TenToPower(decimals) + divisor) / (2 * divisor);
+    const ExactInteger scaled = ScaledMagnitude(value, decimals);
     std::string digits = scaled.str();
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
@@ -69,9 +95,54 @@ QString ApproximateText(const Exact& value, int decimals) {
 
 QString RepresentativeText(const Exact& value, int valueDecimals) {
     const int decimals = valueDecimals + 1;
+    const int written = RepresentativeDecimals(value, valueDecimals);
+    if (!FixedWithinReach(value, written))
+        return GeneralText(value, true);
     if (!TerminatesWithin(value, decimals))
         return ApproximateText(value, decimals);
-    return FixedText(value, std::max(valueDecimals, DecimalsNeeded(value, decimals)));
+    return FixedText(value, written);
+}
+
+int RepresentativeDecimals(const Exact& value, int valueDecimals) {
+    const int decimals = valueDecimals + 1;
+    if (!TerminatesWithin(value, decimals))
+        return decimals;
+    return std::max(valueDecimals, DecimalsNeeded(value, decimals));
+}
+
+bool FixedWithinReach(const Exact& value, int decimals) {
+    return decimals <= kGeneralMostDecimals &&
+           ScaledMagnitude(value, decimals) < TenToPower(kShownDigits + decimals);
+}
+
+ShownRounding RoundedToShownDigits(const Exact& value) {
+    if (value == 0)
+        return {};
+    // The last kept digit's exponent.
+    int exponent = LeadingExponentOf(value) - (kShownDigits - 1);
+    ExactInteger scaled = ScaledMagnitude(value, -exponent);
+    // 9.999…95 rounds up to a digit more, whose last is a zero.
+    if (scaled == TenToPower(kShownDigits)) {
+        scaled /= 10;
+        ++exponent;
+    }
+    const Exact kept =
+        exponent >= 0 ? Exact(scaled * TenToPower(exponent)) : Exact(scaled, TenToPower(-exponent));
+    ShownRounding rounding;
+    rounding.exact = kept == abs(value);
+    while (scaled % 10 == 0) {
+        scaled /= 10;
+        ++exponent;
+    }
+    const auto mantissa = scaled.convert_to<std::int64_t>();
+    rounding.decimal = {value < 0 ? -mantissa : mantissa, exponent};
+    return rounding;
+}
+
+QString GeneralText(const Exact& value, bool markRounding) {
+    const ShownRounding rounding = RoundedToShownDigits(value);
+    const QString text = ::GeneralText(rounding.decimal);
+    return markRounding && !rounding.exact ? QStringLiteral("約 ") + text : text;
 }
 
 int DecimalsNeeded(const Exact& value, int maxDecimals) {

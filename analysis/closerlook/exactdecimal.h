@@ -40,8 +40,32 @@ QString ApproximateText(const Exact& value, int decimals);
 
 // How the window writes a representative value of values with that many
 // decimals: exactly when one decimal more holds it, with as many decimals at
-// least (「12.0」), otherwise as ApproximateText with one decimal more.
+// least (「12.0」), otherwise as ApproximateText with one decimal more. Where
+// those fixed digits reach past what FixedWithinReach allows (values such as
+// 1e300 or 2.5e-323), as GeneralText writes it, marked 「約 」.
 QString RepresentativeText(const Exact& value, int valueDecimals);
+
+// The decimals RepresentativeText writes the value with in fixed digits.
+int RepresentativeDecimals(const Exact& value, int valueDecimals);
+
+// Whether the value in fixed digits with that many decimals stays within
+// what the general form of the pictures' numbers (FormatNumber's Width
+// patterns) ever writes in fixed digits: at most kShownDigits digits before
+// the full stop and kGeneralMostDecimals after it.
+bool FixedWithinReach(const Exact& value, int decimals);
+
+// The value rounded half away from zero to kShownDigits significant digits,
+// and whether that is the value itself.
+struct ShownRounding {
+    ShownDecimal decimal;
+    bool exact = true;
+};
+ShownRounding RoundedToShownDigits(const Exact& value);
+
+// The value rounded to kShownDigits significant digits in the general form
+// of FormatNumber's Width patterns (「1E+300」), and with 「約 」 in front when
+// marked and that rounding is not the value itself.
+QString GeneralText(const Exact& value, bool markRounding);
 
 // The fewest decimals that write the value exactly, for a value that
 // terminates within maxDecimals.

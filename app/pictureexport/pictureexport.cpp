@@ -7,11 +7,13 @@
 #include "japanesefont.h"
 #include "platformservices.h"
 #include "printedtitle.h"
+#include "printer.h"
 #include "surfaceimage.h"
 #include "surfacesvg.h"
 #include "wholeoutput.h"
 
 #include <functional>
+#include <memory>
 #include <QClipboard>
 #include <qdrawutil.h>
 #include <QFileInfo>
@@ -21,7 +23,6 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -227,13 +228,15 @@ void PrintBothPictures(const WindowPictures& pictures, const QString& titleLine,
 void PrintBothPictures(const WindowPictures& pictures, const TitleLine& titleLine,
                        const PlatformServices& services) {
     // Made only now: finding the printers can take seconds.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    if (!services.printerChooser.choosePrinter(printer))
+    const std::unique_ptr<Printer> printer =
+        NewPrinter(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
+                   QString());
+    if (printer && !printer->choose(services.printerChooser))
         return;
-    const bool printed =
-        PrintPages(printer, [&](QPainter& painter) { DrawPage(painter, pictures, titleLine); });
+    const bool printed = printer && PrintPages(*printer, [&](QPainter& painter) {
+                             DrawPage(painter, pictures, titleLine);
+                         });
     if (!printed)
         services.messageBox.show(u"印刷できませんでした。"_s, MessageBox::kNoticeTitle);
 }

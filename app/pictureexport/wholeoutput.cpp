@@ -3,13 +3,13 @@
 #include "datafile.h"
 #include "filesystem.h"
 #include "platformservices.h"
+#include "printer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
@@ -44,8 +44,8 @@ QString ProposedPath(const PlatformServices& services, QStringView fileName) {
 
 namespace {
 
-bool PrintToFile(const QPrinter& printer, const PagePainting& paint) {
-    return WriteWhole(printer.outputFileName(), Written([&](QIODevice& device) {
+bool PrintToFile(const Printer& printer, const PagePainting& paint) {
+    return WriteWhole(printer.pdfPath(), Written([&](QIODevice& device) {
                           QPdfWriter writer(&device);
                           writer.setPageLayout(printer.pageLayout());
                           writer.setResolution(printer.resolution());
@@ -58,17 +58,17 @@ bool PrintToFile(const QPrinter& printer, const PagePainting& paint) {
                       }));
 }
 
-bool PrintToPrinter(QPrinter& printer, const PagePainting& paint) {
+bool PrintToPrinter(Printer& printer, const PagePainting& paint) {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer.paper()))
         return false;
     paint(painter);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end() && !printer.failed();
 }
 
 } // namespace
 
-bool PrintPages(QPrinter& printer, const PagePainting& paint) {
-    return printer.outputFileName().isEmpty() ? PrintToPrinter(printer, paint)
-                                              : PrintToFile(printer, paint);
+bool PrintPages(Printer& printer, const PagePainting& paint) {
+    return printer.pdfPath().isEmpty() ? PrintToPrinter(printer, paint)
+                                       : PrintToFile(printer, paint);
 }

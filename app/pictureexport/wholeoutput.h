@@ -7,7 +7,7 @@
 
 class QIODevice;
 class QPainter;
-class QPrinter;
+class Printer;
 struct PlatformServices;
 
 // Files and paper the pictures go to, written whole or not at all.
@@ -33,4 +33,4 @@ using PagePainting = std::function<void(QPainter& painter)>;
 // The printer as the print dialog left it: paper, or a PDF file with the
 // printer's page and resolution, written whole. False on any failure the
 // printer or the file reports.
-bool PrintPages(QPrinter& printer, const PagePainting& paint);
+bool PrintPages(Printer& printer, const PagePainting& paint);

@@ -4,13 +4,14 @@
 #include "japanesefont.h"
 #include "picturepainter.h"
 #include "platformservices.h"
+#include "printer.h"
 #include "surfacepainter.h"
 #include "wholeoutput.h"
 
+#include <memory>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -81,11 +82,9 @@ void SaveWorksheet(const std::vector<WorksheetPage>& pages, const QString& title
 
 void PrintWorksheet(const std::vector<WorksheetPage>& pages, const QString& title,
                     const PlatformServices& services) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(WorksheetLayout());
-    printer.setDocName(title);
-    if (!services.printerChooser.choosePrinter(printer))
+    const std::unique_ptr<Printer> printer = NewPrinter(WorksheetLayout(), title);
+    if (printer && !printer->choose(services.printerChooser))
         return;
-    if (!PrintPages(printer, [&](QPainter& painter) { PaintPages(painter, pages); }))
+    if (!printer || !PrintPages(*printer, [&](QPainter& painter) { PaintPages(painter, pages); }))
         services.messageBox.show(u"印刷できませんでした。"_s, MessageBox::kNoticeTitle);
 }

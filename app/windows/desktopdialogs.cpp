@@ -1,10 +1,10 @@
 #include "desktopdialogs.h"
 
+#include "printer.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +89,5 @@ QString OpenDataFileDialog::chooseDataFile(const QString& startFolder, const QSt
 }
 
 bool PrintDialog::choosePrinter(QPrinter& printer) {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setObjectName(u"PrintDialog"_s);
-    return dialog.exec() == QDialog::Accepted;
+    return RunPrintDialog(printer);
 }

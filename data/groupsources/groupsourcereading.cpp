@@ -151,7 +151,10 @@ GroupSourceRead ReadWorkbook(FileBytes file, const QString& name, bool openDocum
     if (file.cut)
         return Refused(GroupSourceMessages::FileTooLarge(name));
 
-    ZipContainer container(std::move(file.bytes));
+    const std::unique_ptr<ZipContainer> opened = ZipContainer::Open(std::move(file.bytes));
+    if (!opened)
+        return Refused(DataFileMessages::Unreadable(name));
+    ZipContainer& container = *opened;
     switch (container.state()) {
     case ZipContainer::State::Open:
         break;

@@ -2,13 +2,9 @@
 
 #include <memory>
 #include <optional>
-#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <QStringList>
-
-class QuaZip;
 
 // The zip container of a workbook, read from bytes in memory, so that the file
 // itself is opened once, read only, and never touched again. Whatever the
@@ -25,33 +21,29 @@ public:
         TooLarge,  // too many entries, or the headers claim too much
     };
 
-    explicit ZipContainer(QByteArray bytes);
-    ~ZipContainer();
-    ZipContainer(const ZipContainer&) = delete;
-    ZipContainer& operator=(const ZipContainer&) = delete;
+    // The container of the bytes, unpacked by a module of its own (loaded on
+    // first use, with the zip library it needs); null when that module could
+    // not be loaded.
+    static std::unique_ptr<ZipContainer> Open(QByteArray bytes);
 
-    State state() const { return state_; }
-    bool contains(const QString& name) const;
+    virtual ~ZipContainer() = default;
+
+    virtual State state() const = 0;
+    virtual bool contains(const QString& name) const = 0;
 
     // A sequential device of the entry's unpacked bytes, nullptr when there is
     // no such entry. Only one entry is read at a time: the device must be gone
     // before the next is opened. A read fails once the container's budget is
     // spent (overBudget) or the entry's data are broken (broken).
-    std::unique_ptr<QIODevice> open(const QString& name);
+    virtual std::unique_ptr<QIODevice> open(const QString& name) = 0;
     // A small entry whole; nothing when it is missing or cannot be read whole.
     std::optional<QByteArray> readAll(const QString& name);
 
-    bool overBudget() const { return unpacked_ > kMaxUnpackedBytes; }
-    bool broken() const { return broken_; }
+    virtual bool overBudget() const = 0;
+    virtual bool broken() const = 0;
 
-private:
-    friend class BudgetedEntry;
-
-    QByteArray bytes_;
-    QBuffer buffer_;
-    std::unique_ptr<QuaZip> zip_;
-    QStringList names_;
-    State state_ = State::NotAZip;
-    qint64 unpacked_ = 0;
-    bool broken_ = false;
+protected:
+    ZipContainer() = default;
+    ZipContainer(const ZipContainer&) = delete;
+    ZipContainer& operator=(const ZipContainer&) = delete;
 };

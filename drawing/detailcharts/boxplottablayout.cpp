@@ -145,82 +145,97 @@ Ticks TicksFor(double low, double high, double width, double points, TextInkQuer
 
 // ---- The table ----------------------------------------------------------
 
+// The columns c with first <= c < last after the names' column: a table
+// too wide for the picture even at the smallest size is written as several
+// of these, one under another, each with the names.
+struct ColumnBand {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double width = 0;
+};
+
 struct TablePlan {
     double points = kLargestPoints;
     double rowHeight = 0;
     double nameWidth = 0;
     std::vector<double> columnWidths;
+    std::vector<ColumnBand> bands;
+    // The widest band's.
     double width = 0;
     double height = 0;
 };
 
-// The largest size up to largest at which the table fits the width.
-TablePlan PlanTable(const BoxPlotTabContent& content, double width, double largest, double smallest,
-                    TextInkQuery& measure) {
-    TablePlan plan;
-    for (double points = largest; points >= smallest; points -= kPointStep) {
-        plan.points = points;
-        plan.rowHeight = TallestInk(measure, points) + 2 * kRowPad;
-        plan.columnWidths.assign(content.headings.size(), 0);
-        for (std::size_t c = 0; c < std::size_t(content.headings.size()); ++c) {
-            double widest = measure.ink(content.headings[qsizetype(c)], points).width();
-            for (const QStringList& row : content.rows)
-                if (qsizetype(c + 1) < row.size())
-                    widest = std::max(widest, measure.ink(row[qsizetype(c + 1)], points).width());
-            plan.columnWidths[c] = std::ceil(widest) + 2 * kCellPad;
-        }
-        double names = 0;
-        for (const QStringList& row : content.rows)
-            if (!row.isEmpty())
-                names = std::max(names, measure.ink(row.front(), points).width());
-        plan.nameWidth =
-            std::min(std::ceil(names) + 2 * kCellPad, std::floor(GroupNameRoom(width)));
-        plan.width = plan.nameWidth;
-        for (const double column : plan.columnWidths)
-            plan.width += column;
-        if (plan.width <= width)
-            break;
+// As many columns in each band as fit the width, at least one.
+std::vector<ColumnBand> BandsWithin(const TablePlan& plan, double width) {
+    std::vector<ColumnBand> bands;
+    for (std::size_t c = 0; c < plan.columnWidths.size(); ++c) {
+        if (bands.empty() || bands.back().width + plan.columnWidths[c] > width)
+            bands.push_back({c, c, plan.nameWidth});
+        bands.back().last = c + 1;
+        bands.back().width += plan.columnWidths[c];
     }
-    plan.height = plan.rowHeight * double(content.rows.size() + 1);
+    if (bands.empty())
+        bands.push_back({0, 0, plan.nameWidth});
+    return bands;
+}
+
+// The height of a band of the heading and every row.
+double BandHeight(const BoxPlotTabContent& content, const TablePlan& plan) {
+    return plan.rowHeight * double(content.rows.size() + 1);
+}
+
+// The table's columns at a size, in one band.
+TablePlan MeasureTable(const BoxPlotTabContent& content, double width, double points,
+                       TextInkQuery& measure) {
+    TablePlan plan;
+    plan.points = points;
+    plan.rowHeight = TallestInk(measure, points) + 2 * kRowPad;
+    plan.columnWidths.assign(content.headings.size(), 0);
+    for (std::size_t c = 0; c < std::size_t(content.headings.size()); ++c) {
+        double widest = measure.ink(content.headings[qsizetype(c)], points).width();
+        for (const QStringList& row : content.rows)
+            if (qsizetype(c + 1) < row.size())
+                widest = std::max(widest, measure.ink(row[qsizetype(c + 1)], points).width());
+        plan.columnWidths[c] = std::ceil(widest) + 2 * kCellPad;
+    }
+    double names = 0;
+    for (const QStringList& row : content.rows)
+        if (!row.isEmpty())
+            names = std::max(names, measure.ink(row.front(), points).width());
+    plan.nameWidth = std::min(std::ceil(names) + 2 * kCellPad, std::floor(GroupNameRoom(width)));
+    plan.width = plan.nameWidth;
+    for (const double column : plan.columnWidths)
+        plan.width += column;
+    plan.bands = {{0, plan.columnWidths.size(), plan.width}};
+    plan.height = BandHeight(content, plan);
     return plan;
 }
 
-// The rows that fit above bottom; where some do not, the last place says so.
-void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double top, double bottom,
-               DetailPicture& picture, TextInkQuery& measure) {
-    const double left = kEdge;
-    const double right = left + plan.width;
-    const auto placesAbove = [&] {
-        return static_cast<std::size_t>(std::max(0.0, std::floor((bottom - top) / plan.rowHeight)));
-    };
-    std::size_t rows = content.rows.size() + 1;
-    const bool cut = placesAbove() < rows;
-    if (cut) {
-        // The heading, the rows that fit, and a line for the message.
-        if (placesAbove() < 2)
-            return;
-        rows = placesAbove() - 1;
-        const QString message = kDetailTableCut.toString();
-        const Fitted fitted = FitWithin(measure, message, kSmallestShownPoints, plan.width);
-        const double tallest = TallestInk(measure, kSmallestShownPoints);
-        if (!fitted.ink.isEmpty())
-            picture.texts.push_back(TextAt(measure, fitted.text, kSmallestShownPoints,
-                                           fitted.stretch, left,
-                                           top + double(rows) * plan.rowHeight + kGap + 1 +
-                                               std::floor((plan.rowHeight - tallest) / 2),
-                                           kTextColor));
+// The largest size up to largest at which the table fits the width. Where
+// not even the smallest does (numbers such as 「約 1.23516411460312E-322」),
+// the table keeps the size largest and is written in bands.
+TablePlan PlanTable(const BoxPlotTabContent& content, double width, double largest, double smallest,
+                    TextInkQuery& measure) {
+    for (double points = largest; points >= smallest; points -= kPointStep) {
+        TablePlan plan = MeasureTable(content, width, points, measure);
+        if (plan.width <= width)
+            return plan;
     }
-    for (std::size_t r = 0; r <= rows; ++r) {
-        const double y = top + double(r) * plan.rowHeight;
-        picture.shapes.push_back(PictureLine{{left, y}, {right, y}, kRuleColor});
-    }
-    std::vector<double> columnLefts{left, left + plan.nameWidth};
-    for (const double width : plan.columnWidths)
-        columnLefts.push_back(columnLefts.back() + width);
-    for (const double x : columnLefts)
-        picture.shapes.push_back(
-            PictureLine{{x, top}, {x, top + double(rows) * plan.rowHeight}, kRuleColor});
+    TablePlan plan = MeasureTable(content, width, largest, measure);
+    plan.bands = BandsWithin(plan, width);
+    plan.width = 0;
+    for (const ColumnBand& band : plan.bands)
+        plan.width = std::max(plan.width, band.width);
+    const double bands = double(plan.bands.size());
+    plan.height = bands * BandHeight(content, plan) + (bands - 1) * kRowGap;
+    return plan;
+}
 
+// The band's headings, and the names and numbers of the rows above its last
+// line; columnLefts holds the names' column's left and each band column's.
+void EmitBandTexts(const BoxPlotTabContent& content, const TablePlan& plan, const ColumnBand& band,
+                   const std::vector<double>& columnLefts, double top, std::size_t rows,
+                   DetailPicture& picture, TextInkQuery& measure) {
     // A row's texts stand on one baseline: numbers, whose ink is shorter than
     // a name's, would otherwise ride above the names beside them.
     const double tallest = TallestInk(measure, plan.points);
@@ -230,10 +245,11 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
                tallestTop + ink.top();
     };
     // Headings centred, names at the left, numbers at the right of their cells.
-    for (std::size_t c = 0; c < plan.columnWidths.size(); ++c) {
+    for (std::size_t c = band.first; c < band.last; ++c) {
         const QString& heading = content.headings[qsizetype(c)];
         const QRectF ink = measure.ink(heading, plan.points);
-        const double x = columnLefts[c + 1] + std::floor((plan.columnWidths[c] - ink.width()) / 2);
+        const double x =
+            columnLefts[c - band.first + 1] + std::floor((plan.columnWidths[c] - ink.width()) / 2);
         picture.texts.push_back(
             TextAt(measure, heading, plan.points, 100, x, inkTop(0, ink), kTextColor));
     }
@@ -246,17 +262,70 @@ void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double t
             FitWithin(measure, row.front(), plan.points, plan.nameWidth - 2 * kCellPad);
         if (!name.ink.isEmpty())
             picture.texts.push_back(TextAt(measure, name.text, plan.points, name.stretch,
-                                           left + kCellPad, inkTop(r + 1, name.ink),
+                                           columnLefts.front() + kCellPad, inkTop(r + 1, name.ink),
                                            InkOfGroup(ink).line));
-        for (qsizetype c = 1; c < row.size() && std::size_t(c) < columnLefts.size() - 1; ++c) {
-            const QRectF cell = measure.ink(row[c], plan.points);
+        for (std::size_t c = band.first; c < band.last && qsizetype(c + 1) < row.size(); ++c) {
+            const QString& text = row[qsizetype(c + 1)];
+            const QRectF cell = measure.ink(text, plan.points);
             if (cell.isEmpty())
                 continue;
-            const double cellRight = columnLefts[std::size_t(c) + 1] - kCellPad;
-            picture.texts.push_back(TextAt(measure, row[c], plan.points, 100,
+            const double cellRight = columnLefts[c - band.first + 2] - kCellPad;
+            picture.texts.push_back(TextAt(measure, text, plan.points, 100,
                                            cellRight - cell.width(), inkTop(r + 1, cell),
                                            kTextColor));
         }
+    }
+}
+
+// The heading and the rows that fit above bottom of one band; where some do
+// not, the last place says so. Returns whether every row is written.
+bool EmitBand(const BoxPlotTabContent& content, const TablePlan& plan, const ColumnBand& band,
+              double top, double bottom, DetailPicture& picture, TextInkQuery& measure) {
+    const double left = kEdge;
+    const double right = left + band.width;
+    const auto placesAbove = [&] {
+        return static_cast<std::size_t>(std::max(0.0, std::floor((bottom - top) / plan.rowHeight)));
+    };
+    std::size_t rows = content.rows.size() + 1;
+    const bool cut = placesAbove() < rows;
+    if (cut) {
+        // The heading, the rows that fit, and a line for the message.
+        if (placesAbove() < 2)
+            return false;
+        rows = placesAbove() - 1;
+        const QString message = kDetailTableCut.toString();
+        const Fitted fitted = FitWithin(measure, message, kSmallestShownPoints, band.width);
+        const double tallest = TallestInk(measure, kSmallestShownPoints);
+        if (!fitted.ink.isEmpty())
+            picture.texts.push_back(TextAt(measure, fitted.text, kSmallestShownPoints,
+                                           fitted.stretch, left,
+                                           top + double(rows) * plan.rowHeight + kGap + 1 +
+                                               std::floor((plan.rowHeight - tallest) / 2),
+                                           kTextColor));
+    }
+    for (std::size_t r = 0; r <= rows; ++r) {
+        const double y = top + double(r) * plan.rowHeight;
+        picture.shapes.push_back(PictureLine{{left, y}, {right, y}, kRuleColor});
+    }
+    // The names' column, then the band's columns; cell c + 1 of a row is
+    // column c's.
+    std::vector<double> columnLefts{left, left + plan.nameWidth};
+    for (std::size_t c = band.first; c < band.last; ++c)
+        columnLefts.push_back(columnLefts.back() + plan.columnWidths[c]);
+    for (const double x : columnLefts)
+        picture.shapes.push_back(
+            PictureLine{{x, top}, {x, top + double(rows) * plan.rowHeight}, kRuleColor});
+    EmitBandTexts(content, plan, band, columnLefts, top, rows, picture, measure);
+    return !cut;
+}
+
+// Each band under the last, as long as the one before has every row.
+void EmitTable(const BoxPlotTabContent& content, const TablePlan& plan, double top, double bottom,
+               DetailPicture& picture, TextInkQuery& measure) {
+    for (const ColumnBand& band : plan.bands) {
+        if (!EmitBand(content, plan, band, top, bottom, picture, measure))
+            return;
+        top += BandHeight(content, plan) + kRowGap;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "showndecimal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -102,26 +103,20 @@ QString FormatFixed(double value, int decimals) {
     return text.toPaddedString(0);
 }
 
-// The shortest form at 15 significant digits, as C's %.15G writes it: fixed
-// for decimal exponents -4 to 14, otherwise 1.5E-05 or 1E+15.
-QString FormatGeneral(double value, int width) {
-    TextBuilder text;
-    if (value == 0) {
-        // Also for -0.0: a zero has no sign worth showing.
-        text.append('0');
-        return text.toPaddedString(width);
-    }
-
-    std::array<char, kShownDigits> digitText;
-    const int exponent = WriteShownDigits(std::fabs(value), digitText);
+// The shortest form of 15 significant digits (zeros after the last
+// significant one) whose first has the given decimal exponent, as C's %.15G
+// writes it: fixed for decimal exponents kGeneralLowestFixed to 14, otherwise
+// 1.5E-05 or 1E+15.
+void WriteGeneral(TextBuilder& text, bool negative, const std::array<char, kShownDigits>& digitText,
+                  int exponent) {
     const char* digits = digitText.data();
     int digitCount = kShownDigits;
-    while (digits[digitCount - 1] == '0')
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
         --digitCount;
 
-    if (std::signbit(value))
+    if (negative)
         text.append('-');
-    if (exponent >= -4 && exponent < kShownDigits) {
+    if (exponent >= kGeneralLowestFixed && exponent < kShownDigits) {
         if (exponent >= 0) {
             text.append(digits, digits + exponent + 1);
             if (digitCount > exponent + 1) {
@@ -150,6 +145,18 @@ QString FormatGeneral(double value, int width) {
                                            exponentText.data() + exponentText.size(), magnitude);
         text.append(exponentText.data(), written.ptr);
     }
+}
+
+QString FormatGeneral(double value, int width) {
+    TextBuilder text;
+    if (value == 0) {
+        // Also for -0.0: a zero has no sign worth showing.
+        text.append('0');
+        return text.toPaddedString(width);
+    }
+    std::array<char, kShownDigits> digits;
+    const int exponent = WriteShownDigits(std::fabs(value), digits);
+    WriteGeneral(text, std::signbit(value), digits, exponent);
     return text.toPaddedString(width);
 }
 
@@ -373,4 +380,22 @@ QString FormatNumber(double value, NumberPattern pattern) {
         break;
     }
     return FormatGeneral(value, width);
+}
+
+QString GeneralText(ShownDecimal decimal) {
+    TextBuilder text;
+    if (decimal.mantissa == 0) {
+        text.append('0');
+        return text.toPaddedString(0);
+    }
+    const std::int64_t magnitude = decimal.mantissa < 0 ? -decimal.mantissa : decimal.mantissa;
+    std::array<char, 20> written{};
+    const char* end = std::to_chars(written.data(), written.data() + written.size(), magnitude).ptr;
+    const int count = int(end - written.data());
+    // A 15-digit decimal has at most 15 digits in its mantissa.
+    std::array<char, kShownDigits> digits;
+    digits.fill('0');
+    std::copy(written.data(), written.data() + std::min(count, kShownDigits), digits.data());
+    WriteGeneral(text, decimal.mantissa < 0, digits, decimal.exponent + count - 1);
+    return text.toPaddedString(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "showndecimal.h"
+
 #include <optional>
 #include <QString>
 #include <QStringView>
@@ -32,3 +34,17 @@ std::optional<double> WholeTextNumber(QStringView text);
 // Writes the value rounded to 15 significant digits in the given pattern.
 // Independent of the locale.
 QString FormatNumber(double value, NumberPattern pattern);
+
+// The general form of the Width patterns writes a number in fixed digits when
+// the decimal exponent of its first digit lies from kGeneralLowestFixed to
+// kShownDigits - 1, otherwise with an exponent (「1.5E-05」, 「1E+15」): in fixed
+// digits it never has more than kShownDigits digits before the full stop or
+// kGeneralMostDecimals after it.
+inline constexpr int kGeneralLowestFixed = -4;
+inline constexpr int kGeneralMostDecimals = kShownDigits - 1 - kGeneralLowestFixed;
+
+// A 15-digit decimal in the general form, unpadded, as FormatNumber writes
+// the double it stands for with Width3 or Width2: 「0」, 「-0.25」, 「1E+300」,
+// 「2.47032822920623E-323」. The decimal itself is written, never a double near
+// it: among the subnormal doubles, such as 2.5E-323 lies between, that differs.
+QString GeneralText(ShownDecimal decimal);

@@ -73,6 +73,8 @@ private slots:
     void outlierBoundaries_data();
     void outlierBoundaries();
     void copyText();
+    void numbersWrittenWithinTheGeneralFormsReach_data();
+    void numbersWrittenWithinTheGeneralFormsReach();
     void groupWithoutValues();
     void medianOrder();
 };
@@ -194,6 +196,135 @@ void BoxPlotTableTest::outlierBoundaries() {
     // The whiskers without ○ still run from the smallest to the largest.
     QCOMPARE(row.minimum, group.sortedValues().front());
     QCOMPARE(row.maximum, group.sortedValues().back());
+}
+
+void BoxPlotTableTest::numbersWrittenWithinTheGeneralFormsReach_data() {
+    QTest::addColumn<QStringList>("values");
+    // 資料の個数, 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲,
+    // 四分位範囲 and 平均値, as the window writes them and as the copy does.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("copied");
+
+    // Written as they always were.
+    QTest::newRow("heights") << QStringList{u"152.3"_s, u"148.9"_s, u"160.1"_s, u"155.0"_s,
+                                            u"151.2"_s}
+                             << QStringList{u"5"_s,     u"148.9"_s,  u"150.05"_s,
+                                            u"152.3"_s, u"157.55"_s, u"160.1"_s,
+                                            u"11.2"_s,  u"7.5"_s,    u"153.5"_s}
+                             << QStringList{u"5"_s,     u"148.9"_s,  u"150.05"_s,
+                                            u"152.3"_s, u"157.55"_s, u"160.1"_s,
+                                            u"11.2"_s,  u"7.5"_s,    u"153.5"_s};
+    QTest::newRow("scores out of 100")
+        << QStringList{u"0"_s, u"100"_s, u"75"_s, u"60"_s, u"85"_s, u"90"_s}
+        << QStringList{u"6"_s,   u"0"_s,   u"60"_s, u"80"_s,     u"90"_s,
+                       u"100"_s, u"100"_s, u"30"_s, u"約 68.3"_s}
+        << QStringList{u"6"_s,   u"0"_s,   u"60"_s, u"80"_s,  u"90"_s,
+                       u"100"_s, u"100"_s, u"30"_s, u"68.3"_s};
+    QTest::newRow("temperatures below zero")
+        << QStringList{u"-3.5"_s, u"-1.2"_s, u"0.4"_s, u"-7.8"_s}
+        << QStringList{u"4"_s,   u"-7.8"_s, u"-5.65"_s, u"-2.35"_s,   u"-0.4"_s,
+                       u"0.4"_s, u"8.2"_s,  u"5.25"_s,  u"約 -3.03"_s}
+        << QStringList{u"4"_s,   u"-7.8"_s, u"-5.65"_s, u"-2.35"_s, u"-0.4"_s,
+                       u"0.4"_s, u"8.2"_s,  u"5.25"_s,  u"-3.03"_s};
+    QTest::newRow("steps of 0.1") << QStringList{u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s,
+                                                 u"0.5"_s, u"0.6"_s, u"0.7"_s}
+                                  << QStringList{u"7"_s,   u"0.1"_s, u"0.2"_s, u"0.4"_s, u"0.6"_s,
+                                                 u"0.7"_s, u"0.6"_s, u"0.4"_s, u"0.4"_s}
+                                  << QStringList{u"7"_s,   u"0.1"_s, u"0.2"_s, u"0.4"_s, u"0.6"_s,
+                                                 u"0.7"_s, u"0.6"_s, u"0.4"_s, u"0.4"_s};
+    QTest::newRow("a millionth, in fixed digits as the values are")
+        << QStringList{u"0.000001"_s, u"0.000002"_s, u"0.000004"_s}
+        << QStringList{u"3"_s,        u"0.000001"_s, u"0.000001"_s, u"0.000002"_s,    u"0.000004"_s,
+                       u"0.000004"_s, u"0.000003"_s, u"0.000003"_s, u"約 0.0000023"_s}
+        << QStringList{u"3"_s,        u"0.000001"_s, u"0.000001"_s, u"0.000002"_s, u"0.000004"_s,
+                       u"0.000004"_s, u"0.000003"_s, u"0.000003"_s, u"0.0000023"_s};
+
+    // Past the reach of fixed digits: 2.6e-323 is stored as the subnormal
+    // double 2.47032822920623E-323, whose decimal has 337 decimals.
+    QTest::newRow("subnormal values")
+        << QStringList{u"2.6e-323"_s, u"5e-323"_s, u"7.5e-323"_s, u"1e-322"_s, u"1.5e-322"_s}
+        << QStringList{u"5"_s,
+                       u"2.47032822920623E-323"_s,
+                       u"3.70549234380935E-323"_s,
+                       u"7.4109846876187E-323"_s,
+                       u"約 1.23516411460312E-322"_s,
+                       u"1.48219693752374E-322"_s,
+                       u"約 1.23516411460312E-322"_s,
+                       u"約 8.64614880222182E-323"_s,
+                       u"約 7.90505033345995E-323"_s}
+        << QStringList{u"5"_s,
+                       u"2.47032822920623E-323"_s,
+                       u"3.70549234380935E-323"_s,
+                       u"7.4109846876187E-323"_s,
+                       u"1.23516411460312E-322"_s,
+                       u"1.48219693752374E-322"_s,
+                       u"1.23516411460312E-322"_s,
+                       u"8.64614880222182E-323"_s,
+                       u"7.90505033345995E-323"_s};
+    QTest::newRow("1e300") << QStringList{u"1e300"_s, u"2e300"_s, u"3.5e300"_s, u"4e300"_s,
+                                          u"7e300"_s}
+                           << QStringList{u"5"_s,        u"1E+300"_s,   u"1.5E+300"_s,
+                                          u"3.5E+300"_s, u"5.5E+300"_s, u"7E+300"_s,
+                                          u"6E+300"_s,   u"4E+300"_s,   u"3.5E+300"_s}
+                           << QStringList{u"5"_s,        u"1E+300"_s,   u"1.5E+300"_s,
+                                          u"3.5E+300"_s, u"5.5E+300"_s, u"7E+300"_s,
+                                          u"6E+300"_s,   u"4E+300"_s,   u"3.5E+300"_s};
+    QTest::newRow("-1e-300") << QStringList{u"-1e-300"_s, u"-2e-300"_s, u"-3e-300"_s}
+                             << QStringList{u"3"_s,       u"-3E-300"_s, u"-3E-300"_s,
+                                            u"-2E-300"_s, u"-1E-300"_s, u"-1E-300"_s,
+                                            u"2E-300"_s,  u"2E-300"_s,  u"-2E-300"_s}
+                             << QStringList{u"3"_s,       u"-3E-300"_s, u"-3E-300"_s,
+                                            u"-2E-300"_s, u"-1E-300"_s, u"-1E-300"_s,
+                                            u"2E-300"_s,  u"2E-300"_s,  u"-2E-300"_s};
+    // A zero and a 5 among them need none of their 337 decimals.
+    QTest::newRow("zero and 5 beside a subnormal value")
+        << QStringList{u"0"_s, u"2.6e-323"_s, u"5"_s}
+        << QStringList{u"3"_s, u"0"_s, u"0"_s, u"2.47032822920623E-323"_s, u"5"_s,
+                       u"5"_s, u"5"_s, u"5"_s, u"約 1.66666666666667"_s}
+        << QStringList{u"3"_s, u"0"_s, u"0"_s, u"2.47032822920623E-323"_s, u"5"_s,
+                       u"5"_s, u"5"_s, u"5"_s, u"1.66666666666667"_s};
+    QTest::newRow("sixteen places")
+        << QStringList{u"1000000000000000"_s, u"1500000000000000"_s, u"2000000000000000"_s}
+        << QStringList{u"3"_s,     u"1E+15"_s, u"1E+15"_s, u"1.5E+15"_s, u"2E+15"_s,
+                       u"2E+15"_s, u"1E+15"_s, u"1E+15"_s, u"1.5E+15"_s}
+        << QStringList{u"3"_s,     u"1E+15"_s, u"1E+15"_s, u"1.5E+15"_s, u"2E+15"_s,
+                       u"2E+15"_s, u"1E+15"_s, u"1E+15"_s, u"1.5E+15"_s};
+    QTest::newRow("fifteen places, in fixed digits as always")
+        << QStringList{u"100000000000000"_s, u"300000000000000"_s}
+        << QStringList{u"2"_s,
+                       u"100000000000000"_s,
+                       u"100000000000000"_s,
+                       u"200000000000000"_s,
+                       u"300000000000000"_s,
+                       u"300000000000000"_s,
+                       u"200000000000000"_s,
+                       u"200000000000000"_s,
+                       u"200000000000000"_s}
+        << QStringList{u"2"_s,
+                       u"100000000000000"_s,
+                       u"100000000000000"_s,
+                       u"200000000000000"_s,
+                       u"300000000000000"_s,
+                       u"300000000000000"_s,
+                       u"200000000000000"_s,
+                       u"200000000000000"_s,
+                       u"200000000000000"_s};
+}
+
+// Each number in fixed digits as long as they stay within what the general
+// form writes so (15 places before the full stop, 18 after), otherwise in
+// the general form: never more than 「約 」, a sign and 21 characters.
+void BoxPlotTableTest::numbersWrittenWithinTheGeneralFormsReach() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, copied);
+    const ValueGroup group = Group(values);
+    const BoxPlotTable table = MakeBoxPlotTable({&group, 1});
+    const BoxPlotRow& row = table.rows.front();
+    QCOMPARE(row.texts, texts);
+    QCOMPARE(row.copiedTexts, copied);
+    for (const QString& text : row.texts + row.copiedTexts)
+        QVERIFY2(text.size() <= 24, qPrintable(text));
 }
 
 void BoxPlotTableTest::copyText() {

@@ -72,6 +72,8 @@ private slots:
     void tableRowsOnOneBaseline();
     void longNamesTakeAFifth_data();
     void longNamesTakeAFifth();
+    void wideNumbersWrittenInBands_data();
+    void wideNumbersWrittenInBands();
     void message();
 };
 
@@ -323,6 +325,67 @@ void BoxPlotTabLayoutTest::longNamesTakeAFifth() {
     // The number line keeps what the names leave.
     QVERIFY2(axisRight - axisLeft >= 0.5 * size.width(),
              qPrintable(u"%1 .. %2"_s.arg(axisLeft).arg(axisRight)));
+}
+
+void BoxPlotTabLayoutTest::wideNumbersWrittenInBands_data() {
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<QSizeF>("size");
+    const QStringList subnormal{u"5"_s,
+                                u"2.47032822920623E-323"_s,
+                                u"3.70549234380935E-323"_s,
+                                u"7.4109846876187E-323"_s,
+                                u"約 1.23516411460312E-322"_s,
+                                u"1.48219693752374E-322"_s,
+                                u"約 1.23516411460312E-322"_s,
+                                u"約 8.64614880222182E-323"_s,
+                                u"約 7.90505033345995E-323"_s};
+    const QStringList negative{
+        u"5"_s,       u"約 -1.23456789012346E-300"_s, u"-3E-300"_s,
+        u"-2E-300"_s, u"約 -1.23456789012346E-300"_s, u"-1E-300"_s,
+        u"7E-300"_s,  u"約 2.46913578024691E-300"_s,  u"約 -3.41975308641975E-300"_s};
+    const QStringList heights{u"40"_s,    u"138.4"_s, u"145.6"_s, u"152.75"_s,   u"159.95"_s,
+                              u"166.5"_s, u"28.1"_s,  u"14.35"_s, u"約 152.67"_s};
+    QTest::newRow("subnormal values, one group") << subnormal << 1 << QSizeF(780, 420);
+    QTest::newRow("negatives, three groups") << negative << 3 << QSizeF(780, 420);
+    QTest::newRow("negatives, eight groups") << negative << 8 << QSizeF(980, 560);
+    QTest::newRow("negatives in a narrow picture") << negative << 2 << QSizeF(420, 420);
+    QTest::newRow("heights, in one band as ever") << heights << 3 << QSizeF(780, 420);
+}
+
+// Numbers too wide for one row of the table even at the smallest size are
+// written whole in bands of columns, one under another, each with the
+// groups' names, inside the picture and apart from every other ink.
+void BoxPlotTabLayoutTest::wideNumbersWrittenInBands() {
+    QFETCH(QStringList, numbers);
+    QFETCH(int, groups);
+    QFETCH(QSizeF, size);
+    BoxPlotTabContent content;
+    content.axisTitle = u"値(x)"_s;
+    content.headings = {u"資料の個数"_s, u"最小値"_s,      u"第1四分位数"_s,
+                        u"中央値"_s,     u"第3四分位数"_s, u"最大値"_s,
+                        u"範囲"_s,       u"四分位範囲"_s,  u"平均値"_s};
+    for (int g = 0; g < groups; ++g) {
+        const QString name = QString::number(g + 1) + u"組"_s;
+        content.plots.push_back(Plot(name, std::size_t(g), {1, 2, 3, 4, 5}));
+        content.rows.push_back(QStringList{name} + numbers);
+    }
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    QCOMPARE(PictureTextFaults(picture), QString());
+    QStringList texts;
+    for (const PictureText& text : picture.texts)
+        texts.append(text.text);
+    QVERIFY(!texts.contains(kDetailTableCut.toString()));
+    for (const QString& number : numbers)
+        QVERIFY2(texts.count(number) >= groups, qPrintable(number));
+    for (const QString& heading : content.headings)
+        QCOMPARE(texts.count(heading), 1);
+    // Each band names the groups again: as often as there are bands.
+    const qsizetype bands = texts.count(u"1組"_s) - 1;
+    QVERIFY(bands >= 1);
+    for (int g = 0; g < groups; ++g)
+        QCOMPARE(texts.count(QString::number(g + 1) + u"組"_s), bands + 1);
 }
 
 void BoxPlotTabLayoutTest::message() {

@@ -107,6 +107,8 @@ private slots:
 
     void formatNumber_data();
     void formatNumber();
+    void generalText_data();
+    void generalText();
     void textToNumber_data();
     void textToNumber();
     void readsNumberWhereverTextToNumberReadsOne_data();
@@ -446,6 +448,46 @@ void NumberConversionsTest::fullWidthFormsReadAsTheirHalfWidthOnes() {
                      typed, Exactly(TextToNumber(typed)), text, Exactly(TextToNumber(text)))));
     }
     QVERIFY(changed > 20000 / 2);
+}
+
+void NumberConversionsTest::generalText_data() {
+    QTest::addColumn<qint64>("mantissa");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("isADouble");
+
+    QTest::newRow("zero") << qint64(0) << 0 << u"0"_s << true;
+    QTest::newRow("a zero at any exponent") << qint64(0) << -400 << u"0"_s << true;
+    QTest::newRow("a height") << qint64(15247) << -2 << u"152.47"_s << true;
+    QTest::newRow("a score") << qint64(100) << 0 << u"100"_s << true;
+    QTest::newRow("below zero") << qint64(-35) << -1 << u"-3.5"_s << true;
+    QTest::newRow("a tenth") << qint64(1) << -1 << u"0.1"_s << true;
+    QTest::newRow("the last fixed exponent below") << qint64(15) << -5 << u"0.00015"_s << true;
+    QTest::newRow("the first exponent below") << qint64(15) << -6 << u"1.5E-05"_s << true;
+    QTest::newRow("fifteen places") << qint64(123456789012345) << 0 << u"123456789012345"_s << true;
+    QTest::newRow("sixteen places") << qint64(1) << 15 << u"1E+15"_s << true;
+    QTest::newRow("1e300") << qint64(1) << 300 << u"1E+300"_s << true;
+    QTest::newRow("-1e-300") << qint64(-1) << -300 << u"-1E-300"_s << true;
+    QTest::newRow("a subnormal double's decimal")
+        << qint64(247032822920623) << -337 << u"2.47032822920623E-323"_s << true;
+    QTest::newRow("fifteen digits, negative")
+        << qint64(-123456789012345) << -308 << u"-1.23456789012345E-294"_s << true;
+    // 2.5e-323 lies between two doubles, 2.47e-323 and 2.96e-323.
+    QTest::newRow("a decimal among the subnormal doubles")
+        << qint64(25) << -324 << u"2.5E-323"_s << false;
+}
+
+// A 15-digit decimal is written as FormatNumber writes its double, and
+// where no double holds it, the decimal itself.
+void NumberConversionsTest::generalText() {
+    QFETCH(qint64, mantissa);
+    QFETCH(int, exponent);
+    QFETCH(QString, expected);
+    QFETCH(bool, isADouble);
+    const ShownDecimal decimal{mantissa, exponent};
+    QCOMPARE(GeneralText(decimal), expected);
+    const QString viaDouble = FormatNumber(NearestDouble(decimal), NumberPattern::Width3).trimmed();
+    QCOMPARE(viaDouble == expected, isADouble);
 }
 
 QTEST_APPLESS_MAIN(NumberConversionsTest)

@@ -72,6 +72,8 @@ private slots:
     void boxPlotCopy();
     void eightBoxPlotsLegible_data();
     void eightBoxPlotsLegible();
+    void extremeValuesInsideTheBoxPlotTable_data();
+    void extremeValuesInsideTheBoxPlotTable();
     void eightGroupsEveryClassShown();
 
 private:
@@ -546,6 +548,53 @@ void DetailGroupsTest::eightBoxPlotsLegible() {
         smallest = std::min(smallest, text.points);
     TextInkQuery query;
     QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, smallest)), QString());
+}
+
+void DetailGroupsTest::extremeValuesInsideTheBoxPlotTable_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QSize>("size");
+    const QByteArray subnormal =
+        "値(x) 個数(個)\n2.6e-323\n5e-323\n7.5e-323\n1e-322\n1.5e-322\n"_ba;
+    const QByteArray large = "値(x) 個数(個)\n1e300\n2e300\n3.5e300\n4e300\n7e300\n"_ba;
+    const QByteArray negative = "値(x) 個数(個)\n-1e-300\n-2e-300\n-3e-300\n-5e-300\n-8e-300\n"_ba;
+    const QString twoMore = u"A組\tB組\n-1.5e-300\t-4e-300\n-7e-300\t-6.5e-300\n"
+                            u"-2.5e-300\t-1.25e-300\n"_s;
+    for (const QSize size : {DetailWindow::kDefaultSize, DetailWindow::kSmallestSize}) {
+        const QString at = size == DetailWindow::kDefaultSize ? u" at the default size"_s
+                                                              : u" at the smallest size"_s;
+        QTest::addRow("%s", qPrintable(u"subnormal values"_s + at))
+            << subnormal << QString() << size;
+        QTest::addRow("%s", qPrintable(u"1e300"_s + at)) << large << QString() << size;
+        QTest::addRow("%s", qPrintable(u"-1e-300, three groups"_s + at))
+            << negative << twoMore << size;
+        QTest::addRow("%s", qPrintable(u"heights"_s + at)) << FortyHeights() << QString() << size;
+    }
+}
+
+// Every number of the table written whole, inside the picture and apart from
+// every other ink, whatever the values' size.
+void DetailGroupsTest::extremeValuesInsideTheBoxPlotTable() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, pasted);
+    QFETCH(QSize, size);
+    DetailWindow* detail = openWith(file);
+    QVERIFY(detail);
+    if (!pasted.isEmpty())
+        paste(pasted);
+    detail->resize(size);
+    detail->findChild<QTabWidget*>(u"DetailTabs"_s)->setCurrentIndex(1);
+    QTRY_COMPARE(boxPlots()->laidOut().size, QSizeF(boxPlots()->areaSize()));
+    const DetailPicture& picture = boxPlots()->laidOut();
+    const QStringList texts = DetailFixture::texts(picture);
+    QVERIFY(!texts.contains(kDetailTableCut.toString()));
+    const BoxPlotTable& table = *detail->findChild<BoxPlotTab*>()->table();
+    for (const BoxPlotRow& row : table.rows)
+        for (const QString& text : row.texts)
+            QVERIFY2(texts.contains(text), qPrintable(row.name + u' ' + text));
+    QCOMPARE(PictureTextFaults(picture), QString());
+    for (const PictureText& text : picture.texts)
+        QVERIFY2(text.points >= 7, qPrintable(DescribeText(text)));
 }
 
 // At the default size the table shows every class of eight groups, with each

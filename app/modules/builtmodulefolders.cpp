@@ -1,0 +1,5 @@
+#include "ownmodule.h"
+
+QStringList OwnModuleFolders() {
+    return {QStringLiteral(DOSUBUNPU_BUILT_MODULE_FOLDER)};
+}

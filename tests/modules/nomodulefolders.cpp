@@ -1,0 +1,6 @@
+#include "ownmodule.h"
+
+// A program whose modules were never installed: there is nowhere to look.
+QStringList OwnModuleFolders() {
+    return {};
+}
