@@ -647,7 +647,7 @@ void DetailWindow::layOutSurfaces() {
     // Projected at full screen, the drawings' texts grow with the window.
     tableContent_.textScale = DetailTextScale(size(), kDefaultSize);
     graphContent_.textScale = tableContent_.textScale;
-    boxPlotTab_->setTextScale(tableContent_.textScale);
+    scaleTabTexts(tableContent_.textScale);
     const QSize room = drawings_->size();
     const int border = 2 * DetailSurface::kBorderWidth;
     const double largest = std::min(std::floor(room.width() * kLargestTableShare),
@@ -670,6 +670,11 @@ void DetailWindow::layOutSurfaces() {
     tableSurface_->drawIfStale();
     graphSurface_->drawIfStale();
     placeNameFields();
+}
+
+void DetailWindow::scaleTabTexts(double scale) {
+    boxPlotTab_->setTextScale(scale);
+    samplingTab_->setTextScale(scale);
 }
 
 void DetailWindow::placeNameFields() {
@@ -711,6 +716,11 @@ void DetailWindow::showEvent(QShowEvent* event) {
         placeBesideOwner();
     }
     QWidget::showEvent(event);
+}
+
+void DetailWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scaleTabTexts(DetailTextScale(size(), kDefaultSize));
 }
 
 void DetailWindow::placeBesideOwner() {

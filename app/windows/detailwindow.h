@@ -111,6 +111,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -155,6 +156,9 @@ private:
     // The table, the representative values, the graph and the box plots anew.
     void updateDrawings();
     void layOutSurfaces();
+    // The tabs' pictures' texts at the window's text scale, whichever tab
+    // shows: a tab out of sight is not resized with the window.
+    void scaleTabTexts(double scale);
 
     // Comparing (detailcomparing.cpp).
     bool mayCompare() const;

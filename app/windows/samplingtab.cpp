@@ -522,6 +522,22 @@ void SamplingTab::printPicture(DetailSurface* surface) {
     PrintBothPictures(AloneOnThePage(*surface, *this), printedPageLine(), services_);
 }
 
+void SamplingTab::setTextScale(double scale) {
+    if (scale == textScale_)
+        return;
+    textScale_ = scale;
+    drawGraph(populationSurface_, populationContent_);
+    drawGraph(sampleSurface_, sampleContent_);
+    drawGraph(figuresSurface_, figuresContent_);
+}
+
+void SamplingTab::drawGraph(DetailSurface* surface, DetailGraphContent& content) {
+    content.textScale = textScale_;
+    surface->setPictureLayout(
+        [this, &content](QSizeF size) { return LayOutDetailGraph(content, size, measure_); });
+    surface->drawIfStale();
+}
+
 void SamplingTab::updatePopulation() {
     populationContent_ = {};
     if (population_ && population_->size() > 0) {
@@ -535,9 +551,7 @@ void SamplingTab::updatePopulation() {
         populationLine_->setText(population_ ? u"資料に値がありません。"_s
                                              : u"資料を読み込みましょう。"_s);
     }
-    populationSurface_->setPictureLayout(
-        [this](QSizeF size) { return LayOutDetailGraph(populationContent_, size, measure_); });
-    populationSurface_->drawIfStale();
+    drawGraph(populationSurface_, populationContent_);
 }
 
 void SamplingTab::updateSample() {
@@ -552,9 +566,7 @@ void SamplingTab::updateSample() {
         sampleLine_->clear();
         values_->clear();
     }
-    sampleSurface_->setPictureLayout(
-        [this](QSizeF size) { return LayOutDetailGraph(sampleContent_, size, measure_); });
-    sampleSurface_->drawIfStale();
+    drawGraph(sampleSurface_, sampleContent_);
 }
 
 void SamplingTab::updateFigures() {
@@ -568,7 +580,5 @@ void SamplingTab::updateFigures() {
         const SampleFigures figures = FiguresOf(*population_, runs_.front());
         spreadLine_->setText(SpreadLine(runs_.front(), figures, SpreadOf(figures)));
     }
-    figuresSurface_->setPictureLayout(
-        [this](QSizeF size) { return LayOutDetailGraph(figuresContent_, size, measure_); });
-    figuresSurface_->drawIfStale();
+    drawGraph(figuresSurface_, figuresContent_);
 }

@@ -68,6 +68,10 @@ public:
     // says otherwise.
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
     void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    // How many times its first size the detail window is: the pictures'
+    // texts that many times their size there, as the window's other
+    // drawings have them (see DetailTextScale).
+    void setTextScale(double scale);
     // How many threads draw many samples.
     void setThreadCount(int threadCount);
 
@@ -125,6 +129,8 @@ private:
     void updatePopulation();
     void updateSample();
     void updateFigures();
+    // The graph of content on surface, at the text scale, drawn now.
+    void drawGraph(DetailSurface* surface, DetailGraphContent& content);
 
     PlatformServices services_;
     std::function<std::uint32_t()> seedSource_;
@@ -147,6 +153,7 @@ private:
     DetailGraphContent populationContent_;
     DetailGraphContent sampleContent_;
     DetailGraphContent figuresContent_;
+    double textScale_ = 1;
     TextInkQuery measure_;
 
     SamplingRunner* runner_ = nullptr;

@@ -722,7 +722,7 @@ GraphPlan PlanGraphWith(const DetailGraphContent& content, QSizeF size, GraphWri
                           : DotPlotHeightFor(dotValues, plan.scale,
                                              std::clamp(std::floor(size.height() * kDotBandShare),
                                                         kLeastDotBand, kLargestDotBand),
-                                             out.measure());
+                                             out.points(), out.measure());
     const double dotBand = std::ceil(dots.band);
     const double overPlot = dotBand > 0 ? dotBand + kDotBandGap : 0;
     // The markers' names in a row over the plot, or their key under the
@@ -1021,7 +1021,7 @@ void EmitCumulativeAxis(const GraphPlan& plan, GraphWriter& out) {
 
 // The dots over the plot, the pointed class's marked, and where each class
 // stands for the pointer.
-void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& plan,
+void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& plan, double points,
                            DetailPicture& picture, TextInkQuery& measure) {
     for (std::size_t k = 0; k + 1 < content.bounds.size(); ++k) {
         const double left = plan.xOf(content.bounds[k]);
@@ -1035,8 +1035,8 @@ void EmitDotsAndClassAreas(const DetailGraphContent& content, const GraphPlan& p
     const auto k = static_cast<std::size_t>(content.markedClass);
     if (content.markedClass >= 0 && k + 1 < content.bounds.size())
         marked = ValueSpan{content.bounds[k], content.bounds[k + 1]};
-    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, picture, measure,
-                  content.chosenDotValues);
+    LayOutDotPlot(CountedDotValues(content), plan.scale, plan.dotBand, marked, points, picture,
+                  measure, content.chosenDotValues);
 }
 
 } // namespace
@@ -1059,7 +1059,7 @@ DetailPicture LayOutDetailGraph(const DetailGraphContent& content, QSizeF size,
     EmitPolygons(content, plan, out);
     EmitCumulative(content, plan, out);
     EmitMarkers(content, plan, out);
-    EmitDotsAndClassAreas(content, plan, picture, measure);
+    EmitDotsAndClassAreas(content, plan, out.points(), picture, measure);
     EmitVerticalAxis(content, plan, out);
     EmitCumulativeAxis(plan, out);
     EmitHorizontalAxis(content, plan, out);

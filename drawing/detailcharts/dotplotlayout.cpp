@@ -48,7 +48,7 @@ struct DotPlan {
 };
 
 DotPlan PlanDots(const QList<double>& values, const HorizontalScale& scale, const QRectF& band,
-                 TextInkQuery& measure) {
+                 double points, TextInkQuery& measure) {
     const DotScale dotScale = DotScaleOf(scale);
     // A dot's middle half a dot inside the band, so that it stays there.
     const auto room = [&](double height) {
@@ -59,7 +59,7 @@ DotPlan PlanDots(const QList<double>& values, const HorizontalScale& scale, cons
     if (plan.plot.key.isEmpty())
         return plan;
     const std::optional<PictureText> key =
-        FitText(measure, plan.plot.key, {}, kDetailGraphPoints, band.width(), Overflow::Condense);
+        FitText(measure, plan.plot.key, {}, points, band.width(), Overflow::Condense);
     if (!key || key->ink.isEmpty())
         return plan;
     const QPointF at(band.right() - key->ink.right(), band.top() - key->ink.top());
@@ -75,11 +75,11 @@ DotPlan PlanDots(const QList<double>& values, const HorizontalScale& scale, cons
 } // namespace
 
 DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
-                               const HorizontalScale& scale, double largest,
+                               const HorizontalScale& scale, double largest, double points,
                                TextInkQuery& measure) {
     const QList<double> values(sortedValues.begin(), sortedValues.end());
     const QRectF band(scale.leftX, 0, scale.rightX - scale.leftX, largest);
-    const DotPlan plan = PlanDots(values, scale, band, measure);
+    const DotPlan plan = PlanDots(values, scale, band, points, measure);
     int rows = 0;
     for (const StackedDot& dot : plan.plot.dots)
         rows = std::max(rows, dot.row + 1);
@@ -89,10 +89,11 @@ DotPlotHeight DotPlotHeightFor(const std::vector<double>& sortedValues,
 }
 
 void LayOutDotPlot(const std::vector<double>& sortedValues, const HorizontalScale& scale,
-                   const QRectF& band, std::optional<ValueSpan> marked, DetailPicture& picture,
-                   TextInkQuery& measure, const std::vector<double>& chosenValues) {
+                   const QRectF& band, std::optional<ValueSpan> marked, double points,
+                   DetailPicture& picture, TextInkQuery& measure,
+                   const std::vector<double>& chosenValues) {
     const QList<double> values(sortedValues.begin(), sortedValues.end());
-    const DotPlan plan = PlanDots(values, scale, band, measure);
+    const DotPlan plan = PlanDots(values, scale, band, points, measure);
     if (plan.key)
         picture.texts.push_back(*plan.key);
     const DotStacks& plot = plan.plot;

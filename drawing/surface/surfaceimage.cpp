@@ -2,7 +2,6 @@
 
 #include "imageresolution.h"
 #include "japanesefont.h"
-#include "pixelmemory.h"
 #include "swappedcolour.h"
 
 #include <QtMath>
@@ -20,8 +19,8 @@ SurfaceImage::SurfaceImage(QSize areaSize, QColor background, QColor foreColor, 
 SurfaceImage::~SurfaceImage() = default;
 
 QImage SurfaceImage::blankImage(qreal ratio) const {
-    QImage image = ImageInHugePages(qCeil(areaSize_.width() * ratio),
-                                    qCeil(areaSize_.height() * ratio), QImage::Format_RGB32);
+    QImage image(qCeil(areaSize_.width() * ratio), qCeil(areaSize_.height() * ratio),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     // The image's resolution is what QPainter turns points into pixels with.
     SetDotsPerInch(image, logicalDpi_);

@@ -58,8 +58,8 @@ void MissingModulesTest::svgPictureIsNotSaved() {
     platform.savePathChooser.answerType = PictureFileType::Svg;
     SaveNamedPicture(picture, u"度数分布表"_s, platform.services);
     QVERIFY(!QFileInfo::exists(platform.savePathChooser.answer));
-    QCOMPARE(platform.messageBox.messages,
-             (QList<RecordingMessageBox::Message>{{u"図を保存できませんでした。"_s, u"お知らせ"_s}}));
+    QCOMPARE(platform.messageBox.messages, (QList<RecordingMessageBox::Message>{
+                                               {u"図を保存できませんでした。"_s, u"お知らせ"_s}}));
 }
 
 void MissingModulesTest::printingTellsItFailed() {

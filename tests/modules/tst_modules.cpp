@@ -10,11 +10,15 @@
 #include "wholeoutput.h"
 
 #include <memory>
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +57,7 @@ private slots:
     void firstUseLoads_data();
     void firstUseLoads();
     void printsThroughItsModule();
+    void printDialogRunsFromItsModule();
 };
 
 void ModulesTest::startedWindowMapsNone() {
@@ -120,6 +125,20 @@ void ModulesTest::printsThroughItsModule() {
     QFile printed(chooser.pdfPath);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.read(5) == "%PDF-");
+}
+
+// The desktop's print dialog is the module's too; cancelled, nothing prints.
+void ModulesTest::printDialogRunsFromItsModule() {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = dialog->objectName();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    QPrinter printer;
+    QVERIFY(!RunPrintDialog(printer));
+    QCOMPARE(shown, u"PrintDialog"_s);
 }
 
 QTEST_MAIN(ModulesTest)

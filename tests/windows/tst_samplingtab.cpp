@@ -6,7 +6,9 @@
 #include "samplingfields.h"
 #include "samplingtab.h"
 #include "stepfield.h"
+#include "textscale.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -103,6 +105,8 @@ private slots:
     void manySamplesShowTheirSpreadAndComparedSizes();
     void picturesStayLegible_data();
     void picturesStayLegible();
+    void picturesTextsFollowTheWindowsScale_data();
+    void picturesTextsFollowTheWindowsScale();
     void renamingKeepsTheSamplesAndNewGroupsForgetThem();
     void savesAndPrintsEachPicture_data();
     void savesAndPrintsEachPicture();
@@ -472,6 +476,66 @@ void SamplingTabTest::picturesStayLegible() {
          {u"SamplingPopulation"_s, u"SamplingSample"_s, u"SamplingFigures"_s}) {
         const DetailPicture& picture = t.surface(name)->laidOut();
         QVERIFY2(!picture.texts.empty(), qPrintable(name));
+        const QString fault = PictureTextFaults(picture);
+        QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
+    }
+}
+
+void SamplingTabTest::picturesTextsFollowTheWindowsScale_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("proportion");
+    QTest::addColumn<bool>("scaledFirst");
+    // The tab in the detail window at its first size, then maximised or at
+    // full screen on 1600 × 1000 and 1920 × 1080, with the window's scale there.
+    QTest::newRow("first size") << QSize(1000, 640) << 1.0 << false << false;
+    QTest::newRow("1600 × 1000, means") << QSize(1590, 880) << 1.43 << false << false;
+    QTest::newRow("1600 × 1000, proportions") << QSize(1590, 880) << 1.43 << true << false;
+    QTest::newRow("1920 × 1080, means") << QSize(1910, 960) << 1.54 << false << false;
+    QTest::newRow("1920 × 1080, proportions") << QSize(1910, 960) << 1.54 << true << false;
+    QTest::newRow("1920 × 1080, scaled before the samples")
+        << QSize(1910, 960) << 1.54 << false << true;
+}
+
+// Every picture's texts at the size the window's scale gives the graph's
+// (the largest of them; a legend may fit smaller), whether the scale comes
+// before the samples or after them, and clear of the rest.
+void SamplingTabTest::picturesTextsFollowTheWindowsScale() {
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(bool, proportion);
+    QFETCH(bool, scaledFirst);
+    Tab t;
+    t.tab.resize(size);
+    t.tab.show();
+    if (scaledFirst)
+        t.tab.setTextScale(scale);
+    t.tab.setGroups(Heights(), kHeights);
+    t.tab.setClasses(kHeightClasses);
+    t.field(u"SeedField"_s)->setText(u"5"_s);
+    t.field(u"SeedField"_s)->textEdited(u"5"_s);
+    t.child<QCheckBox>(u"CompareSizes"_s)->setChecked(true);
+    t.child<QCheckBox>(u"SampleDotPlot"_s)->setChecked(true);
+    if (proportion) {
+        t.child<QRadioButton>(u"ProportionChoice"_s)->setChecked(true);
+        t.field(u"ThresholdField"_s)->setText(u"155"_s);
+    }
+    t.press(u"DrawSampleButton"_s);
+    QSignalSpy shown(&t.tab, &SamplingTab::samplesShown);
+    t.press(u"DrawManyButton"_s);
+    QVERIFY(shown.wait(10000));
+    if (!scaledFirst)
+        t.tab.setTextScale(scale);
+    const double expected = ScaledPoints(kDetailGraphPoints, scale);
+    for (const QString& name :
+         {u"SamplingPopulation"_s, u"SamplingSample"_s, u"SamplingFigures"_s}) {
+        const DetailPicture& picture = t.surface(name)->laidOut();
+        QVERIFY2(!picture.texts.empty(), qPrintable(name));
+        double largest = 0;
+        for (const PictureText& text : picture.texts)
+            largest = std::max(largest, text.points);
+        QVERIFY2(largest == expected,
+                 qPrintable(u"%1: %2 pt, not %3"_s.arg(name).arg(largest).arg(expected)));
         const QString fault = PictureTextFaults(picture);
         QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
     }
