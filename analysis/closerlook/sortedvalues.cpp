@@ -1,6 +1,7 @@
 #include "sortedvalues.h"
 
 #include "exactdecimal.h"
+#include "numberconversions.h"
 #include "showndecimal.h"
 #include "valuesummary.h"
 
@@ -61,7 +62,12 @@ QString SortedValues::valueText(int index) const {
 }
 
 QString SortedValueText(double shownValue) {
-    return ShortestText(ToShownDecimal(shownValue));
+    const ShownDecimal decimal = ToShownDecimal(shownValue);
+    // 1e300 and subnormal values as the table writes them: their fixed
+    // digits would run to hundreds.
+    if (!FixedWithinReach(ToExact(decimal), DecimalsOf(decimal)))
+        return GeneralText(decimal);
+    return ShortestText(decimal);
 }
 
 SortedHalf SortedValues::halfOf(int index) const {

@@ -40,7 +40,7 @@ public:
     // only the rows on screen.
     // 「1番目」 for index 0.
     static QString positionText(int index);
-    // The value's shortest 15-digit form: 152.0 is written 「152」.
+    // As SortedValueText writes it.
     QString valueText(int index) const;
     SortedHalf halfOf(int index) const;
     // The median first, as it splits the values, then the quartiles of the
@@ -57,7 +57,9 @@ private:
     QList<QuartilePosition> quartiles_;
 };
 
-// A value at 15 digits as the list writes it: its shortest form, 152.0 as 「152」.
+// A value at 15 digits as the list writes it: its shortest form, 152.0 as
+// 「152」; past the reach of fixed digits in the general form, as the table
+// writes it: 「1E+300」, 「2.47032822920623E-323」.
 QString SortedValueText(double shownValue);
 
 // 「前半」, 「後半」, and for the middle value what the rule does with it.

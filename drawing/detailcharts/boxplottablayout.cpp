@@ -4,7 +4,9 @@
 #include "detailtablelayout.h"
 #include "groupink.h"
 #include "groupnameshare.h"
+#include "horizontalscale.h"
 #include "inkgap.h"
+#include "numberlineticks.h"
 #include "surfacelook.h"
 #include "textfitting.h"
 #include "textinkquery.h"
@@ -81,66 +83,6 @@ PictureText TextAt(TextInkQuery& measure, const QString& text, double points, in
 // Pixels left .. right and top .. bottom, all included.
 PictureBox Pixels(double left, double top, double right, double bottom, QColor color) {
     return {QRectF(left, top, right - left, bottom - top), color};
-}
-
-// ---- The number line ----------------------------------------------------
-
-struct Ticks {
-    double first = 0;
-    double step = 1;
-    int count = 2;
-    int decimals = 0;
-
-    double at(int i) const { return first + i * step; }
-    double last() const { return at(count - 1); }
-};
-
-int DecimalsOfStep(double step) {
-    int decimals = 0;
-    while (decimals < 15 && std::abs(step * std::pow(10.0, decimals) -
-                                     std::round(step * std::pow(10.0, decimals))) > 1e-9)
-        ++decimals;
-    return decimals;
-}
-
-QString TickText(const Ticks& ticks, int i) {
-    double value = ticks.at(i);
-    // No 「-0」 where a sum of steps misses zero by a rounding.
-    if (std::abs(value) < ticks.step / 2)
-        value = 0;
-    return QString::number(value, 'f', ticks.decimals);
-}
-
-// Steps of 1, 2 or 5 × 10^k from the smallest that gives at most ten steps
-// over the values; the first whose labels keep a number's gap at this width.
-Ticks TicksFor(double low, double high, double width, double points, TextInkQuery& measure) {
-    if (!(high > low)) {
-        low -= 1;
-        high += 1;
-    }
-    const double rough = (high - low) / 10;
-    double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    Ticks ticks;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            const double step = factor * magnitude;
-            if (step < rough * (1 - 1e-9))
-                continue;
-            ticks.step = step;
-            ticks.first = std::floor(low / step + 1e-9) * step;
-            ticks.count =
-                static_cast<int>(std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9)) + 1;
-            ticks.decimals = DecimalsOfStep(step);
-            double widest = 0;
-            for (int i = 0; i < ticks.count; ++i)
-                widest = std::max(widest, measure.ink(TickText(ticks, i), points).width());
-            const double spacing = width / std::max(1, ticks.count - 1);
-            if (spacing >= widest + NumberGapAt(measure, points))
-                return ticks;
-        }
-        magnitude *= 10;
-    }
-    return ticks;
 }
 
 // ---- The table ----------------------------------------------------------
@@ -370,7 +312,7 @@ struct PlotsPlan {
 };
 
 struct AxisPlan {
-    Ticks ticks;
+    NumberLineTicks ticks;
     double plotLeft = 0;
     double plotRight = 0;
     double namesRight = 0;
@@ -378,11 +320,12 @@ struct AxisPlan {
     // leaving it room; a long one on a line of its own.
     bool titleBeside = false;
 
-    double xOf(double value) const {
-        const double span = ticks.last() - ticks.first;
-        if (!(span > 0))
-            return plotLeft;
-        return std::round(plotLeft + (value - ticks.first) / span * (plotRight - plotLeft));
+    // The first tick at plotLeft, the last at plotRight, on the ticks' units.
+    double xOf(double value) const { return scaledX(ticks.unitsOf(value)); }
+    // A place given in the ticks' units.
+    double scaledX(double units) const {
+        const HorizontalScale scale{{ticks.first, ticks.last()}, plotLeft, plotRight};
+        return scale.xOf(units);
     }
 };
 
@@ -504,7 +447,7 @@ AxisPlan PlanAxis(const BoxPlotTabContent& content, double width, double points,
     axis.titleBeside = !content.axisTitle.isEmpty() && title <= width * 0.15;
     axis.plotRight =
         width - kEdge - margin - (axis.titleBeside ? title + NumberGapAt(measure, points) : 0);
-    axis.ticks = TicksFor(low, high, axis.plotRight - axis.plotLeft, points, measure);
+    axis.ticks = NumberLineTicksFor(low, high, axis.plotRight - axis.plotLeft, points, measure);
     return axis;
 }
 
@@ -573,9 +516,9 @@ double EmitAxis(const BoxPlotTabContent& content, const AxisPlan& axis, double t
     const double labelsTop = top + kTickLength + 1 + kGap;
     double bottom = top + kTickLength;
     for (int i = 0; i < axis.ticks.count; ++i) {
-        const double x = axis.xOf(axis.ticks.at(i));
+        const double x = axis.scaledX(axis.ticks.at(i));
         picture.shapes.push_back(PictureLine{{x, top}, {x, top + kTickLength}, kAxisColor});
-        const QString text = TickText(axis.ticks, i);
+        const QString text = axis.ticks.text(i);
         const QRectF ink = measure.ink(text, points);
         picture.texts.push_back(TextAt(measure, text, points, 100, x - std::floor(ink.width() / 2),
                                        labelsTop, kTextColor));

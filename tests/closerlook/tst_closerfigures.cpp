@@ -71,6 +71,8 @@ private slots:
     void sortedPositions();
     void sortedQuartilesAreTheWindows();
     void sortedTexts();
+    void sortedValuesPastFixedDigits_data();
+    void sortedValuesPastFixedDigits();
     void sortedCopyText();
 };
 
@@ -290,6 +292,64 @@ void CloserFiguresTest::sortedTexts() {
     QCOMPARE(odd.halfOf(19), SortedHalf::Middle);
     QCOMPARE(SortedHalfText(odd.halfOf(18)), u"前半"_s);
     QCOMPARE(SortedHalfText(odd.halfOf(20)), u"後半"_s);
+}
+
+void CloserFiguresTest::sortedValuesPastFixedDigits_data() {
+    QTest::addColumn<QStringList>("values");
+    // In order, as the list writes them.
+    QTest::addColumn<QStringList>("texts");
+    // Written as they always were.
+    QTest::newRow("heights") << QStringList{u"152.3"_s, u"148.9"_s, u"160.0"_s, u"155.25"_s}
+                             << QStringList{u"148.9"_s, u"152.3"_s, u"155.25"_s, u"160"_s};
+    QTest::newRow("scores out of 100") << QStringList{u"100"_s, u"0"_s, u"75"_s, u"60"_s}
+                                       << QStringList{u"0"_s, u"60"_s, u"75"_s, u"100"_s};
+    QTest::newRow("temperatures below zero")
+        << QStringList{u"-3.5"_s, u"-1.2"_s, u"0.4"_s, u"-7.8"_s, u"-0.05"_s}
+        << QStringList{u"-7.8"_s, u"-3.5"_s, u"-1.2"_s, u"-0.05"_s, u"0.4"_s};
+    QTest::newRow("steps of 0.1") << QStringList{u"0.3"_s, u"0.1"_s, u"0.2"_s, u"0.7"_s}
+                                  << QStringList{u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.7"_s};
+    QTest::newRow("fifteen places and eighteen decimals, in fixed digits as always")
+        << QStringList{u"999999999999999"_s, u"0.000000000000000001"_s, u"0.000001"_s}
+        << QStringList{u"0.000000000000000001"_s, u"0.000001"_s, u"999999999999999"_s};
+
+    // Past the reach of fixed digits, as the table writes them: 2.6e-323 is
+    // stored as the subnormal double 2.47032822920623E-323, whose decimal has
+    // 337 decimals.
+    QTest::newRow("subnormal values")
+        << QStringList{u"5e-323"_s, u"2.6e-323"_s, u"1.5e-322"_s}
+        << QStringList{u"2.47032822920623E-323"_s, u"4.94065645841247E-323"_s,
+                       u"1.48219693752374E-322"_s};
+    QTest::newRow("1e300") << QStringList{u"3.5e300"_s, u"1e300"_s, u"7e300"_s}
+                           << QStringList{u"1E+300"_s, u"3.5E+300"_s, u"7E+300"_s};
+    QTest::newRow("1e300 either side of zero")
+        << QStringList{u"1e300"_s, u"-1e300"_s, u"0"_s, u"-2.5e299"_s}
+        << QStringList{u"-1E+300"_s, u"-2.5E+299"_s, u"0"_s, u"1E+300"_s};
+    QTest::newRow("near the double's limit")
+        << QStringList{u"1.797e308"_s, u"-1.797e308"_s, u"1e308"_s}
+        << QStringList{u"-1.797E+308"_s, u"1E+308"_s, u"1.797E+308"_s};
+    QTest::newRow("-1e-300") << QStringList{u"-1e-300"_s, u"-3e-300"_s}
+                             << QStringList{u"-3E-300"_s, u"-1E-300"_s};
+    QTest::newRow("sixteen places and nineteen decimals")
+        << QStringList{u"1000000000000000"_s, u"0.0000000000000000001"_s}
+        << QStringList{u"1E-19"_s, u"1E+15"_s};
+}
+
+// Each value in its shortest fixed digits as long as the general form writes
+// it so, otherwise as the table writes it: never more than a sign and 21
+// characters. The copy writes the same.
+void CloserFiguresTest::sortedValuesPastFixedDigits() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, texts);
+    const SortedValues sorted(Group(values), 1);
+    QStringList written;
+    for (int i = 0; i < sorted.count(); ++i)
+        written.append(sorted.valueText(i));
+    QCOMPARE(written, texts);
+    const QStringList copied = sorted.copyText().split(u'\n');
+    for (int i = 0; i < sorted.count(); ++i)
+        QCOMPARE(copied[i], QString::number(i + 1) + u'\t' + texts[i]);
+    for (const QString& text : written)
+        QVERIFY2(text.size() <= 22, qPrintable(text));
 }
 
 void CloserFiguresTest::sortedCopyText() {

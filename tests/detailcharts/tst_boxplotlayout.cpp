@@ -146,6 +146,8 @@ private slots:
     void cutsAWhiskerAtTheScalesEnd_data();
     void cutsAWhiskerAtTheScalesEnd();
     void staysLegibleForGeneratedGroups();
+    void boxesWhereTheScaleHasTheirValues_data();
+    void boxesWhereTheScaleHasTheirValues();
 
 private:
     TextInkQuery measure_;
@@ -463,6 +465,52 @@ void BoxPlotLayoutTest::staysLegibleForGeneratedGroups() {
                      qPrintable(where + u": shown 「"_s + shown + u"」"_s));
         }
     }
+}
+
+void BoxPlotLayoutTest::boxesWhereTheScaleHasTheirValues_data() {
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    // 最小値, the quartiles and 最大値, and the columns they stand at on a
+    // scale from 100 to 600.
+    QTest::addColumn<QList<double>>("five");
+    QTest::addColumn<QList<double>>("columns");
+    // 4.94065645841247E-324 a step: halving every value would round away
+    // the step that is all a subnormal value has.
+    constexpr double tiny = 4.94065645841247e-324;
+    QTest::newRow("subnormal values")
+        << 0.0 << 202 * tiny
+        << QList<double>{1 * tiny, 51 * tiny, 101 * tiny, 151 * tiny, 201 * tiny}
+        << QList<double>{102, 226, 350, 474, 598};
+    QTest::newRow("the smallest subnormal steps")
+        << 0.0 << 4 * tiny << QList<double>{1 * tiny, 1 * tiny, 2 * tiny, 3 * tiny, 3 * tiny}
+        << QList<double>{225, 225, 350, 475, 475};
+    QTest::newRow("1e308 either side of zero")
+        << -1e308 << 1e308 << QList<double>{-1e308, -5e307, 0, 5e307, 1e308}
+        << QList<double>{100, 225, 350, 475, 600};
+    QTest::newRow("1e300") << 0.0 << 1e301 << QList<double>{1e300, 2e300, 5e300, 8e300, 9e300}
+                           << QList<double>{150, 200, 350, 500, 550};
+    QTest::newRow("heights") << 130.0 << 180.0 << QList<double>{138.5, 145, 152.5, 160, 167.5}
+                             << QList<double>{185, 250, 325, 400, 475};
+}
+
+// The whisker's ends, the box's edges and the median stand at the columns
+// the scale gives their values, however small or large those are.
+void BoxPlotLayoutTest::boxesWhereTheScaleHasTheirValues() {
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QList<double>, five);
+    QFETCH(QList<double>, columns);
+    const HorizontalScale scale{{left, right}, 100, 600};
+    for (qsizetype i = 0; i < five.size(); ++i)
+        QCOMPARE(scale.xOf(five[i]), columns[i]);
+    const BoxPlotGroup group{u"1組"_s, five[0], five[1], five[2], five[3], five[4], {}, {}};
+    const DetailPicture picture = Laid({group}, measure_, scale);
+    const ReadPlot plot = ReadBack(picture, InkOfGroup(0));
+    QCOMPARE(plot.whisker.left(), columns[0]);
+    QCOMPARE(plot.whisker.right(), columns[4] + 2);
+    QCOMPARE(plot.box.left(), columns[1]);
+    QCOMPARE(plot.box.right(), columns[3] + 2);
+    QCOMPARE(plot.medianX, columns[2]);
 }
 
 QTEST_MAIN(BoxPlotLayoutTest)

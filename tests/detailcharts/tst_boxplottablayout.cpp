@@ -3,9 +3,13 @@
 #include "detailtablelayout.h"
 #include "groupink.h"
 #include "inkgap.h"
+#include "numberconversions.h"
+#include "numberlineticks.h"
 #include "textinkquery.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +61,17 @@ std::pair<double, double> InkSpan(const DetailPicture& picture, QColor color) {
     return {left, right};
 }
 
+// What is wrong with a tick's label, or nothing: a number that is not, or
+// one of hundreds of digits.
+QString LabelFault(const QString& text) {
+    for (const QString& word : {u"nan"_s, u"inf"_s, u"∞"_s})
+        if (text.contains(word, Qt::CaseInsensitive))
+            return u"not a number: 「%1」"_s.arg(text);
+    if (text.size() > 24 || !WholeTextNumber(text))
+        return u"unreadable: 「%1」"_s.arg(text);
+    return {};
+}
+
 } // namespace
 
 class BoxPlotTabLayoutTest : public QObject {
@@ -74,6 +89,10 @@ private slots:
     void longNamesTakeAFifth();
     void wideNumbersWrittenInBands_data();
     void wideNumbersWrittenInBands();
+    void ticksSpanTheValues_data();
+    void ticksSpanTheValues();
+    void extremeValuesOnTheNumberLine_data();
+    void extremeValuesOnTheNumberLine();
     void message();
 };
 
@@ -386,6 +405,198 @@ void BoxPlotTabLayoutTest::wideNumbersWrittenInBands() {
     QVERIFY(bands >= 1);
     for (int g = 0; g < groups; ++g)
         QCOMPARE(texts.count(QString::number(g + 1) + u"組"_s), bands + 1);
+}
+
+void BoxPlotTabLayoutTest::ticksSpanTheValues_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("1e300") << 1e300 << 9.1e300
+                           << QStringList{u"1E+300"_s, u"2E+300"_s, u"3E+300"_s, u"4E+300"_s,
+                                          u"5E+300"_s, u"6E+300"_s, u"7E+300"_s, u"8E+300"_s,
+                                          u"9E+300"_s, u"1E+301"_s};
+    // Stored as 5 and 61 times the smallest subnormal double.
+    QTest::newRow("subnormal values")
+        << 2.6e-323 << 3e-322
+        << QStringList{u"0"_s,      u"5E-323"_s,   u"1E-322"_s, u"1.5E-322"_s,
+                       u"2E-322"_s, u"2.5E-322"_s, u"3E-322"_s, u"3.5E-322"_s};
+    QTest::newRow("the two smallest subnormal doubles")
+        << 4.9e-324 << 9.9e-324 << QStringList{u"4E-324"_s, u"5E-324"_s, u"6E-324"_s, u"7E-324"_s,
+                                               u"8E-324"_s, u"9E-324"_s, u"1E-323"_s};
+    QTest::newRow("1e300 either side of zero")
+        << -1e300 << 1e300
+        << QStringList{u"-1E+300"_s, u"-5E+299"_s, u"0"_s, u"5E+299"_s, u"1E+300"_s};
+    QTest::newRow("1e308 up to the double's limit")
+        << 1e308 << 1.797e308
+        << QStringList{u"1E+308"_s,   u"1.1E+308"_s, u"1.2E+308"_s, u"1.3E+308"_s, u"1.4E+308"_s,
+                       u"1.5E+308"_s, u"1.6E+308"_s, u"1.7E+308"_s, u"1.8E+308"_s};
+    QTest::newRow("the largest doubles either side of zero")
+        << -DBL_MAX << DBL_MAX
+        << QStringList{u"-2E+308"_s, u"-1E+308"_s, u"0"_s, u"1E+308"_s, u"2E+308"_s};
+    QTest::newRow("every value 1e300")
+        << 1e300 << 1e300
+        << QStringList{u"0"_s, u"5E+299"_s, u"1E+300"_s, u"1.5E+300"_s, u"2E+300"_s};
+    QTest::newRow("every value subnormal")
+        << 2.5e-323 << 2.5e-323 << QStringList{u"1E-323"_s,   u"1.5E-323"_s, u"2E-323"_s,
+                                               u"2.5E-323"_s, u"3E-323"_s,   u"3.5E-323"_s};
+    QTest::newRow("sixteen places")
+        << 1e15 << 3e15
+        << QStringList{u"1E+15"_s, u"1.5E+15"_s, u"2E+15"_s, u"2.5E+15"_s, u"3E+15"_s};
+
+    // As the line has always written them.
+    QTest::newRow("heights") << 138.4 << 166.5
+                             << QStringList{u"135"_s, u"140"_s, u"145"_s, u"150"_s,
+                                            u"155"_s, u"160"_s, u"165"_s, u"170"_s};
+    QTest::newRow("scores out of 100")
+        << 0.0 << 100.0 << QStringList{u"0"_s,  u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s,
+                                       u"60"_s, u"70"_s, u"80"_s, u"90"_s, u"100"_s};
+    QTest::newRow("temperatures below zero")
+        << -7.8 << 0.4 << QStringList{u"-8"_s, u"-7"_s, u"-6"_s, u"-5"_s, u"-4"_s,
+                                      u"-3"_s, u"-2"_s, u"-1"_s, u"0"_s,  u"1"_s};
+    QTest::newRow("steps of 0.1") << 0.1 << 0.7
+                                  << QStringList{u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s,
+                                                 u"0.5"_s, u"0.6"_s, u"0.7"_s};
+    QTest::newRow("every value 5")
+        << 5.0 << 5.0 << QStringList{u"4.0"_s, u"4.2"_s, u"4.4"_s, u"4.6"_s, u"4.8"_s, u"5.0"_s,
+                                     u"5.2"_s, u"5.4"_s, u"5.6"_s, u"5.8"_s, u"6.0"_s};
+}
+
+// Ticks at finite places in order, from at or below the smallest value to at
+// or above the largest, each labelled with the number it stands for in a
+// form of at most 24 characters: never 「nan」, never hundreds of digits.
+void BoxPlotTabLayoutTest::ticksSpanTheValues() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, labels);
+    TextInkQuery query;
+    const NumberLineTicks ticks = NumberLineTicksFor(low, high, 700, 12, query);
+    QVERIFY(std::isfinite(ticks.step) && ticks.step > 0);
+    QVERIFY(ticks.count >= 2 && ticks.count <= 12);
+    QStringList written;
+    for (int i = 0; i < ticks.count; ++i) {
+        QVERIFY2(std::isfinite(ticks.at(i)), qPrintable(QString::number(i)));
+        if (i > 0)
+            QVERIFY(ticks.at(i) > ticks.at(i - 1));
+        written.append(ticks.text(i));
+        QCOMPARE(LabelFault(written.back()), QString());
+    }
+    QCOMPARE(written, labels);
+    const double lowUnits = ticks.unitsOf(low);
+    const double highUnits = ticks.unitsOf(high);
+    QVERIFY(std::isfinite(lowUnits) && std::isfinite(highUnits));
+    QVERIFY2(ticks.first <= lowUnits + 1e-9 * ticks.step,
+             qPrintable(u"%1 > %2"_s.arg(ticks.first).arg(lowUnits)));
+    QVERIFY2(ticks.last() >= highUnits - 1e-9 * ticks.step,
+             qPrintable(u"%1 < %2"_s.arg(ticks.last()).arg(highUnits)));
+    // Less than a step beyond the values at either end; equal values are
+    // widened by one unit first.
+    const double widened = low == high ? 1 : 0;
+    QVERIFY(ticks.first > lowUnits - widened - ticks.step);
+    QVERIFY(ticks.last() < highUnits + widened + ticks.step);
+}
+
+void BoxPlotTabLayoutTest::extremeValuesOnTheNumberLine_data() {
+    QTest::addColumn<QList<double>>("five");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QSizeF>("size");
+    const QList<QSizeF> sizes{QSizeF(900, 500), QSizeF(600, 420)};
+    for (const QSizeF size : sizes) {
+        const QString at = u" at %1 × %2"_s.arg(size.width()).arg(size.height());
+        QTest::addRow("%s", qPrintable(u"1e300"_s + at))
+            << QList<double>{1e300, 2e300, 3.75e300, 5.5e300, 9.1e300}
+            << QStringList{u"1E+300"_s, u"2E+300"_s, u"3.75E+300"_s, u"5.5E+300"_s, u"9.1E+300"_s}
+            << size;
+        QTest::addRow("%s", qPrintable(u"subnormal values"_s + at))
+            << QList<double>{2.6e-323, 7.5e-323, 1.33e-322, 1.98e-322, 3e-322}
+            << QStringList{u"2.47032822920623E-323"_s, u"7.4109846876187E-323"_s,
+                           u"約 1.33397724377137E-322"_s, u"1.97626258336499E-322"_s,
+                           u"3.0138004396316E-322"_s}
+            << size;
+        QTest::addRow("%s", qPrintable(u"1e300 either side of zero"_s + at))
+            << QList<double>{-1e300, -5e299, 5e298, 5e299, 1e300}
+            << QStringList{u"-1E+300"_s, u"-5E+299"_s, u"5E+298"_s, u"5E+299"_s, u"1E+300"_s}
+            << size;
+        QTest::addRow("%s", qPrintable(u"the double's limit either side of zero"_s + at))
+            << QList<double>{-1.797e308, -1e308, 0, 1e308, 1.797e308}
+            << QStringList{u"-1.797E+308"_s, u"-1E+308"_s, u"0"_s, u"1E+308"_s, u"1.797E+308"_s}
+            << size;
+        QTest::addRow("%s", qPrintable(u"heights"_s + at))
+            << QList<double>{138.4, 145.6, 152.75, 159.95, 166.5}
+            << QStringList{u"138.4"_s, u"145.6"_s, u"152.75"_s, u"159.95"_s, u"166.5"_s} << size;
+        QTest::addRow("%s", qPrintable(u"temperatures below zero"_s + at))
+            << QList<double>{-7.8, -5.65, -2.35, -0.4, 0.4}
+            << QStringList{u"-7.8"_s, u"-5.65"_s, u"-2.35"_s, u"-0.4"_s, u"0.4"_s} << size;
+    }
+}
+
+// Values of any size a double holds are drawn on a number line that spans
+// them: each box as wide as its quartiles lie apart, whiskers within the
+// line, tick labels readable numbers in order, every text inside the
+// picture and apart from every other ink.
+void BoxPlotTabLayoutTest::extremeValuesOnTheNumberLine() {
+    QFETCH(QList<double>, five);
+    QFETCH(QStringList, texts);
+    QFETCH(QSizeF, size);
+    BoxPlotTabContent content;
+    content.axisTitle = u"値(x)"_s;
+    content.headings = {u"最小値"_s, u"中央値"_s, u"最大値"_s};
+    content.plots = {Plot(u"1組"_s, 0, {five.begin(), five.end()})};
+    content.plots.front().valueTexts = texts;
+    content.rows = {{u"1組"_s, texts[0], texts[2], texts[4]}};
+    TextInkQuery query;
+    const DetailPicture picture = LayOutBoxPlotTab(content, size, query);
+    QCOMPARE(PictureTextFaults(picture, NumberGapAt(query, 7)), QString());
+
+    double axisLeft = 1e9;
+    double axisRight = -1e9;
+    double axisY = -1;
+    for (const auto& shape : picture.shapes)
+        if (const auto* line = std::get_if<PictureLine>(&shape);
+            line && line->from.y() == line->to.y() && line->color == QColor(0, 0, 0)) {
+            axisLeft = std::min(axisLeft, line->from.x());
+            axisRight = std::max(axisRight, line->to.x());
+            axisY = line->from.y();
+        }
+    QVERIFY(axisY > 0 && axisRight - axisLeft >= 0.5 * size.width());
+    // The tick labels: the texts on the line's first line under it.
+    double tableTop = size.height();
+    for (const PictureText& text : picture.texts)
+        if (text.text == u"最小値"_s)
+            tableTop = text.ink.top();
+    std::vector<const PictureText*> labels;
+    for (const PictureText& text : picture.texts)
+        if (text.ink.top() > axisY && text.ink.bottom() < tableTop && text.text != u"値(x)"_s)
+            labels.push_back(&text);
+    QVERIFY(labels.size() >= 2);
+    std::sort(labels.begin(), labels.end(),
+              [](const auto* a, const auto* b) { return a->ink.left() < b->ink.left(); });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QCOMPARE(LabelFault(labels[i]->text), QString());
+        if (i > 0)
+            QVERIFY2(*WholeTextNumber(labels[i]->text) > *WholeTextNumber(labels[i - 1]->text),
+                     qPrintable(labels[i - 1]->text + u' ' + labels[i]->text));
+    }
+    // The whisker within the line, the box not drawn at one place: its
+    // quartiles lie at least a quarter of the values' span apart.
+    const auto [left, right] = InkSpan(picture, InkOfGroup(0).line);
+    QVERIFY2(
+        left >= axisLeft - 5 && right <= axisRight + 6,
+        qPrintable(u"%1 .. %2 on %3 .. %4"_s.arg(left).arg(right).arg(axisLeft).arg(axisRight)));
+    QRectF box;
+    for (const auto& shape : picture.shapes)
+        if (const auto* filled = std::get_if<PictureBox>(&shape))
+            if (filled->color == InkOfGroup(0).fill)
+                box = box.united(ShapePixels(shape));
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.width() >= 0.25 * (right - left),
+             qPrintable(u"box %1 .. %2, whisker %3 .. %4"_s.arg(box.left())
+                            .arg(box.right())
+                            .arg(left)
+                            .arg(right)));
+    // The whisker reaches over at least a third of the line.
+    QVERIFY2(
+        right - left >= (axisRight - axisLeft) / 3,
+        qPrintable(u"%1 .. %2 on %3 .. %4"_s.arg(left).arg(right).arg(axisLeft).arg(axisRight)));
 }
 
 void BoxPlotTabLayoutTest::message() {
