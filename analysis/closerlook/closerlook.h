@@ -28,8 +28,8 @@ struct ValueSummary;
 //      TableCopyText the clipboard's text.
 // SuggestClasses, FieldsForGroups and the Stepped... functions give new field
 // texts, each exact and in fixed digits, or past their reach in the general
-// form (「1E+300」), as ShortestOrGeneralText writes it. Every number is worked out exactly on the values' 15-digit decimal
-// forms, the forms the main window counts, so no binary rounding reaches a
+// form (「1E+300」), as ShortestOrGeneralText writes it. Every number is worked out exactly on the
+// values' 15-digit decimal forms, the forms the main window counts, so no binary rounding reaches a
 // shown digit; the counts are the main window's own CountValuesIntoClasses.
 
 // The values of one loaded file.

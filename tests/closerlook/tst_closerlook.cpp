@@ -830,10 +830,12 @@ void CloserLookTest::tablePastFixedDigits_data() {
     QTest::addColumn<QString>("medianClass");
     QTest::addColumn<QString>("modes");
     // Written as they always were.
-    QTest::newRow("heights")
-        << Lines({"138.4", "142.0", "145.5", "149.9", "150.0", "152.3", "155.25", "160.0"})
-        << u"135"_s << u"10"_s << QStringList{u"135"_s, u"145"_s, u"155"_s, u"165"_s}
-        << QStringList{u"140"_s, u"150"_s, u"160"_s} << u"145 ～ 155"_s << u"150"_s;
+    QTest::newRow("heights") << Lines({"138.4", "142.0", "145.5", "149.9", "150.0", "152.3",
+                                       "155.25", "160.0"})
+                             << u"135"_s << u"10"_s
+                             << QStringList{u"135"_s, u"145"_s, u"155"_s, u"165"_s}
+                             << QStringList{u"140"_s, u"150"_s, u"160"_s} << u"145 ～ 155"_s
+                             << u"150"_s;
     QTest::newRow("scores out of 100")
         << Lines({"0", "35", "48", "52", "60", "64", "67", "70", "100"}) << u"0"_s << u"50"_s
         << QStringList{u"0"_s, u"50"_s, u"100"_s, u"150"_s}
@@ -845,13 +847,13 @@ void CloserLookTest::tablePastFixedDigits_data() {
         << u"0.75"_s;
     QTest::newRow("steps of 0.1") << Lines({"0.1", "0.2", "0.3", "0.35"}) << u"0.1"_s << u"0.1"_s
                                   << QStringList{u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s}
-                                  << QStringList{u"0.15"_s, u"0.25"_s, u"0.35"_s}
-                                  << u"0.2 ～ 0.3"_s << u"0.35"_s;
+                                  << QStringList{u"0.15"_s, u"0.25"_s, u"0.35"_s} << u"0.2 ～ 0.3"_s
+                                  << u"0.35"_s;
     QTest::newRow("fifteen places, in fixed digits as always")
         << Lines({"100000000000000", "300000000000000", "600000000000000"}) << u"0"_s
         << u"500000000000000"_s << QStringList{u"0"_s, u"500000000000000"_s, u"1E+15"_s}
-        << QStringList{u"250000000000000"_s, u"750000000000000"_s}
-        << u"0 ～ 500000000000000"_s << u"250000000000000"_s;
+        << QStringList{u"250000000000000"_s, u"750000000000000"_s} << u"0 ～ 500000000000000"_s
+        << u"250000000000000"_s;
 
     // Past the reach of fixed digits, as the representative values write them.
     QTest::newRow("ten values around 1e300")
@@ -865,10 +867,8 @@ void CloserLookTest::tablePastFixedDigits_data() {
         << Lines({"-1e300", "-8e299", "-5e299", "-2e299", "0", "1e299", "3e299", "5e299", "8e299",
                   "1e300"})
         << u"-1E+300"_s << u"5E+299"_s
-        << QStringList{u"-1E+300"_s, u"-5E+299"_s, u"0"_s, u"5E+299"_s, u"1E+300"_s,
-                       u"1.5E+300"_s}
-        << QStringList{u"-7.5E+299"_s, u"-2.5E+299"_s, u"2.5E+299"_s, u"7.5E+299"_s,
-                       u"1.25E+300"_s}
+        << QStringList{u"-1E+300"_s, u"-5E+299"_s, u"0"_s, u"5E+299"_s, u"1E+300"_s, u"1.5E+300"_s}
+        << QStringList{u"-7.5E+299"_s, u"-2.5E+299"_s, u"2.5E+299"_s, u"7.5E+299"_s, u"1.25E+300"_s}
         << u"0 ～ 5E+299"_s << u"2.5E+299"_s;
     // 5E-322 reads as the subnormal double 4.99006302299659E-322, whose
     // half no 15 digits hold.
@@ -973,8 +973,8 @@ void CloserLookTest::widthSteps_data() {
     QTest::newRow("9.99") << u"9.99"_s << u"10"_s << u"5"_s;
     QTest::newRow("full-width 7") << u"７"_s << u"10"_s << u"5"_s;
     QTest::newRow("1000") << u"1000"_s << u"2000"_s << u"500"_s;
-    QTest::newRow("fifteen places") << u"100000000000000"_s << u"200000000000000"_s
-                                    << u"50000000000000"_s;
+    QTest::newRow("fifteen places")
+        << u"100000000000000"_s << u"200000000000000"_s << u"50000000000000"_s;
     // Past fixed digits' reach in the general form, as the table writes them.
     QTest::newRow("1e300") << u"1e300"_s << u"2E+300"_s << u"5E+299"_s;
     QTest::newRow("500000000000000 up to 1E+15")
