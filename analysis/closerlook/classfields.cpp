@@ -62,7 +62,7 @@ FieldReading ReadClassFields(QStringView firstValueText, QStringView classWidthT
         return Refused(ClassField::FirstValue, u"最初の値を数で書きましょう。"_s);
     const double shownFirst = RoundToShownPrecision(firstValue);
     if (shownFirst > largest) {
-        const QString smallest = ShortestText(ToShownDecimal(SmallestValue(groups)));
+        const QString smallest = ShortestOrGeneralText(ToShownDecimal(SmallestValue(groups)));
         return Refused(ClassField::FirstValue, u"最初の値を %1 以下にしましょう。"_s.arg(smallest));
     }
 

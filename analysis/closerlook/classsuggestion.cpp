@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +28,20 @@ int LeadingExponent(const Exact& magnitude) {
 }
 
 QString RoundWidthText(int mantissa, int exponent) {
-    return ShortestText(ShownDecimal{mantissa, exponent});
+    return ShortestOrGeneralText(ShownDecimal{mantissa, exponent});
+}
+
+// A first value as its field holds it: exactly, in fixed digits within their
+// reach, otherwise in the general form; none where that form's 15 digits
+// would round it.
+std::optional<QString> FirstValueText(const Exact& first, int maxDecimals) {
+    const int decimals = DecimalsNeeded(first, maxDecimals);
+    if (FixedWithinReach(first, decimals))
+        return FixedText(first, decimals);
+    const ShownRounding rounding = RoundedToShownDigits(first);
+    if (!rounding.exact)
+        return std::nullopt;
+    return ShortestOrGeneralText(rounding.decimal);
 }
 
 struct ValueRange {
@@ -61,7 +75,8 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
         return {};
     const ShownDecimal smallestDecimal = ToShownDecimal(range.smallest);
     if (range.smallest == range.largest)
-        return {ShortestText(smallestDecimal), RoundWidthText(1, -DecimalsOf(smallestDecimal))};
+        return {ShortestOrGeneralText(smallestDecimal),
+                RoundWidthText(1, -DecimalsOf(smallestDecimal))};
 
     // Sturges' 1 + log2 n, n the largest group's count: few classes for a few
     // values, slowly more for many; never more classes than values, or a
@@ -82,8 +97,10 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
         for (const int mantissa : kRoundMantissas) {
             const Exact width = mantissa * PowerOfTen(exponent);
             const Exact first = Exact(FloorOf(smallest / width)) * width;
-            const FieldTexts texts{ShortestText(first, std::max(0, -exponent)),
-                                   RoundWidthText(mantissa, exponent)};
+            const std::optional<QString> firstText = FirstValueText(first, std::max(0, -exponent));
+            if (!firstText)
+                continue;
+            const FieldTexts texts{*firstText, RoundWidthText(mantissa, exponent)};
             const double firstValue = TextToNumber(texts.firstValue);
             const double classWidth = TextToNumber(texts.classWidth);
             // Counted as the main window counts, so the table shows this many.
@@ -112,7 +129,7 @@ FieldTexts SuggestClasses(std::span<const ValueGroup> groups) {
 
 FieldTexts FieldsOfRun(double firstValue, double classWidth) {
     const auto text = [](double value) {
-        return std::isfinite(value) ? ShortestText(ToShownDecimal(value)) : QString();
+        return std::isfinite(value) ? ShortestOrGeneralText(ToShownDecimal(value)) : QString();
     };
     return {text(firstValue), text(classWidth)};
 }
@@ -153,6 +170,6 @@ std::optional<QString> SteppedFirstValue(QStringView firstValueText, QStringView
     if (!ReadsNumber(firstValueText) || !std::isfinite(first) || !(width > 0) ||
         !std::isfinite(width))
         return std::nullopt;
-    return ShortestText(
+    return ShortestOrGeneralText(
         RoundedSum(ToShownDecimal(first), ToShownDecimal(width), step == Step::Up ? 1 : -1));
 }

@@ -27,8 +27,9 @@ struct ValueSummary;
 //   3. CountScale or RelativeScale gives the histogram's vertical axis, and
 //      TableCopyText the clipboard's text.
 // SuggestClasses, FieldsForGroups and the Stepped... functions give new field
-// texts. Every number is worked out exactly on the values' 15-digit decimal
-// forms, the forms the main window counts, so no binary rounding reaches a
+// texts, each exact and in fixed digits, or past their reach in the general
+// form (「1E+300」), as ShortestOrGeneralText writes it. Every number is worked out exactly on the
+// values' 15-digit decimal forms, the forms the main window counts, so no binary rounding reaches a
 // shown digit; the counts are the main window's own CountValuesIntoClasses.
 
 // The values of one loaded file.
@@ -271,7 +272,9 @@ struct GroupColumns {
 struct DetailedTable {
     Classes classes;
     // One entry per class, bounds written in full with the decimals the first
-    // value and the width need (「2.0」, 「2.5」), 階級値 exactly.
+    // value and the width need (「2.0」, 「2.5」), 階級値 exactly; where those
+    // fixed digits would run past their reach, in the general form of the
+    // representative values (「1E+300」, 「2.47032822920623E-323」).
     QStringList lowerBounds;
     QStringList upperBounds;
     QStringList classMarks;

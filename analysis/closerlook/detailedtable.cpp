@@ -112,7 +112,9 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
     const int classCount = table.classes.classCount;
 
     // The bounds the main window counts with, written in full: one shared
-    // number of decimals, as many as the first value and the width have.
+    // number of decimals, as many as the first value and the width have;
+    // where those digits would run past fixed digits' reach (1e300, a
+    // subnormal value), in the general form, as the representative values.
     CountedClasses counted;
     const int boundDecimals = std::max(DecimalsOf(ToShownDecimal(classes.firstValue)),
                                        DecimalsOf(ToShownDecimal(classes.classWidth)));
@@ -128,9 +130,9 @@ DetailedTable MakeDetailedTable(const Classes& classes, std::span<const ValueGro
             std::max(markDecimals, DecimalsNeeded(counted.classMarks[k], boundDecimals + 1));
     }
     for (int k = 0; k < classCount; ++k) {
-        table.lowerBounds.append(FixedText(counted.bounds[k], boundDecimals));
-        table.upperBounds.append(FixedText(counted.bounds[k + 1], boundDecimals));
-        table.classMarks.append(FixedText(counted.classMarks[k], markDecimals));
+        table.lowerBounds.append(FixedOrGeneralText(counted.bounds[k], boundDecimals));
+        table.upperBounds.append(FixedOrGeneralText(counted.bounds[k + 1], boundDecimals));
+        table.classMarks.append(FixedOrGeneralText(counted.classMarks[k], markDecimals));
         table.classMarkPositions.append(ToDouble(counted.classMarks[k]));
     }
     for (int k = 0; k < classCount; ++k)

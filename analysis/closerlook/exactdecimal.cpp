@@ -145,6 +145,18 @@ QString GeneralText(const Exact& value, bool markRounding) {
     return markRounding && !rounding.exact ? QStringLiteral("約 ") + text : text;
 }
 
+QString FixedOrGeneralText(const Exact& value, int decimals) {
+    if (!FixedWithinReach(value, decimals))
+        return GeneralText(value, true);
+    return FixedText(value, decimals);
+}
+
+QString ShortestOrGeneralText(ShownDecimal decimal) {
+    if (!FixedWithinReach(ToExact(decimal), DecimalsOf(decimal)))
+        return ::GeneralText(decimal);
+    return ShortestText(decimal);
+}
+
 int DecimalsNeeded(const Exact& value, int maxDecimals) {
     int decimals = 0;
     while (decimals < maxDecimals && !TerminatesWithin(value, decimals))

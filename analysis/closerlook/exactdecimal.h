@@ -67,6 +67,17 @@ ShownRounding RoundedToShownDigits(const Exact& value);
 // marked and that rounding is not the value itself.
 QString GeneralText(const Exact& value, bool markRounding);
 
+// The value with that many decimals as FixedText writes it, or where those
+// fixed digits reach past what FixedWithinReach allows, as GeneralText writes
+// it, marked: how the table writes its bounds and 階級値.
+QString FixedOrGeneralText(const Exact& value, int decimals);
+
+// A 15-digit decimal as ShortestText writes it (「152」, 「0.25」), or where
+// its fixed digits reach past what FixedWithinReach allows, in the general
+// form (「1E+300」, 「2.47032822920623E-323」): exact either way, and read back
+// by TextToNumber as the same decimal, so a field can hold it.
+QString ShortestOrGeneralText(ShownDecimal decimal);
+
 // The fewest decimals that write the value exactly, for a value that
 // terminates within maxDecimals.
 int DecimalsNeeded(const Exact& value, int maxDecimals);

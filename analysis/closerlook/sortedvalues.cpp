@@ -62,12 +62,9 @@ QString SortedValues::valueText(int index) const {
 }
 
 QString SortedValueText(double shownValue) {
-    const ShownDecimal decimal = ToShownDecimal(shownValue);
     // 1e300 and subnormal values as the table writes them: their fixed
     // digits would run to hundreds.
-    if (!FixedWithinReach(ToExact(decimal), DecimalsOf(decimal)))
-        return GeneralText(decimal);
-    return ShortestText(decimal);
+    return ShortestOrGeneralText(ToShownDecimal(shownValue));
 }
 
 SortedHalf SortedValues::halfOf(int index) const {

@@ -16,8 +16,9 @@ const QString kCannotChange = u"この値では、これ以上変えられませ
 const QString kWidthTooLarge = u"階級の幅が大きすぎます。"_s;
 const QString kFirstValueTooLarge = u"最初の値が大きすぎます。"_s;
 
-// A field's text for a value: its 15 digits written out, as the fields are
-// given them; empty for an infinity.
+// A field's text for a value: its 15 digits written out, or past fixed
+// digits' reach in the general form, as the fields are given them; empty for
+// an infinity.
 QString WrittenAs(double value) {
     return FieldsOfRun(value, value).firstValue;
 }

@@ -198,6 +198,8 @@ private slots:
     void fieldReading();
     void suggestion_data();
     void suggestion();
+    void tablePastFixedDigits_data();
+    void tablePastFixedDigits();
     void fieldsOfRun();
     void fieldsForAnotherGroup_data();
     void fieldsForAnotherGroup();
@@ -772,8 +774,26 @@ void CloserLookTest::suggestion_data() {
     // and 5e306 the end of the empty class after it: no width gives two
     // classes or fewer, so the fewest there are.
     QTest::newRow("near the largest double")
-        << Lines({"1e308", "1.7e308"}) << QStringList() << u"1"_s + QString(308, u'0')
-        << u"2"_s + QString(306, u'0') << 36;
+        << Lines({"1e308", "1.7e308"}) << QStringList() << u"1E+308"_s << u"2E+306"_s << 36;
+    // Past fixed digits' reach in the general form, as the table writes its
+    // bounds, and typed in that form they read back as the same number.
+    QTest::newRow("ten values around 1e300")
+        << Lines({"1e300", "1.2e300", "1.5e300", "2e300", "2.3e300", "2.5e300", "3e300", "3.7e300",
+                  "4e300", "4.6e300"})
+        << QStringList() << u"1E+300"_s << u"1E+300"_s << 4;
+    QTest::newRow("1e300 either side of zero")
+        << Lines({"-1e300", "-8e299", "-5e299", "-2e299", "0", "1e299", "3e299", "5e299", "8e299",
+                  "1e300"})
+        << QStringList() << u"-1E+300"_s << u"5E+299"_s << 5;
+    QTest::newRow("subnormal values")
+        << Lines({"2.6e-323", "5e-323", "7.5e-323", "1e-322", "1.24e-322", "1.5e-322", "2e-322",
+                  "2.5e-322", "3e-322", "3.5e-322"})
+        << QStringList() << u"0"_s << u"5E-322"_s << 1;
+    QTest::newRow("-1e-300") << Lines({"-1e-300", "-2e-300", "-3e-300", "-5e-300", "-8e-300"})
+                             << QStringList() << u"-8E-300"_s << u"2E-300"_s << 4;
+    QTest::newRow("fifteen places, in fixed digits as always")
+        << Lines({"100000000000000", "300000000000000", "600000000000000", "900000000000000"})
+        << QStringList() << u"0"_s << u"500000000000000"_s << 2;
 }
 
 void CloserLookTest::suggestion() {
@@ -793,6 +813,121 @@ void CloserLookTest::suggestion() {
     QVERIFY(reading.classes);
     QCOMPARE(reading.classes->classCount, classCount);
     QCOMPARE(reading.line, QString());
+    // Typable: a sign and at most 21 characters, and what the main window's
+    // run would write back for the same numbers.
+    QVERIFY2(suggested.firstValue.size() <= 22, qPrintable(suggested.firstValue));
+    QVERIFY2(suggested.classWidth.size() <= 22, qPrintable(suggested.classWidth));
+    QCOMPARE(FieldsOfRun(reading.classes->firstValue, reading.classes->classWidth).firstValue,
+             first);
+}
+
+void CloserLookTest::tablePastFixedDigits_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QStringList>("bounds"); // every lower bound, then the last upper one
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("medianClass");
+    QTest::addColumn<QString>("modes");
+    // Written as they always were.
+    QTest::newRow("heights") << Lines({"138.4", "142.0", "145.5", "149.9", "150.0", "152.3",
+                                       "155.25", "160.0"})
+                             << u"135"_s << u"10"_s
+                             << QStringList{u"135"_s, u"145"_s, u"155"_s, u"165"_s}
+                             << QStringList{u"140"_s, u"150"_s, u"160"_s} << u"145 ～ 155"_s
+                             << u"150"_s;
+    QTest::newRow("scores out of 100")
+        << Lines({"0", "35", "48", "52", "60", "64", "67", "70", "100"}) << u"0"_s << u"50"_s
+        << QStringList{u"0"_s, u"50"_s, u"100"_s, u"150"_s}
+        << QStringList{u"25"_s, u"75"_s, u"125"_s} << u"50 ～ 100"_s << u"75"_s;
+    QTest::newRow("temperatures below zero")
+        << Lines({"-7.8", "-3.5", "-1.2", "-0.05", "0.4"}) << u"-8"_s << u"2.5"_s
+        << QStringList{u"-8.0"_s, u"-5.5"_s, u"-3.0"_s, u"-0.5"_s, u"2.0"_s}
+        << QStringList{u"-6.75"_s, u"-4.25"_s, u"-1.75"_s, u"0.75"_s} << u"-3.0 ～ -0.5"_s
+        << u"0.75"_s;
+    QTest::newRow("steps of 0.1") << Lines({"0.1", "0.2", "0.3", "0.35"}) << u"0.1"_s << u"0.1"_s
+                                  << QStringList{u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s}
+                                  << QStringList{u"0.15"_s, u"0.25"_s, u"0.35"_s} << u"0.2 ～ 0.3"_s
+                                  << u"0.35"_s;
+    QTest::newRow("fifteen places, in fixed digits as always")
+        << Lines({"100000000000000", "300000000000000", "600000000000000"}) << u"0"_s
+        << u"500000000000000"_s << QStringList{u"0"_s, u"500000000000000"_s, u"1E+15"_s}
+        << QStringList{u"250000000000000"_s, u"750000000000000"_s} << u"0 ～ 500000000000000"_s
+        << u"250000000000000"_s;
+
+    // Past the reach of fixed digits, as the representative values write them.
+    QTest::newRow("ten values around 1e300")
+        << Lines({"1e300", "1.2e300", "1.5e300", "2e300", "2.3e300", "2.5e300", "3e300", "3.7e300",
+                  "4e300", "4.6e300"})
+        << u"1E+300"_s << u"1E+300"_s
+        << QStringList{u"1E+300"_s, u"2E+300"_s, u"3E+300"_s, u"4E+300"_s, u"5E+300"_s}
+        << QStringList{u"1.5E+300"_s, u"2.5E+300"_s, u"3.5E+300"_s, u"4.5E+300"_s}
+        << u"2E+300 ～ 3E+300"_s << u"1.5E+300、2.5E+300"_s;
+    QTest::newRow("1e300 either side of zero")
+        << Lines({"-1e300", "-8e299", "-5e299", "-2e299", "0", "1e299", "3e299", "5e299", "8e299",
+                  "1e300"})
+        << u"-1E+300"_s << u"5E+299"_s
+        << QStringList{u"-1E+300"_s, u"-5E+299"_s, u"0"_s, u"5E+299"_s, u"1E+300"_s, u"1.5E+300"_s}
+        << QStringList{u"-7.5E+299"_s, u"-2.5E+299"_s, u"2.5E+299"_s, u"7.5E+299"_s, u"1.25E+300"_s}
+        << u"0 ～ 5E+299"_s << u"2.5E+299"_s;
+    // 5E-322 reads as the subnormal double 4.99006302299659E-322, whose
+    // half no 15 digits hold.
+    QTest::newRow("subnormal values")
+        << Lines({"2.6e-323", "5e-323", "7.5e-323", "1e-322", "1.24e-322", "1.5e-322", "2e-322",
+                  "2.5e-322", "3e-322", "3.5e-322"})
+        << u"0"_s << u"5E-322"_s << QStringList{u"0"_s, u"4.99006302299659E-322"_s}
+        << QStringList{u"約 2.4950315114983E-322"_s} << u"0 ～ 4.99006302299659E-322"_s
+        << u"約 2.4950315114983E-322"_s;
+    QTest::newRow("near the largest double")
+        << Lines({"1e308", "1.2e308", "1.5e308"}) << u"1E+308"_s << u"1E+307"_s
+        << QStringList{u"1E+308"_s,   u"1.1E+308"_s, u"1.2E+308"_s, u"1.3E+308"_s,
+                       u"1.4E+308"_s, u"1.5E+308"_s, u"1.6E+308"_s}
+        << QStringList{u"1.05E+308"_s, u"1.15E+308"_s, u"1.25E+308"_s,
+                       u"1.35E+308"_s, u"1.45E+308"_s, u"1.55E+308"_s}
+        << u"1.2E+308 ～ 1.3E+308"_s << u"1.05E+308、1.25E+308、1.55E+308"_s;
+}
+
+// Every bound and 階級値 of the table, and the representative values that
+// write them, in fixed digits as long as the general form writes a number
+// so, past that in the general form: never more than 「約 」, a sign and 21
+// characters, and never a nan or an infinity.
+void CloserLookTest::tablePastFixedDigits() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(QStringList, bounds);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, medianClass);
+    QFETCH(QString, modes);
+    const ValueGroup group = Group(values);
+    const FieldReading reading = ReadClassFields(first, width, {&group, 1});
+    QVERIFY(reading.classes);
+    const DetailedTable table =
+        MakeDetailedTable(*reading.classes, {&group, 1}, RelativeDecimals::Two);
+    QCOMPARE(table.classes.classCount, marks.size());
+    QCOMPARE(table.lowerBounds + QStringList{table.upperBounds.back()}, bounds);
+    QCOMPARE(table.upperBounds, bounds.mid(1));
+    QCOMPARE(table.classMarks, marks);
+    const auto valueOf = [&](QStringView name) {
+        for (const RepresentativeValue& value : table.groups.front().representativeValues)
+            if (value.name == name)
+                return value.text;
+        return QString();
+    };
+    QCOMPARE(valueOf(u"中央値のある階級"), medianClass);
+    QCOMPARE(valueOf(u"最頻値（度数分布表から）"), modes);
+    QStringList written = table.lowerBounds + table.upperBounds + table.classMarks;
+    for (const ClassLabel& label : table.classLabels)
+        written << label.lower << label.upper;
+    for (const RepresentativeValue& value : table.groups.front().representativeValues)
+        for (const QString& part : value.text.split(u"、"_s))
+            for (const QString& end : part.split(u" ～ "_s))
+                written << end;
+    for (const QString& text : written) {
+        QVERIFY2(text.size() <= 24, qPrintable(text));
+        QVERIFY2(!text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(!text.contains(u"inf"_s, Qt::CaseInsensitive), qPrintable(text));
+    }
 }
 
 void CloserLookTest::fieldsOfRun() {
@@ -838,6 +973,15 @@ void CloserLookTest::widthSteps_data() {
     QTest::newRow("9.99") << u"9.99"_s << u"10"_s << u"5"_s;
     QTest::newRow("full-width 7") << u"７"_s << u"10"_s << u"5"_s;
     QTest::newRow("1000") << u"1000"_s << u"2000"_s << u"500"_s;
+    QTest::newRow("fifteen places")
+        << u"100000000000000"_s << u"200000000000000"_s << u"50000000000000"_s;
+    // Past fixed digits' reach in the general form, as the table writes them.
+    QTest::newRow("1e300") << u"1e300"_s << u"2E+300"_s << u"5E+299"_s;
+    QTest::newRow("500000000000000 up to 1E+15")
+        << u"500000000000000"_s << u"1E+15"_s << u"200000000000000"_s;
+    // 3E-322 reads as the subnormal double 3.01380043963161E-322.
+    QTest::newRow("3E-322") << u"3E-322"_s << u"5E-322"_s << u"2E-322"_s;
+    QTest::newRow("1e-300") << u"1e-300"_s << u"2E-300"_s << u"5E-301"_s;
     QTest::newRow("zero: no step") << u"0"_s << u""_s << u""_s;
     QTest::newRow("negative: no step") << u"-2"_s << u""_s << u""_s;
     QTest::newRow("empty: no step") << u""_s << u""_s << u""_s;
@@ -863,6 +1007,14 @@ void CloserLookTest::firstValueSteps_data() {
     QTest::newRow("full-width") << u"１５０"_s << u"１０"_s << u"160"_s << u"140"_s;
     QTest::newRow("no first value") << u""_s << u"5"_s << u""_s << u""_s;
     QTest::newRow("no width") << u"135"_s << u"0"_s << u""_s << u""_s;
+    // Past fixed digits' reach in the general form, as the table writes them.
+    QTest::newRow("1e300") << u"1E+300"_s << u"1E+300"_s << u"2E+300"_s << u"0"_s;
+    QTest::newRow("through 1e15") << u"900000000000000"_s << u"100000000000000"_s << u"1E+15"_s
+                                  << u"800000000000000"_s;
+    QTest::newRow("-1e300") << u"-1E+300"_s << u"5E+299"_s << u"-5E+299"_s << u"-1.5E+300"_s;
+    QTest::newRow("near the largest double")
+        << u"1.7E+308"_s << u"1E+307"_s << u"1.8E+308"_s << u"1.6E+308"_s;
+    QTest::newRow("tenths of 1e-300") << u"1E-300"_s << u"1E-301"_s << u"1.1E-300"_s << u"9E-301"_s;
 }
 
 void CloserLookTest::firstValueSteps() {

@@ -75,6 +75,8 @@ private slots:
     void extremeValuesInsideTheBoxPlotTable_data();
     void extremeValuesInsideTheBoxPlotTable();
     void eightGroupsEveryClassShown();
+    void extremeValuesInTheFrequencyTab_data();
+    void extremeValuesInTheFrequencyTab();
 
 private:
     DetailWindow* openWith(const QByteArray& file = FortyHeights());
@@ -615,6 +617,67 @@ void DetailGroupsTest::eightGroupsEveryClassShown() {
     QCOMPARE(texts.count(u"相対"_s), 8);
     QCOMPARE(PictureTextFaults(f_->tableSurface()->laidOut()), QString());
     QCOMPARE(PictureTextFaults(f_->graphSurface()->laidOut()), QString());
+}
+
+void DetailGroupsTest::extremeValuesInTheFrequencyTab_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("width");
+    // How many of the bounds' labels the graph has room for at least.
+    QTest::addColumn<int>("labels");
+    QTest::newRow("heights, as always") << FortyHeights() << u"135"_s << u"5"_s << 2;
+    QTest::newRow("ten values around 1e300")
+        << "値(x) 個数(個)\n1e300\n1.2e300\n1.5e300\n2e300\n2.3e300\n2.5e300\n3e300\n"
+           "3.7e300\n4e300\n4.6e300\n"_ba
+        << u"1E+300"_s << u"1E+300"_s << 2;
+    QTest::newRow("1e300 either side of zero")
+        << "値(x) 個数(個)\n-1e300\n-8e299\n-5e299\n-2e299\n0\n1e299\n3e299\n5e299\n"
+           "8e299\n1e300\n"_ba
+        << u"-1E+300"_s << u"5E+299"_s << 2;
+    // One class, its upper bound 4.99006302299659E-322 wider than the class
+    // at this size: 「0」 alone.
+    QTest::newRow("subnormal values")
+        << "値(x) 個数(個)\n2.6e-323\n5e-323\n7.5e-323\n1e-322\n1.24e-322\n1.5e-322\n"
+           "2e-322\n2.5e-322\n3e-322\n3.5e-322\n"_ba
+        << u"0"_s << u"5E-322"_s << 1;
+}
+
+// The suggested fields, every class of the table and the graph's labels
+// written as the table writes them, each inside its picture and apart from
+// every other ink, whatever the values' size.
+void DetailGroupsTest::extremeValuesInTheFrequencyTab() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, first);
+    QFETCH(QString, width);
+    QFETCH(int, labels);
+    DetailWindow* detail = openWith(file);
+    QVERIFY(detail);
+    QCOMPARE(f_->firstValue()->text(), first);
+    QCOMPARE(f_->classWidth()->text(), width);
+    QTRY_COMPARE(f_->tableSurface()->laidOut().size, QSizeF(f_->tableSurface()->areaSize()));
+    QTRY_COMPARE(f_->graphSurface()->laidOut().size, QSizeF(f_->graphSurface()->areaSize()));
+    const DetailedTable& table = *detail->table();
+    QVERIFY(table.classes.classCount > 0);
+    const QStringList texts = f_->tableTexts();
+    QVERIFY(!texts.contains(kDetailTableCut.toString()));
+    for (qsizetype k = 0; k < table.classMarks.size(); ++k) {
+        QVERIFY2(texts.contains(table.classMarks[k]), qPrintable(table.classMarks[k]));
+        QVERIFY2(texts.contains(table.lowerBounds[k]), qPrintable(table.lowerBounds[k]));
+    }
+    const DetailPicture& graph = f_->graphSurface()->laidOut();
+    const QStringList bounds = table.lowerBounds + QStringList{table.upperBounds.back()};
+    int shown = 0;
+    for (const PictureText& text : graph.texts) {
+        QVERIFY2(!text.text.contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(text.text));
+        QVERIFY2(!text.text.contains(u"inf"_s, Qt::CaseInsensitive), qPrintable(text.text));
+        QVERIFY2(text.text.size() <= 24, qPrintable(text.text));
+        if (bounds.contains(text.text))
+            ++shown;
+    }
+    // Over the axis and under the box plots.
+    QVERIFY2(shown >= 2 * labels, qPrintable(QString::number(shown)));
+    QCOMPARE(PictureTextFaults(f_->tableSurface()->laidOut()), QString());
+    QCOMPARE(PictureTextFaults(graph), QString());
 }
 
 QTEST_MAIN(DetailGroupsTest)
