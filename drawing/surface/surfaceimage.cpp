@@ -2,6 +2,7 @@
 
 #include "imageresolution.h"
 #include "japanesefont.h"
+#include "pixelmemory.h"
 #include "swappedcolour.h"
 
 #include <QtMath>
@@ -19,8 +20,8 @@ SurfaceImage::SurfaceImage(QSize areaSize, QColor background, QColor foreColor, 
 SurfaceImage::~SurfaceImage() = default;
 
 QImage SurfaceImage::blankImage(qreal ratio) const {
-    QImage image(qCeil(areaSize_.width() * ratio), qCeil(areaSize_.height() * ratio),
-                 QImage::Format_RGB32);
+    QImage image = ImageInMappedMemory(qCeil(areaSize_.width() * ratio),
+                                       qCeil(areaSize_.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     // The image's resolution is what QPainter turns points into pixels with.
     SetDotsPerInch(image, logicalDpi_);
