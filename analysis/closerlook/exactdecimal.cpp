@@ -93,6 +93,17 @@ QString ApproximateText(const Exact& value, int decimals) {
     return QStringLiteral("約 ") + FixedText(value, decimals);
 }
 
+QString ApproximateOrGeneralText(const Exact& value, int decimals) {
+    // Past kGeneralMostDecimals no decimals are within reach: the count
+    // needs no search beyond them.
+    const int written = TerminatesWithin(value, decimals)
+                            ? DecimalsNeeded(value, std::min(decimals, kGeneralMostDecimals + 1))
+                            : decimals;
+    if (!FixedWithinReach(value, written))
+        return GeneralText(value, true);
+    return ApproximateText(value, decimals);
+}
+
 QString RepresentativeText(const Exact& value, int valueDecimals) {
     const int decimals = valueDecimals + 1;
     const int written = RepresentativeDecimals(value, valueDecimals);

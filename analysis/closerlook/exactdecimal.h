@@ -38,6 +38,11 @@ QString ShortestText(ShownDecimal decimal);
 // rounded to that many and marked 「約 」: how the window writes its means.
 QString ApproximateText(const Exact& value, int decimals);
 
+// As ApproximateText writes it, or where those fixed digits reach past what
+// FixedWithinReach allows (means of values such as 1e300 or 2.5e-323), as
+// GeneralText writes it, marked 「約 」 where it rounds.
+QString ApproximateOrGeneralText(const Exact& value, int decimals);
+
 // How the window writes a representative value of values with that many
 // decimals: exactly when one decimal more holds it, with as many decimals at
 // least (「12.0」), otherwise as ApproximateText with one decimal more. Where

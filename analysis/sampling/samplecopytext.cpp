@@ -15,7 +15,8 @@ QString SampleCopyText(const SamplingPopulation& population, const SampleRun& ru
                    QString::number(population.size());
     if (request.threshold) {
         text +=
-            u"\t"_s + ShortestText(ToShownDecimal(*request.threshold)) + u" 以上の割合\t"_s +
+            u"\t"_s + ShortestOrGeneralText(ToShownDecimal(*request.threshold)) +
+            u" 以上の割合\t"_s +
             CopiedText(PopulationProportion(population, *request.threshold), kProportionDecimals);
     } else {
         text += u"\t母集団の平均値\t"_s + CopiedText(population.mean(), meanDecimals);

@@ -64,7 +64,7 @@ SampleFigures ProportionsOf(const SampleRun& run) {
 }
 
 QString ShownText(const Exact& value, const SampleFigures& figures) {
-    return ApproximateText(value, figures.shownDecimals);
+    return ApproximateOrGeneralText(value, figures.shownDecimals);
 }
 
 QString CopiedText(const Exact& value, int shownDecimals) {
@@ -106,7 +106,13 @@ SampleClasses ClassesOf(const SampleFigures& figures) {
     const double count = static_cast<double>(figures.numerators.size());
 
     SampleClasses result;
-    result.classWidth = WidthNearest(ToDouble(largest - smallest) / (1 + std::log2(count)));
+    const double parts = 1 + std::log2(count);
+    double target = ToDouble(largest - smallest) / parts;
+    // A range past the largest double (figures near ±1.8e308) is divided
+    // before it is made a double.
+    if (!std::isfinite(target))
+        target = ToDouble((largest - smallest) / Exact(parts));
+    result.classWidth = WidthNearest(target);
     if (result.classWidth == 0)
         result.classWidth = PowerOfTen(-DecimalsNeeded(smallest, figures.shownDecimals));
     result.firstValue = Exact(FloorOf(smallest / result.classWidth)) * result.classWidth;

@@ -26,7 +26,8 @@ SampleFigures MeansOf(const SamplingPopulation& population, const SampleRun& run
 // Needs a run with a threshold.
 SampleFigures ProportionsOf(const SampleRun& run);
 
-// As the window writes means: exactly, or 「約 152.47」.
+// As the window writes means: exactly, or 「約 152.47」; past fixed digits'
+// reach in the general form (「約 5.12813333333333E+300」).
 QString ShownText(const Exact& value, const SampleFigures& figures);
 // For the copy: 「約」 never, as a spreadsheet would read it as text.
 QString CopiedText(const Exact& value, int shownDecimals);

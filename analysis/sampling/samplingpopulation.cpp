@@ -38,9 +38,10 @@ QString WithoutSpareZeros(QStringView text) {
 
 // The data's own text only where it writes the number counted, so that a
 // spreadsheet reads the copy as the same numbers: 「152.30」 stays, while
-// 「12cm」, 「１２」 or 「1e3」 are written as the number they count as.
+// 「12cm」, 「１２」 or 「1e3」 are written as the number they count as, and
+// past fixed digits' reach in the general form (「1E+300」).
 QString WrittenText(QStringView text, const ShownDecimal& decimal) {
-    const QString shortest = ShortestText(decimal);
+    const QString shortest = ShortestOrGeneralText(decimal);
     const QStringView trimmed = text.trimmed();
     return WithoutSpareZeros(trimmed) == shortest ? trimmed.toString() : shortest;
 }
@@ -59,7 +60,7 @@ SamplingPopulation::SamplingPopulation(QString name, std::span<const double> val
         decimals.push_back(decimal);
         values_.push_back(RoundToShownPrecision(value));
         valueTexts_.push_back(i < texts.size() ? WrittenText(texts[i], decimal)
-                                               : ShortestText(decimal));
+                                               : ShortestOrGeneralText(decimal));
         decimals_ = std::max(decimals_, DecimalsOf(decimal));
     }
     scale_ = boost::multiprecision::pow(ExactInteger(10), static_cast<unsigned>(decimals_));

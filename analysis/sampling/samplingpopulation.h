@@ -23,7 +23,8 @@ public:
     // Position p holds the p-th value.
     const std::vector<double>& values() const { return values_; }
     // Position p's value as the data writes it (「152.30」) where that text is
-    // a plain decimal of the very number counted, else its shortest form.
+    // a plain decimal of the very number counted, else its shortest form, or
+    // past fixed digits' reach its general form (「1E+300」).
     const QString& valueText(int position) const { return valueTexts_[std::size_t(position)]; }
     // The most decimals among the values: 「152.30」 has 1.
     int decimals() const { return decimals_; }

@@ -13,9 +13,10 @@ namespace {
 // More than any class width of the figures needs.
 constexpr int kMostDecimals = 400;
 
-// Means are written as the window writes them: one decimal more than the values.
+// Means are written as the window writes them: one decimal more than the
+// values, and past fixed digits' reach in the general form.
 QString MeanText(const SamplingPopulation& population, const Exact& mean) {
-    return ApproximateText(mean, population.decimals() + 1);
+    return ApproximateOrGeneralText(mean, population.decimals() + 1);
 }
 
 QString ProportionText(const Exact& proportion) {
@@ -23,7 +24,7 @@ QString ProportionText(const Exact& proportion) {
 }
 
 QString ThresholdName(double threshold) {
-    return ShortestText(ToShownDecimal(threshold)) + u" 以上の割合"_s;
+    return ShortestOrGeneralText(ToShownDecimal(threshold)) + u" 以上の割合"_s;
 }
 
 struct CountedHeights {
@@ -46,14 +47,14 @@ CountedHeights RelativeHeights(std::span<const double> values, const Classes& cl
 }
 
 // The window's bounds: its own sums, written with the decimals the first
-// value and the width have.
+// value and the width have, past fixed digits' reach as the table writes them.
 void SetBounds(DetailGraphContent& content, const Classes& classes) {
     const int decimals = std::max(DecimalsOf(ToShownDecimal(classes.firstValue)),
                                   DecimalsOf(ToShownDecimal(classes.classWidth)));
     for (int k = 0; k <= classes.classCount; ++k) {
         const double bound = ClassLowerBound(classes.firstValue, classes.classWidth, k);
         content.bounds.push_back(bound);
-        content.boundTexts.append(FixedText(ExactShown(bound), decimals));
+        content.boundTexts.append(FixedOrGeneralText(ExactShown(bound), decimals));
     }
 }
 
@@ -80,6 +81,10 @@ QString PopulationLine(const SamplingPopulation& population, const SamplingEstim
         return line + ThresholdName(*estimate.threshold) + u" "_s +
                ProportionText(PopulationProportion(population, *estimate.threshold));
     return line + u"母集団の平均値 "_s + MeanText(population, population.mean());
+}
+
+QString ThresholdSuggestion(const SamplingPopulation& population) {
+    return ShortestOrGeneralText(RoundedToShownDigits(Exact(FloorOf(population.mean()))).decimal);
 }
 
 QString SampleLine(const SamplingPopulation& population, const SampleRun& sample) {
@@ -156,7 +161,7 @@ DetailGraphContent SampleGraph(const SamplingPopulation& population, const Sampl
 
     if (const std::optional<double> threshold = sample.request.threshold) {
         content.markers.push_back({kMedianMarkerLook,
-                                   ShortestText(ToShownDecimal(*threshold)) + u" 以上"_s,
+                                   ShortestOrGeneralText(ToShownDecimal(*threshold)) + u" 以上"_s,
                                    *threshold,
                                    -1,
                                    {}});
@@ -190,7 +195,7 @@ DetailGraphContent FiguresGraph(const SamplingPopulation& population,
     for (int k = 0; k <= classes.classes.classCount; ++k) {
         const Exact bound = classes.firstValue + classes.classWidth * k;
         content.bounds.push_back(ToDouble(bound));
-        content.boundTexts.append(FixedText(bound, decimals));
+        content.boundTexts.append(FixedOrGeneralText(bound, decimals));
     }
     for (const int frequency : classes.frequencies) {
         content.heights.push_back(frequency);

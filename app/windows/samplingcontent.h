@@ -25,6 +25,11 @@ struct SamplingEstimate {
 // 「資料の個数 40　160 以上の割合 0.35」.
 QString PopulationLine(const SamplingPopulation& population, const SamplingEstimate& estimate);
 
+// The threshold a population's field starts with: the whole number at or
+// below its mean (「152」), at the 15 digits the field is read at, in the
+// general form where fixed digits would not reach it (「5.12813333333333E+300」).
+QString ThresholdSuggestion(const SamplingPopulation& population);
+
 // 「標本の平均値 151.2　母集団の平均値 152.47」, or the sample's and the
 // population's 「160 以上の割合」.
 QString SampleLine(const SamplingPopulation& population, const SampleRun& sample);

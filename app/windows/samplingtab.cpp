@@ -345,7 +345,7 @@ void SamplingTab::populationChanged() {
                 QString::number(std::min(kDefaultSampleSize, population_->size())));
         // A threshold among the values, so that the choice of 割合 works at once.
         if (threshold_->text().isEmpty())
-            threshold_->setText(ShortestText(Exact(FloorOf(population_->mean())), 0));
+            threshold_->setText(ThresholdSuggestion(*population_));
     }
     sample_.reset();
     samplePositions_.clear();

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -83,6 +84,20 @@ public:
     SamplingTab tab{platform.services};
 };
 
+// What is wrong with a number the tab writes, or nothing: every word of the
+// text (split at spaces, 「：」 and 「～」) at most as long as the general form
+// writes a 15-digit number, 「約 」 aside, and never nan or inf.
+QString NumberFault(const QString& text) {
+    if (text.contains(u"nan"_s, Qt::CaseInsensitive) ||
+        text.contains(u"inf"_s, Qt::CaseInsensitive))
+        return u"not a number: "_s + text;
+    static const QRegularExpression gaps(u"[ 　：～]+"_s);
+    for (const QString& word : text.split(gaps, Qt::SkipEmptyParts))
+        if (word.size() > 22)
+            return u"too long: 「"_s + word + u"」 in "_s + text;
+    return {};
+}
+
 } // namespace
 
 class SamplingTabTest : public QObject {
@@ -107,6 +122,8 @@ private slots:
     void picturesStayLegible();
     void picturesTextsFollowTheWindowsScale_data();
     void picturesTextsFollowTheWindowsScale();
+    void numbersOfAnySizeStayReadable_data();
+    void numbersOfAnySizeStayReadable();
     void renamingKeepsTheSamplesAndNewGroupsForgetThem();
     void savesAndPrintsEachPicture_data();
     void savesAndPrintsEachPicture();
@@ -536,6 +553,122 @@ void SamplingTabTest::picturesTextsFollowTheWindowsScale() {
             largest = std::max(largest, text.points);
         QVERIFY2(largest == expected,
                  qPrintable(u"%1: %2 pt, not %3"_s.arg(name).arg(largest).arg(expected)));
+        const QString fault = PictureTextFaults(picture);
+        QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
+    }
+}
+
+void SamplingTabTest::numbersOfAnySizeStayReadable_data() {
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<double>("classWidth");
+    QTest::addColumn<int>("classCount");
+    QTest::addColumn<int>("sampleSize");
+    QTest::addColumn<bool>("proportion");
+    QTest::addColumn<QString>("populationLine");
+    QTest::addColumn<QString>("threshold");
+    // A text each picture holds: a bound at least. None for the figures'
+    // histogram whose classes, of round widths, would end past the doubles:
+    // it is left out rather than drawn out of place.
+    QTest::addColumn<QString>("populationText");
+    QTest::addColumn<QString>("figuresText");
+
+    const auto times = [](double unit, int count, int step = 1) {
+        std::vector<double> values;
+        for (int k = 1; k <= count; ++k)
+            values.push_back(double((k * step) % count + 1) * unit);
+        return values;
+    };
+    // Ordinary values, written as ever.
+    QTest::newRow("scores 0 to 100")
+        << std::vector<double>{0, 100, 50, 75, 25, 60, 40, 90, 10, 80} << 0.0 << 20.0 << 5 << 4
+        << false << u"資料の個数 10　母集団の平均値 53"_s << u"53"_s << u"100"_s << u"度数(回)"_s;
+    QTest::newRow("temperatures below zero")
+        << std::vector<double>{-3.5, -1.2, 0.4, -2.1, -0.6, 1.8, -4.0, 2.2} << -5.0 << 1.0 << 8 << 3
+        << true << u"資料の個数 8　-1 以上の割合 0.5"_s << u"-1"_s << u"-5"_s << u"標本の割合"_s;
+    QTest::newRow("0.1 steps") << times(0.1, 10, 3) << 0.0 << 0.2 << 6 << 5 << false
+                               << u"資料の個数 10　母集団の平均値 0.55"_s << u"0"_s << u"0.2"_s
+                               << u"度数(回)"_s;
+    // Past fixed digits' reach, in the general form.
+    QTest::newRow("1e300") << times(1e300, 12, 5) << 0.0 << 2e300 << 7 << 4 << false
+                           << u"資料の個数 12　母集団の平均値 6.5E+300"_s << u"6.5E+300"_s
+                           << u"1E+301"_s << u"E+300"_s;
+    QTest::newRow("1e300, proportions") << times(1e300, 12, 5) << 0.0 << 2e300 << 7 << 4 << true
+                                        << u"資料の個数 12　6.5E+300 以上の割合 0.5"_s
+                                        << u"6.5E+300"_s << u"1E+301"_s << u"標本の割合"_s;
+    QTest::newRow("subnormal") << times(5e-324, 30, 7) << 0.0 << 2e-323 << 8 << 5 << false
+                               << u"資料の個数 30　母集団の平均値 約 7.65801751053932E-323"_s
+                               << u"0"_s << u"9.88131291682493E-323"_s << u"E-32"_s;
+    QTest::newRow("-1e300 to 1e300")
+        << std::vector<double>{-3e300, -1e300, 1e300, 3e300, -2e300, 2e300, 5e300, -5e300} << -6e300
+        << 2e300 << 6 << 3 << false << u"資料の個数 8　母集団の平均値 0"_s << u"0"_s << u"-4E+300"_s
+        << u"E+300"_s;
+    // Means whose range is past the largest double.
+    QTest::newRow("near the largest doubles")
+        << std::vector<double>{-1.7e308, 1.7e308, -1.6e308, 1.6e308, -1e308, 1e308} << -1e308
+        << 5e307 << 4 << 1 << false << u"資料の個数 6　母集団の平均値 0"_s << u"0"_s << u"-1E+308"_s
+        << QString();
+    QTest::newRow("near the largest doubles, within them")
+        << std::vector<double>{-1.6e308, -1.55e308, -1.5e308, -1.45e308} << -1.6e308 << 5e306 << 4
+        << 2 << false << u"資料の個数 4　母集団の平均値 -1.525E+308"_s << u"-1.525E+308"_s
+        << u"E+308"_s << u"E+308"_s;
+}
+
+// The numbers the tab writes beside its pictures and in them, of values of
+// any size a double holds: ordinary ones as ever, past fixed digits' reach
+// in the general form, never nan and never hundreds of digits long; the
+// pictures' texts inside them and apart.
+void SamplingTabTest::numbersOfAnySizeStayReadable() {
+    QFETCH(std::vector<double>, values);
+    QFETCH(double, firstValue);
+    QFETCH(double, classWidth);
+    QFETCH(int, classCount);
+    QFETCH(int, sampleSize);
+    QFETCH(bool, proportion);
+    QFETCH(QString, populationLine);
+    QFETCH(QString, threshold);
+    QFETCH(QString, populationText);
+    QFETCH(QString, figuresText);
+    Tab t;
+    t.tab.show();
+    t.tab.setGroups({SamplingGroup{u"1組"_s, values, {}}}, kHeights);
+    t.tab.setClasses(Classes{firstValue, classWidth, classCount});
+    QCOMPARE(t.field(u"ThresholdField"_s)->text(), threshold);
+    t.child<QRadioButton>(proportion ? u"ProportionChoice"_s : u"MeanChoice"_s)->setChecked(true);
+    QCOMPARE(t.child<QLabel>(u"PopulationLine"_s)->text(), populationLine);
+    t.field(u"SampleSizeField"_s)->setText(QString::number(sampleSize));
+    t.field(u"SeedField"_s)->setText(u"7"_s);
+    t.field(u"SeedField"_s)->textEdited(u"7"_s);
+    t.press(u"DrawSampleButton"_s);
+    QSignalSpy shown(&t.tab, &SamplingTab::samplesShown);
+    t.press(u"DrawManyButton"_s);
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(t.line(), QString());
+
+    const QString valuesLine = t.child<QPlainTextEdit>(u"SampleValues"_s)->toPlainText();
+    QCOMPARE(valuesLine.count(u' ') + 1, sampleSize);
+    for (const QString& text :
+         {t.child<QLabel>(u"PopulationLine"_s)->text(), t.child<QLabel>(u"SampleLine"_s)->text(),
+          valuesLine, t.child<QLabel>(u"SpreadLine"_s)->text()}) {
+        QVERIFY(!text.isEmpty());
+        const QString fault = NumberFault(text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    const std::pair<QString, QString> pictures[] = {{u"SamplingPopulation"_s, populationText},
+                                                    {u"SamplingSample"_s, populationText},
+                                                    {u"SamplingFigures"_s, figuresText}};
+    for (const auto& [name, expected] : pictures) {
+        const DetailPicture& picture = t.surface(name)->laidOut();
+        const QStringList texts = DetailFixture::texts(picture);
+        if (expected.isEmpty())
+            QVERIFY2(texts.isEmpty(), qPrintable(name + u": "_s + texts.join(u' ')));
+        else
+            QVERIFY2(texts.filter(expected).size() > 0,
+                     qPrintable(name + u" has no 「"_s + expected + u"」: "_s + texts.join(u' ')));
+        for (const QString& text : texts) {
+            const QString fault = NumberFault(text);
+            QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
+        }
         const QString fault = PictureTextFaults(picture);
         QVERIFY2(fault.isEmpty(), qPrintable(name + u": "_s + fault));
     }
