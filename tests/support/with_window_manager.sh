@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a test program under openbox on the X display that xvfb-run opened:
+# Runs a test program under openbox on the X display the test was given:
 # minimising, maximising and restoring a window are a window manager's work.
 set -euo pipefail
 
