@@ -36,7 +36,10 @@ cat >"$stubs/xdg-open" <<'EOF'
 printf '%s\n' "$@" >"$HOME/xdg-open-arguments"
 EOF
 chmod 755 "$stubs" "$stubs/xdg-open"
-cp "$XAUTHORITY" "$home/.Xauthority"
+# A server started with a cookie hands it on; one of the tests' own has none.
+if [[ -n "${XAUTHORITY:-}" ]]; then
+    cp "$XAUTHORITY" "$home/.Xauthority"
+fi
 chmod 700 "$runtime"
 
 as_pupil=()
