@@ -163,9 +163,12 @@ QString FixedOrGeneralText(const Exact& value, int decimals) {
 }
 
 QString ShortestOrGeneralText(ShownDecimal decimal) {
-    if (!FixedWithinReach(ToExact(decimal), DecimalsOf(decimal)))
-        return ::GeneralText(decimal);
-    return ShortestText(decimal);
+    // FixedWithinReach of the decimal's own digits, read off them without an
+    // exact fraction: a copied list writes every one of 100,000 values.
+    const bool withinReach =
+        decimal.mantissa == 0 ||
+        (DecimalsOf(decimal) <= kGeneralMostDecimals && LeadingExponent(decimal) < kShownDigits);
+    return withinReach ? ShortestText(decimal) : ::GeneralText(decimal);
 }
 
 int DecimalsNeeded(const Exact& value, int maxDecimals) {

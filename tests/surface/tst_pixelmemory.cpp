@@ -19,8 +19,7 @@ void PixelMemoryTest::imageBehavesAsAnyImage_data() {
 
     QTest::newRow("table surface") << kTableSurfaceLook.areaSize << QImage::Format_RGB32;
     QTest::newRow("histogram surface") << kHistogramSurfaceLook.areaSize << QImage::Format_RGB32;
-    QTest::newRow("histogram at ratio 2")
-        << QSize(1002, 1242) << QImage::Format_RGB32;
+    QTest::newRow("histogram at ratio 2") << QSize(1002, 1242) << QImage::Format_RGB32;
     QTest::newRow("table saved at 3x") << QSize(975, 1863) << QImage::Format_RGB32;
     QTest::newRow("odd width in a packed format") << QSize(1001, 700) << QImage::Format_RGB888;
     QTest::newRow("too small to be worth a mapping") << QSize(10, 10) << QImage::Format_RGB32;
